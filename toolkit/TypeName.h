@@ -1,0 +1,16 @@
+#pragma once
+// Full type names for messages: the compiler's own spelling, demangled
+// ("std::vector<int, std::allocator<int> >", "TarnGames::From").
+#include <string>
+#include <typeinfo>
+
+namespace TarnGames {
+
+std::string FullTypeName(const std::type_info& type);
+
+template <class T>
+std::string FullTypeName() {
+    return FullTypeName(typeid(T));
+}
+
+}  // namespace TarnGames
