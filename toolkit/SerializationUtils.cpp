@@ -30,8 +30,13 @@ Int ParseInteger(std::string_view text, const char* typeName) {
         throw FormatError(std::string("Can't parse ") + typeName + " from value: " + Quoted(text));
     // Accumulate the magnitude in 64 unsigned bits, refusing anything beyond the type's range.
     using Wide = unsigned long long;
-    const Wide limit = negative ? static_cast<Wide>(-(std::numeric_limits<Int>::min() + 1)) + 1
-                                : static_cast<Wide>(std::numeric_limits<Int>::max());
+    Wide limit = static_cast<Wide>(std::numeric_limits<Int>::max());
+    if (negative) {
+        if constexpr (std::is_signed_v<Int>)
+            limit += 1;  // |min| of two's complement
+        else
+            limit = 0;  // "-0" only
+    }
     Wide magnitude = 0;
     bool overflow = false;
     for (char c : digits) {

@@ -19,6 +19,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Random.h"
+
 
 class ListUtility {
 public:
@@ -40,6 +42,13 @@ public:
             using std::swap;
             swap(list[static_cast<size_t>(n - 1)], list[static_cast<size_t>(k)]);
         }
+    }
+
+    // An element at an index drawn with the engine's random source; std::out_of_range on an
+    // empty list.
+    template <class List>
+    static auto GetRandomValue(const List& list) {
+        return At(list, engine::Random::Range(0, Count(list)));
     }
 
     template <class List, class Callback>
