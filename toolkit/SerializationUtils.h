@@ -36,7 +36,7 @@
 #include "engine/math/Types.h"
 #include "toolkit/Decimal.h"
 #include "toolkit/Errors.h"
-#include "toolkit/TypeName.h"
+#include "util/TypeName.h"
 
 namespace TarnGames::Serialization {
 
