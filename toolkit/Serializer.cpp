@@ -40,3 +40,26 @@ StatesDictionary Serializer::GetStateDictinaryFromSerializableString(
 }
 
 }  // namespace TarnGames::Serialization
+
+#include "engine/core/PreferenceStore.h"
+#include "toolkit/ISerializableBehaviour.h"
+
+namespace TarnGames::Serialization {
+
+void Serializer::Save(ISerializableBehaviour& component, bool updateStorage) {
+    component.ValidateSerializationSettings();
+    engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    store.SetString(component.GetSerializationSettings().Key(),
+                    GetSerializableStringFromStatesDictionary(component.GetSerializableStates()));
+    if (updateStorage) store.Save();
+}
+
+void Serializer::Load(ISerializableBehaviour& component) {
+    component.ValidateSerializationSettings();
+    const std::string text =
+        engine::PreferenceStore::Current().GetString(component.GetSerializationSettings().Key());
+    if (text.empty()) return;
+    component.SetSerializableStates(GetStateDictinaryFromSerializableString(text));
+}
+
+}  // namespace TarnGames::Serialization
