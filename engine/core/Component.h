@@ -71,6 +71,11 @@ private:
     friend class SceneObject;
     friend class Scene;
 
+    // Which of Update, LateUpdate and FixedUpdate this component's class overrides; the scene
+    // walks only those, as a component that does not use a moment costs nothing there.
+    enum Moment : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+    static uint8_t UsedMoments(const Component& component);
+
     SceneObject* object_ = nullptr;
     uint64_t createdFrame_ = 0;
     bool enabled_ = true;

@@ -8,13 +8,15 @@
 //    list as it stood when *they* began);
 //  - a handler whose owner Object has been destroyed is never called and is dropped.
 // Raising allocates nothing: removals during a raise leave tombstones that are swept once the
-// outermost raise returns.
+// outermost raise returns, and each call works from a copy of its entry's few words, so a
+// handler that adds to the list (and so moves it) never pulls the ground from under itself.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
-#include <deque>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -36,25 +38,43 @@ public:
     // silences the handler.
     template <class C>
     void Add(C* target, void (C::*method)(Args...)) {
+        using Method = void (C::*)(Args...);
+        static_assert(sizeof(Method) <= kMethodBytes, "member pointer too large");
         Entry e;
-        e.fn = [target, method](Args... args) { (target->*method)(args...); };
-        e.SetKey(target, method);
+        e.target = target;
+        std::memcpy(e.method, &method, sizeof(Method));
+        e.hasMethod = true;
+        e.call = [](void* t, const unsigned char* m, Handler*, Args... args) {
+            Method fn;
+            std::memcpy(&fn, m, sizeof(Method));
+            (static_cast<C*>(t)->*fn)(args...);
+        };
         if constexpr (std::is_base_of_v<Object, C>) e.SetOwner(target);
         Push(std::move(e));
     }
 
     template <class C>
     void Remove(C* target, void (C::*method)(Args...)) {
-        Entry probe;
-        probe.SetKey(target, method);
-        RemoveMatching([&](const Entry& e) { return e.SameKey(probe); });
+        using Method = void (C::*)(Args...);
+        unsigned char key[kMethodBytes] = {};
+        std::memcpy(key, &method, sizeof(Method));
+        for (size_t i = entries_.size(); i-- > 0;) {
+            Entry& e = entries_[i];
+            if (!e.removed && e.hasMethod && e.target == target &&
+                std::memcmp(e.method, key, kMethodBytes) == 0) {
+                Tombstone(e);
+                break;
+            }
+        }
+        Sweep();
     }
 
     // Anonymous handler; only RemoveAll(owner) or Clear take it out again.
     void Add(Handler fn, const Object* owner = nullptr) {
         Entry e;
-        e.fn = std::move(fn);
-        e.target = owner;
+        e.fn = std::make_unique<Handler>(std::move(fn));
+        e.target = const_cast<Object*>(owner);
+        e.call = [](void*, const unsigned char*, Handler* h, Args... args) { (*h)(args...); };
         if (owner) e.SetOwner(owner);
         Push(std::move(e));
     }
@@ -86,9 +106,9 @@ public:
     }
 
     void Raise(Args... args) {
-        if (entries_.empty()) return;
-        const uint64_t began = ++clock_;
         const size_t count = entries_.size();
+        if (count == 0) return;
+        const uint64_t began = ++clock_;
         ++raising_;
         struct Done {
             Event* self;
@@ -97,61 +117,57 @@ public:
             }
         } done{this};
         for (size_t i = 0; i < count; ++i) {
-            if (entries_[i].removed && entries_[i].removedAt < began) continue;
-            if (!entries_[i].OwnerAlive()) {
-                if (!entries_[i].removed) Tombstone(entries_[i]);
+            Entry& e = entries_[i];
+            if (e.removed && e.removedAt < began) continue;
+            if (!e.OwnerAlive()) {
+                if (!e.removed) Tombstone(e);
                 continue;
             }
-            entries_[i].fn(args...);
+            // Copies: the call may add handlers and move the list.
+            unsigned char method[kMethodBytes];
+            std::memcpy(method, e.method, kMethodBytes);
+            void* target = e.target;
+            Handler* fn = e.fn.get();
+            const auto call = e.call;
+            call(target, method, fn, args...);
         }
     }
 
     void operator()(Args... args) { Raise(args...); }
 
 private:
+    static constexpr size_t kMethodBytes = 2 * sizeof(void*);
+
     struct Entry {
-        Handler fn;
-        const void* target = nullptr;
-        unsigned char method[sizeof(void (Entry::*)())] = {};
-        bool hasMethod = false;
+        void (*call)(void*, const unsigned char*, Handler*, Args...) = nullptr;
+        void* target = nullptr;
+        unsigned char method[kMethodBytes] = {};
+        // Anonymous handlers live on the heap so that their address survives list moves; they
+        // are only freed by Sweep, never during a raise.
+        std::unique_ptr<Handler> fn;
         detail::LifeToken* owner = nullptr;
-        bool removed = false;
         uint64_t removedAt = 0;
+        bool removed = false;
+        bool hasMethod = false;
 
         Entry() = default;
-        Entry(Entry&& o) noexcept
-            : fn(std::move(o.fn)), target(o.target), hasMethod(o.hasMethod), owner(o.owner),
-              removed(o.removed), removedAt(o.removedAt) {
-            std::memcpy(method, o.method, sizeof(method));
-            o.owner = nullptr;
-        }
+        Entry(Entry&& o) noexcept { *this = std::move(o); }
         Entry& operator=(Entry&& o) noexcept {
             if (this != &o) {
                 ReleaseOwner();
-                fn = std::move(o.fn);
+                call = o.call;
                 target = o.target;
-                std::memcpy(method, o.method, sizeof(method));
-                hasMethod = o.hasMethod;
-                owner = o.owner;
-                removed = o.removed;
+                std::memcpy(method, o.method, kMethodBytes);
+                fn = std::move(o.fn);
+                owner = std::exchange(o.owner, nullptr);
                 removedAt = o.removedAt;
-                o.owner = nullptr;
+                removed = o.removed;
+                hasMethod = o.hasMethod;
             }
             return *this;
         }
         ~Entry() { ReleaseOwner(); }
 
-        template <class C, class M>
-        void SetKey(C* t, M m) {
-            static_assert(sizeof(M) <= sizeof(method), "member pointer too large");
-            target = t;
-            std::memcpy(method, &m, sizeof(M));
-            hasMethod = true;
-        }
-        bool SameKey(const Entry& o) const {
-            return hasMethod && o.hasMethod && target == o.target &&
-                   std::memcmp(method, o.method, sizeof(method)) == 0;
-        }
         void SetOwner(const Object* o) {
             owner = o->life();
             owner->Acquire();
@@ -168,17 +184,6 @@ private:
         entries_.push_back(std::move(e));
     }
 
-    template <class Pred>
-    void RemoveMatching(Pred pred) {
-        for (size_t i = entries_.size(); i-- > 0;) {
-            if (!entries_[i].removed && pred(entries_[i])) {
-                Tombstone(entries_[i]);
-                break;
-            }
-        }
-        Sweep();
-    }
-
     void Tombstone(Entry& e) {
         e.removed = true;
         e.removedAt = ++clock_;
@@ -191,9 +196,7 @@ private:
                        entries_.end());
     }
 
-    // A deque, so that a handler adding to the list never moves the handler being run; entries
-    // are only erased by Sweep, outside any raise.
-    std::deque<Entry> entries_;
+    std::vector<Entry> entries_;
     uint64_t clock_ = 0;
     int raising_ = 0;
 };

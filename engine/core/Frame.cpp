@@ -37,13 +37,15 @@ void Scene::RunFrame(float unscaledDeltaSeconds) {
     AdvanceClock(clock_, unscaledDeltaSeconds);
     input_.AdvanceAxes(clock_.unscaledDeltaTime);
 
-    auto each = [this](auto&& call) {
+    auto each = [this](std::vector<Component*>& list, auto&& call) {
         // Components added during the walk wait for the next one.
-        const size_t count = components_.size();
+        const size_t count = list.size();
         ++walking_;
         for (size_t i = 0; i < count; ++i) {
-            Component* c = components_[i];
-            if (c->started_ && c->isActiveAndEnabled()) call(*c);
+            Component* c = list[i];
+            // OnEnable without OnDisable means awake, enabled, active and alive: one
+            // look at the component instead of a walk to its object.
+            if (c->started_ && c->enabledCalled_) call(*c);
         }
         --walking_;
     };
@@ -54,7 +56,7 @@ void Scene::RunFrame(float unscaledDeltaSeconds) {
         clock_.fixedAccumulator -= clock_.fixedDeltaTime;
         clock_.fixedTime += clock_.fixedDeltaTime;
         clock_.inFixedStep = true;
-        each([](Component& c) { c.FixedUpdate(); });
+        each(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(clock_.fixedDeltaTime);
         clock_.inFixedStep = false;
     }
@@ -63,13 +65,13 @@ void Scene::RunFrame(float unscaledDeltaSeconds) {
     // 4. first frame
     StartPending();
     // 5. every frame
-    each([](Component& c) { c.Update(); });
+    each(updaters_, [](Component& c) { c.Update(); });
     // 6. routines
     routines_.ResumeWaiting();
     // 7. tweens
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->UpdateTweens();
     // 8. after the frame's updates
-    each([](Component& c) { c.LateUpdate(); });
+    each(lateUpdaters_, [](Component& c) { c.LateUpdate(); });
     // 9. camera brain and drawing
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Draw();
     // 10. end of frame

@@ -6,21 +6,13 @@
 #include "engine/math/Math.h"
 
 namespace engine {
-namespace {
-Scene* g_current = nullptr;
-}
-
-Scene::Scene() : previousCurrent_(g_current) { g_current = this; }
+Scene::Scene() { current_ = this; }
 
 Scene::~Scene() {
     DestroyAll();
     systems_.clear();
-    if (g_current == this) g_current = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
-
-Scene& Scene::Current() { return *g_current; }
-Scene* Scene::CurrentOrNull() { return g_current; }
-void Scene::MakeCurrent() { g_current = this; }
 
 // --- objects ---------------------------------------------------------------------------------
 
@@ -113,6 +105,10 @@ void Scene::Register(Component& c) {
     c.createdFrame_ = clock_.frameCount;
     components_.push_back(&c);
     unstarted_.push_back(&c);
+    const uint8_t used = Component::UsedMoments(c);
+    if (used & Component::kUpdate) updaters_.push_back(&c);
+    if (used & Component::kLateUpdate) lateUpdaters_.push_back(&c);
+    if (used & Component::kFixedUpdate) fixedUpdaters_.push_back(&c);
 }
 
 void Scene::OnActivated(Component& c) {
@@ -248,6 +244,7 @@ void Scene::TearDownComponent(Component& c) {
 
 void Scene::TearDown(SceneObject& object, std::vector<SceneObject*>& dead) {
     object.destroyRequested_ = true;
+    object.tornDown_ = true;
     for (size_t i = 0; i < object.components_.size(); ++i) TearDownComponent(*object.components_[i]);
     for (size_t i = 0; i < object.children_.size(); ++i) TearDown(*object.children_[i], dead);
     dead.push_back(&object);
@@ -274,12 +271,7 @@ void Scene::CarryOutDestructions() {
         objects.swap(pendingObjects_);
         for (const Ref<SceneObject>& ref : objects) {
             SceneObject* o = ref.get();
-            if (!o) continue;
-            // Already detached with a destroyed ancestor in this pass?
-            bool gone = false;
-            for (const auto& g : graveyard)
-                if (o->transform_.IsChildOf(g->transform_)) gone = true;
-            if (gone) continue;
+            if (!o || o->tornDown_) continue;  // gone with an ancestor in this pass
             std::vector<SceneObject*> dead;
             TearDown(*o, dead);
             auto& siblings = SiblingsOf(*o);
@@ -309,6 +301,8 @@ void Scene::CompactComponents() {
     if (!componentsDirty_) return;
     auto gone = [](const Component* c) { return c->tornDown_; };
     components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
+    for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_})
+        list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
     unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), gone), unstarted_.end());
     componentsDirty_ = false;
 }
@@ -320,8 +314,17 @@ void Scene::DestroyImmediate(SceneObject& object) {
 
 void Scene::DestroyAll() {
     while (!roots_.empty()) {
-        for (const auto& r : roots_) Destroy(*r);
-        CarryOutDestructions();
+        // Objects that teardown creates land in the fresh roots_ and go in the next round.
+        std::vector<std::unique_ptr<SceneObject>> gone;
+        gone.swap(roots_);
+        std::vector<SceneObject*> dead;
+        for (size_t i = 0; i < gone.size(); ++i) TearDown(*gone[i], dead);
+        CarryOutDestructions();  // whatever OnDestroy asked for on the way
+        CompactComponents();
+        for (SceneObject* o : dead) {
+            o->MarkDead();
+            for (auto& c : o->components_) c->MarkDead();
+        }
     }
 }
 

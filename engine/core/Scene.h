@@ -44,9 +44,9 @@ public:
 
     // The scene game code sees through the static accessors (Time, Input, lookups). The most
     // recently constructed scene becomes current; destroying it clears the slot.
-    static Scene& Current();
-    static Scene* CurrentOrNull();
-    void MakeCurrent();
+    static Scene& Current() { return *current_; }
+    static Scene* CurrentOrNull() { return current_; }
+    void MakeCurrent() { current_ = this; }
 
     // --- objects -----------------------------------------------------------------------------
     SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -140,6 +140,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<Template>> templates_;
     std::vector<Component*> components_;  // every live component, in creation order
+    // The components whose class uses each moment, in creation order.
+    std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
     std::vector<Component*> unstarted_;
     std::vector<Ref<SceneObject>> pendingObjects_;
     std::vector<Ref<Component>> pendingComponents_;
@@ -153,9 +155,9 @@ private:
     RoutineScheduler routines_{clock_};
     std::vector<std::unique_ptr<FrameSystem>> systems_;
     std::unordered_map<std::type_index, size_t> systemIndex_;
+    inline static Scene* current_ = nullptr;
     bool inFrame_ = false;
     int walking_ = 0;  // > 0 while a step walks components_: nothing may be freed meanwhile
-    Scene* previousCurrent_ = nullptr;
 };
 
 }  // namespace engine

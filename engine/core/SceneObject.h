@@ -122,6 +122,7 @@ private:
     // get no lifecycle calls until the instantiation completes.
     bool staged_ = false;
     bool destroyRequested_ = false;
+    bool tornDown_ = false;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

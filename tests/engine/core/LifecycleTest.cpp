@@ -181,3 +181,24 @@ TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesButKeepsItsRoutines) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+struct CountsUpdates : Component {
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+struct InheritsUpdate : CountsUpdates {};  // the override lives in its base
+
+TEST(LifecycleMoments, AnUpdateInheritedFromAnIntermediateBaseStillRuns) {
+    testing::Harness h;
+    auto& c = h.scene().CreateObject("o").AddComponent<InheritsUpdate>();
+    h.Step(3);
+    EXPECT_EQ(c.updates, 3);
+}
+
+}  // namespace
+}  // namespace engine
