@@ -58,3 +58,32 @@ TEST(VectorExtensions, Projections) {
 }
 
 }  // namespace
+
+#include <stdexcept>
+#include <vector>
+
+#include "util/MaterialExtension.h"
+#include "util/PhysicsExtensions.h"
+
+namespace {
+
+struct Hit {
+    float distance;
+    int id;
+};
+
+TEST(PhysicsExtensions, ClosestOfTheFirstCountHitsFirstOfTiesWins) {
+    const Hit hits[] = {{5, 0}, {2, 1}, {2, 2}, {1, 3}};
+    EXPECT_EQ(PhysicsExtensions::GetClosestHit(hits, 3).id, 1);
+    EXPECT_EQ(PhysicsExtensions::GetClosestHit(hits, 4).id, 3);
+    EXPECT_EQ(PhysicsExtensions::GetClosestHit(hits, 1).id, 0);
+    EXPECT_EQ(PhysicsExtensions::GetClosestHit(hits, -2).id, 0);
+    EXPECT_THROW(PhysicsExtensions::GetClosestHit(hits, 5), std::out_of_range);
+    EXPECT_THROW(PhysicsExtensions::GetClosestHit(std::span<const Hit>(), 0), std::out_of_range);
+}
+
+TEST(MaterialExtension, ColourAlpha) {
+    EXPECT_EQ(MaterialExtension::SetAlpha(engine::Color(1, 0, 0, 1), 0), engine::Color(1, 0, 0, 0));
+}
+
+}  // namespace
