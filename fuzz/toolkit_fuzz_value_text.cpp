@@ -25,8 +25,8 @@ template <class T>
 void ReadsBackExactly(std::string_view text) {
     try {
         T value = SerializationUtils::FromStringToObject<T>(text);
-        Check(SerializationUtils::FromStringToObject<T>(SerializationUtils::FromObjectToString(value)) ==
-              value);
+        Check(SerializationUtils::FromStringToObject<T>(
+                  SerializationUtils::FromObjectToString(value)) == value);
     } catch (const FormatError&) {
     } catch (const OverflowError&) {
     }

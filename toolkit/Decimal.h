@@ -12,7 +12,7 @@
 namespace TarnGames {
 
 class Decimal {
-public:
+  public:
     __extension__ using UInt128 = unsigned __int128;
 
     static constexpr int kMaxScale = 28;
@@ -45,7 +45,7 @@ public:
 
     friend bool operator==(const Decimal& a, const Decimal& b);
 
-private:
+  private:
     UInt128 magnitude_ = 0;
     int scale_ = 0;
     bool negative_ = false;

@@ -22,7 +22,8 @@ StatesDictionary DemoComponent::GetSerializableStates() {
     states.Add("_floatFiled", SerializationUtils::FromObjectToString(_floatFiled));
     states.Add("_intFiled", SerializationUtils::FromObjectToString(_intFiled));
     states.Add("_stringFiled", SerializationUtils::FromObjectToString(_stringFiled));
-    states.Add("_vectorsArrayFiled", SerializationUtils::FromCollectionToString(_vectorsArrayFiled));
+    states.Add("_vectorsArrayFiled",
+               SerializationUtils::FromCollectionToString(_vectorsArrayFiled));
     states.Add("_colorsListFiled", SerializationUtils::FromCollectionToString(_colorsListFiled));
     return states;
 }
@@ -33,7 +34,8 @@ void DemoComponent::SetSerializableStates(const StatesDictionary& states) {
         if (!found) return std::nullopt;
         return found->value_or(std::string(SerializationUtils::NullValue));
     };
-    if (auto t = text("_floatFiled")) _floatFiled = SerializationUtils::FromStringToObject<float>(*t);
+    if (auto t = text("_floatFiled"))
+        _floatFiled = SerializationUtils::FromStringToObject<float>(*t);
     if (auto t = text("_intFiled")) _intFiled = SerializationUtils::FromStringToObject<int32_t>(*t);
     if (auto t = text("_stringFiled"))
         _stringFiled = SerializationUtils::FromStringToObject<std::string>(*t);

@@ -1,7 +1,8 @@
 #pragma once
 // The reference implementation of the serializable-component contract. Its stored text, with
 // the defaults and empty collections:
-//   _floatFiled!0.0000000;_intFiled!0;_stringFiled!Default Value;_vectorsArrayFiled!;_colorsListFiled!;
+//   _floatFiled!0.0000000;_intFiled!0;_stringFiled!Default
+//   Value;_vectorsArrayFiled!;_colorsListFiled!;
 //
 // A new persisted field goes in three places that must agree: the field, PreferenceValues,
 // and both GetSerializableStates and SetSerializableStates (a round-trip test compares them).
@@ -19,7 +20,7 @@
 namespace TarnGames::Serialization::Demo {
 
 class DemoComponent : public engine::Component, public ISerializableBehaviour {
-public:
+  public:
     // ---- persisted (designer values) ------------------------------------------------------
     float _floatFiled = 0;
     int32_t _intFiled = 0;
@@ -61,7 +62,7 @@ public:
     void SaveDemo() { Save(true); }
     void LoadDemo() { Load(); }
 
-private:
+  private:
     engine::Event<> loadEvent_;
     engine::Event<> saveEvent_;
     bool _isStartCalled = false;

@@ -2,4 +2,6 @@
 
 #include "engine/core/Random.h"
 
-float FloatRange::RandomValueInRange() const { return engine::Random::Range(min, max); }
+float FloatRange::RandomValueInRange() const {
+    return engine::Random::Range(min, max);
+}

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 class FloatRange {
-public:
+  public:
     float min = 0;
     float max = 0;
 

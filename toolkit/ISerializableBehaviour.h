@@ -13,7 +13,7 @@
 namespace TarnGames::Serialization {
 
 class ISerializableBehaviour {
-public:
+  public:
     virtual ~ISerializableBehaviour() = default;
 
     virtual engine::Event<>& LoadEvent() = 0;

@@ -11,7 +11,7 @@ namespace TarnGames {
 class StateManager;
 
 class IState {
-public:
+  public:
     virtual ~IState() = default;
     virtual void EnterState(StateManager& manager) = 0;
     virtual void UpdateState(StateManager& manager) = 0;

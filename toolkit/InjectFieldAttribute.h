@@ -14,7 +14,7 @@
 namespace TarnGames::Tools::FieldInjection {
 
 class InjectFieldAttribute {
-public:
+  public:
     // `Self`, all objects.
     constexpr InjectFieldAttribute() = default;
     constexpr explicit InjectFieldAttribute(From from, bool activeFieldsOnly = false)
@@ -23,7 +23,7 @@ public:
     constexpr From GetFrom() const { return _from; }
     constexpr bool ActiveFieldsOnly() const { return _activeFieldsOnly; }
 
-private:
+  private:
     From _from = From::Self;
     bool _activeFieldsOnly = false;
 };

@@ -31,8 +31,9 @@ std::string NextDigits(double value, int p, double lead, int width) {
 }  // namespace
 
 const std::array<std::string_view, 33> LongInt::ShortNumbers = {
-    "",   "K",  "M",  "B",  "T",  "Q",  "aa", "bb", "cc", "dd", "ee", "ff", "gg", "hh", "ii", "jj", "kk",
-    "ll", "mm", "nn", "oo", "pp", "qq", "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz", "??"};
+    "",   "K",  "M",  "B",  "T",  "Q",  "aa", "bb", "cc", "dd", "ee",
+    "ff", "gg", "hh", "ii", "jj", "kk", "ll", "mm", "nn", "oo", "pp",
+    "qq", "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz", "??"};
 
 int LongInt::DigitCount(double value) {
     if (!(value >= 1)) return 1;
@@ -74,4 +75,6 @@ std::string LongInt::Minify6DigitsDouble(double value) {
     return text + "." + NextDigits(value, p, lead, 3) + std::string(Suffix(length));
 }
 
-std::string LongInt::MinifyDoubleDollar(double value) { return "$" + MinifyDouble(value); }
+std::string LongInt::MinifyDoubleDollar(double value) {
+    return "$" + MinifyDouble(value);
+}

@@ -7,7 +7,7 @@
 #include <string_view>
 
 class LongInt {
-public:
+  public:
     // Indexed by the number of complete thousands groups above the first.
     static const std::array<std::string_view, 33> ShortNumbers;
 

@@ -4,7 +4,7 @@
 #include <span>
 
 class LongMax {
-public:
+  public:
     // The smallest 64-bit integer for an empty list.
     static int64_t Max(std::span<const int64_t> numbers);
     // The most negative finite double for an empty list; not-a-number entries never win.

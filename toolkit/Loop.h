@@ -2,7 +2,7 @@
 // A do-while with a ceiling, for loops that retry until a condition clears.
 
 class Loop {
-public:
+  public:
     // Runs `body`, then evaluates `condition`, and repeats while it holds, but runs `body` at
     // most `attemptCount` times in all (once when `attemptCount` is 1 or less). Whether the
     // ceiling cut the loop short is not reported.

@@ -11,9 +11,13 @@ namespace {
 
 constexpr int64_t kExponentLimit = 1'000'000'000;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -84,9 +88,8 @@ void ReplacePoint(std::string& text, const NumberCulture& culture) {
 NumberCulture NumberCulture::Current() {
     const std::lconv* conv = std::localeconv();
     NumberCulture culture;
-    culture.decimalPoint = (conv && conv->decimal_point && *conv->decimal_point)
-                               ? conv->decimal_point
-                               : ".";
+    culture.decimalPoint =
+        (conv && conv->decimal_point && *conv->decimal_point) ? conv->decimal_point : ".";
     culture.groupSeparator = (conv && conv->thousands_sep) ? conv->thousands_sep : "";
     culture.grouping = (conv && conv->grouping) ? conv->grouping : "";
     return culture;
@@ -163,8 +166,7 @@ std::optional<ScannedNumber> NumberText::Scan(std::string_view text, const Numbe
     return n;
 }
 
-std::optional<double> NumberText::ParseDouble(std::string_view text,
-                                              const NumberCulture& culture) {
+std::optional<double> NumberText::ParseDouble(std::string_view text, const NumberCulture& culture) {
     std::optional<ScannedNumber> n = Scan(text, culture);
     if (!n) return std::nullopt;
     return ToFloating<double>(*n);
@@ -180,8 +182,8 @@ std::string NumberText::FormatFixed(double value, int places, const NumberCultur
     if (!std::isfinite(value)) return SpecialText(value);
     // The largest double has 309 integer digits.
     char buffer[400];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::fixed, places);
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, places);
     if (ec != std::errc()) return SpecialText(value);
     std::string text(buffer, end);
     ReplacePoint(text, culture);

@@ -33,7 +33,7 @@ struct ScannedNumber {
 };
 
 class NumberText {
-public:
+  public:
     static bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
     static std::string_view Trim(std::string_view text);
 

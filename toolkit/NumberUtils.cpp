@@ -20,7 +20,9 @@ double NumberUtils::Capture(double number) {
     return IsInfinity(number) ? std::numeric_limits<double>::max() : number;
 }
 
-bool NumberUtils::IsInfinity(double number) { return std::isinf(number); }
+bool NumberUtils::IsInfinity(double number) {
+    return std::isinf(number);
+}
 
 std::string NumberUtils::DToStr(double number, const NumberCulture& culture) {
     return NumberText::FormatGeneral(number, 17, culture);
@@ -40,7 +42,8 @@ double NumberUtils::StrToD(const char* numberStr, const NumberCulture& culture) 
 
 std::string NumberUtils::DToStrMinified(double number, const NumberCulture& culture) {
     if (number >= 1000000) return LongInt::MinifyDouble(number);
-    if (std::isnan(number) || std::isinf(number)) return NumberText::FormatFixed(number, 0, culture);
+    if (std::isnan(number) || std::isinf(number))
+        return NumberText::FormatFixed(number, 0, culture);
     double whole = std::round(number);
     if (whole == 0) whole = 0;  // no "-0"
     char buffer[400];

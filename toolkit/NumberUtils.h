@@ -9,7 +9,7 @@
 namespace TarnGames::Tools::Extensions {
 
 class NumberUtils {
-public:
+  public:
     static double Clamp(double value, double min, double max);
     // An infinity of either sign becomes the largest finite double (positive).
     static double Capture(double number);

@@ -17,7 +17,7 @@
 namespace TarnGames::Serialization {
 
 struct PreferenceValueAttribute {
-    std::string_view member;                      // the marked field or property
+    std::string_view member;                       // the marked field or property
     std::optional<std::string_view> PreviousName;  // its former name, when it was renamed
 
     static constexpr PreferenceValueAttribute On(std::string_view memberName) {

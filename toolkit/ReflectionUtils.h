@@ -24,7 +24,7 @@ std::false_type DerivesFromInstance(...);
 }  // namespace detail
 
 class ReflectionUtils {
-public:
+  public:
     template <class Type, template <class...> class GenericInterface>
     static constexpr bool ImplementsGenericInterface() {
         return decltype(detail::DerivesFromInstance<GenericInterface>(

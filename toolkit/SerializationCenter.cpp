@@ -32,8 +32,7 @@ void SerializationCenter::LoadAll() {
 }
 
 void SerializationCenter::SaveAll(bool updateStorage) {
-    for (ISerializableBehaviour* component : GetAllSerializableBehaviours())
-        component->Save(false);
+    for (ISerializableBehaviour* component : GetAllSerializableBehaviours()) component->Save(false);
     if (updateStorage) engine::PreferenceStore::Current().Save();
     _isSavedAll = true;
     if (_isStartCalled) SaveAllEvent.Raise();

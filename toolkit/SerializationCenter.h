@@ -14,7 +14,7 @@
 namespace TarnGames::Serialization {
 
 class SerializationCenter : public Singleton<SerializationCenter> {
-public:
+  public:
     engine::Event<> LoadAllEvent;
     engine::Event<> SaveAllEvent;
 
@@ -28,11 +28,11 @@ public:
     void SaveAll(bool updateStorage = true);
     std::vector<ISerializableBehaviour*> GetAllSerializableBehaviours() const;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     bool _isLoadedAll = false;
     bool _isSavedAll = false;
     bool _isStartCalled = false;

@@ -7,7 +7,7 @@
 namespace TarnGames::Serialization {
 
 class SerializationEngineEventsCaller : public engine::Component {
-protected:
+  protected:
     void Awake() override;
     void Start() override;
 };

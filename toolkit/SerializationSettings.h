@@ -7,7 +7,7 @@
 namespace TarnGames::Serialization {
 
 class SerializationSettings {
-public:
+  public:
     // Designer values. Components that keep the default key share one entry and overwrite
     // each other: ValidateSerializationSettings is where a component checks its key.
     std::string _key = std::string(SerializationUtils::UndefinedPreferenceKey);

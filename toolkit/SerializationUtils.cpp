@@ -14,7 +14,9 @@ const NumberCulture& Invariant() {
     return culture;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
 
 // The runtime's integer parse: blanks around, one leading sign, ASCII digits, range checked.
 // "-0" is a valid unsigned zero.
@@ -48,8 +50,7 @@ Int ParseInteger(std::string_view text, const char* typeName) {
             overflow = true;
         if (!overflow) magnitude = magnitude * 10 + digit;
     }
-    if (overflow)
-        throw OverflowError("Value " + Quoted(text) + " is out of range for " + typeName);
+    if (overflow) throw OverflowError("Value " + Quoted(text) + " is out of range for " + typeName);
     if (!negative) return static_cast<Int>(magnitude);
     if (magnitude == 0) return 0;
     // Two's complement negation within the type: magnitude <= |min|.
@@ -135,12 +136,18 @@ std::string SerializationUtils::Write(double value) {
 std::string SerializationUtils::Write(float value) {
     return NumberText::FormatFixed(value, FractionDigits, Invariant());
 }
-std::string SerializationUtils::Write(engine::Vector2 v) { return Join("(", {v.x, v.y}); }
-std::string SerializationUtils::Write(engine::Vector3 v) { return Join("(", {v.x, v.y, v.z}); }
+std::string SerializationUtils::Write(engine::Vector2 v) {
+    return Join("(", {v.x, v.y});
+}
+std::string SerializationUtils::Write(engine::Vector3 v) {
+    return Join("(", {v.x, v.y, v.z});
+}
 std::string SerializationUtils::Write(engine::Vector4 v) {
     return Join("(", {v.x, v.y, v.z, v.w});
 }
-std::string SerializationUtils::Write(engine::Color c) { return Join("RGBA(", {c.r, c.g, c.b, c.a}); }
+std::string SerializationUtils::Write(engine::Color c) {
+    return Join("RGBA(", {c.r, c.g, c.b, c.a});
+}
 std::string SerializationUtils::Write(engine::Quaternion q) {
     return Join("(", {q.x, q.y, q.z, q.w});
 }
@@ -234,14 +241,25 @@ engine::Color SerializationUtils::FromStringToColor(std::string_view text) {
 // ---- type questions --------------------------------------------------------------------
 
 bool SerializationUtils::IsTypeSupported(const std::type_info& type) {
-    static const std::type_info* const supported[] = {
-        &typeid(std::string), &typeid(bool),     &typeid(char),
-        &typeid(uint8_t),     &typeid(int8_t),   &typeid(int16_t),
-        &typeid(uint16_t),    &typeid(int32_t),  &typeid(uint32_t),
-        &typeid(int64_t),     &typeid(uint64_t), &typeid(Decimal),
-        &typeid(double),      &typeid(float),    &typeid(engine::Vector2),
-        &typeid(engine::Vector3), &typeid(engine::Vector4), &typeid(engine::Color),
-        &typeid(engine::Quaternion)};
+    static const std::type_info* const supported[] = {&typeid(std::string),
+                                                      &typeid(bool),
+                                                      &typeid(char),
+                                                      &typeid(uint8_t),
+                                                      &typeid(int8_t),
+                                                      &typeid(int16_t),
+                                                      &typeid(uint16_t),
+                                                      &typeid(int32_t),
+                                                      &typeid(uint32_t),
+                                                      &typeid(int64_t),
+                                                      &typeid(uint64_t),
+                                                      &typeid(Decimal),
+                                                      &typeid(double),
+                                                      &typeid(float),
+                                                      &typeid(engine::Vector2),
+                                                      &typeid(engine::Vector3),
+                                                      &typeid(engine::Vector4),
+                                                      &typeid(engine::Color),
+                                                      &typeid(engine::Quaternion)};
     for (const std::type_info* t : supported)
         if (*t == type) return true;
     return false;

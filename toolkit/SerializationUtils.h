@@ -44,17 +44,16 @@ template <class T>
 struct IsSupportedValue
     : std::bool_constant<
           std::is_same_v<T, std::string> || std::is_same_v<T, bool> || std::is_same_v<T, char> ||
-          std::is_same_v<T, uint8_t> || std::is_same_v<T, int8_t> ||
-          std::is_same_v<T, int16_t> || std::is_same_v<T, uint16_t> ||
-          std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t> ||
-          std::is_same_v<T, int64_t> || std::is_same_v<T, uint64_t> ||
-          std::is_same_v<T, Decimal> || std::is_same_v<T, double> || std::is_same_v<T, float> ||
-          std::is_same_v<T, engine::Vector2> || std::is_same_v<T, engine::Vector3> ||
-          std::is_same_v<T, engine::Vector4> || std::is_same_v<T, engine::Color> ||
-          std::is_same_v<T, engine::Quaternion>> {};
+          std::is_same_v<T, uint8_t> || std::is_same_v<T, int8_t> || std::is_same_v<T, int16_t> ||
+          std::is_same_v<T, uint16_t> || std::is_same_v<T, int32_t> ||
+          std::is_same_v<T, uint32_t> || std::is_same_v<T, int64_t> ||
+          std::is_same_v<T, uint64_t> || std::is_same_v<T, Decimal> || std::is_same_v<T, double> ||
+          std::is_same_v<T, float> || std::is_same_v<T, engine::Vector2> ||
+          std::is_same_v<T, engine::Vector3> || std::is_same_v<T, engine::Vector4> ||
+          std::is_same_v<T, engine::Color> || std::is_same_v<T, engine::Quaternion>> {};
 
 class SerializationUtils {
-public:
+  public:
     static constexpr std::string_view StringFormat = "F7";
     static constexpr int FractionDigits = 7;  // the places of StringFormat
     static constexpr std::string_view CollectionElementsSeperator = "#";
@@ -180,7 +179,7 @@ public:
 
     SerializationUtils() = delete;
 
-private:
+  private:
     static std::string Write(const std::string& value) { return value; }
     static std::string Write(bool value) { return value ? "True" : "False"; }
     static std::string Write(char value) { return std::string(1, value); }
@@ -216,9 +215,15 @@ private:
     static void Read(std::string_view text, Decimal& out) { out = ParseDecimal(text); }
     static void Read(std::string_view text, double& out) { out = ParseDouble(text); }
     static void Read(std::string_view text, float& out) { out = ParseFloat(text); }
-    static void Read(std::string_view text, engine::Vector2& out) { out = FromStringToVector2(text); }
-    static void Read(std::string_view text, engine::Vector3& out) { out = FromStringToVector3(text); }
-    static void Read(std::string_view text, engine::Vector4& out) { out = FromStringToVector4(text); }
+    static void Read(std::string_view text, engine::Vector2& out) {
+        out = FromStringToVector2(text);
+    }
+    static void Read(std::string_view text, engine::Vector3& out) {
+        out = FromStringToVector3(text);
+    }
+    static void Read(std::string_view text, engine::Vector4& out) {
+        out = FromStringToVector4(text);
+    }
     static void Read(std::string_view text, engine::Color& out) { out = FromStringToColor(text); }
     static void Read(std::string_view text, engine::Quaternion& out) {
         out = FromStringToQuaternion(text);

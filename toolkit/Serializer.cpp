@@ -29,8 +29,8 @@ StatesDictionary Serializer::GetStateDictinaryFromSerializableString(
 
         size_t separator = piece.find(KeySeparator);
         if (separator == std::string_view::npos)
-            throw FormatError("Stored state '" + std::string(piece) + "' has no '" +
-                              KeySeparator + "' between its name and its value");
+            throw FormatError("Stored state '" + std::string(piece) + "' has no '" + KeySeparator +
+                              "' between its name and its value");
         std::string_view name = piece.substr(0, separator);
         std::string_view value = piece.substr(separator + 1);
         value = value.substr(0, value.find(KeySeparator));

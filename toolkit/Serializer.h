@@ -15,7 +15,7 @@ namespace TarnGames::Serialization {
 class ISerializableBehaviour;
 
 class Serializer {
-public:
+  public:
     static constexpr char KeySeparator = '!';
     static constexpr char EndingSeparator = ';';
 

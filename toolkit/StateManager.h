@@ -11,19 +11,19 @@
 namespace TarnGames {
 
 class StateManager : public engine::Component {
-public:
+  public:
     // Makes `state` current and enters it, also when it is current already. Before the first
     // frame it only records the state: the first frame enters it, so that the first state is
     // entered exactly once.
     void SwitchState(IState& state);
     IState* currentState() const { return _currentState; }
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
-private:
+  private:
     IState* _currentState = nullptr;
     bool firstFramePassed_ = false;
 };

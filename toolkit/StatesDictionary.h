@@ -11,7 +11,7 @@
 namespace TarnGames::Serialization {
 
 class StatesDictionary {
-public:
+  public:
     using Entry = std::pair<std::string, std::optional<std::string>>;
 
     // FormatError when `name` is already present: two states cannot share a name.
@@ -26,7 +26,7 @@ public:
     auto end() const { return entries_.end(); }
     friend bool operator==(const StatesDictionary&, const StatesDictionary&) = default;
 
-private:
+  private:
     std::vector<Entry> entries_;
 };
 

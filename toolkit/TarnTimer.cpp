@@ -51,9 +51,8 @@ TarnTimer::~TarnTimer() {
 
 // ---- factories -----------------------------------------------------------------------------
 
-std::shared_ptr<TarnTimer> TarnTimer::Create(FloatRange intervalRange, float delay,
-                                             int repeatCount, bool autoStart,
-                                             float updateEventInterval) {
+std::shared_ptr<TarnTimer> TarnTimer::Create(FloatRange intervalRange, float delay, int repeatCount,
+                                             bool autoStart, float updateEventInterval) {
     auto timer =
         std::make_shared<TarnTimer>(intervalRange, delay, repeatCount, updateEventInterval);
     if (autoStart) timer->Start();
@@ -108,7 +107,9 @@ TarnTimer& TarnTimer::SetIntervalRange(FloatRange intervalRange) {
     _interval = _intervalRange.RandomValueInRange();
     return *this;
 }
-void TarnTimer::SetUseIntervalRange(bool useIntervalRange) { _useIntervalRange = useIntervalRange; }
+void TarnTimer::SetUseIntervalRange(bool useIntervalRange) {
+    _useIntervalRange = useIntervalRange;
+}
 TarnTimer& TarnTimer::SetRepeatCount(int repeatCount) {
     _repeatCount = repeatCount;
     return *this;
@@ -227,16 +228,22 @@ TarnTimer& TarnTimer::Update(float deltaTime) {
 
 // ---- state ---------------------------------------------------------------------------------
 
-float TarnTimer::ElapsedTimeWithDelay() const { return std::max(_elapsedTimeWithDelay, 0.0f); }
+float TarnTimer::ElapsedTimeWithDelay() const {
+    return std::max(_elapsedTimeWithDelay, 0.0f);
+}
 
-float TarnTimer::ElapsedTime() const { return std::max(_elapsedTimeWithDelay - _delay, 0.0f); }
+float TarnTimer::ElapsedTime() const {
+    return std::max(_elapsedTimeWithDelay - _delay, 0.0f);
+}
 
 float TarnTimer::NormalizedElapsedTime() const {
     if (_interval <= 0) return _isDelayCompleted ? 1.0f : 0.0f;
     return std::clamp(ElapsedTime() / _interval, 0.0f, 1.0f);
 }
 
-float TarnTimer::LeftTime() const { return _interval - ElapsedTime(); }
+float TarnTimer::LeftTime() const {
+    return _interval - ElapsedTime();
+}
 
 std::string TarnTimer::ToString() const {
     char number[32];

@@ -35,15 +35,15 @@ class TimerUpdater;
 namespace TarnGames {
 
 class TarnTimer : public engine::Object, public std::enable_shared_from_this<TarnTimer> {
-public:
+  public:
     using Callback = std::function<void()>;
 
     // ---- configuration (designer values) ----------------------------------------------------
     std::string _name;
-    float _interval = 0;           // seconds, one cycle
-    FloatRange _intervalRange;     // where random intervals come from (designer slider 0.1..10)
-    float _delay = 0;              // seconds before the first cycle
-    int _repeatCount = 0;          // further cycles after the first; -1 forever
+    float _interval = 0;             // seconds, one cycle
+    FloatRange _intervalRange;       // where random intervals come from (designer slider 0.1..10)
+    float _delay = 0;                // seconds before the first cycle
+    int _repeatCount = 0;            // further cycles after the first; -1 forever
     float _updateEventInterval = 0;  // seconds between update events (designer range 0..5)
     bool _isTimeScaleIndependent = false;
     bool _useIntervalRange = false;  // draw a new interval after every repeat step
@@ -123,7 +123,7 @@ public:
     engine::Routine WaitForDelayComplete();
     engine::Routine WaitForComplete();
 
-private:
+  private:
     friend class ::TimerUpdater;
 
     // A callback slot that survives being rebound, or cleared, by its own callback.

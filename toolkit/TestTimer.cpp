@@ -20,7 +20,9 @@ std::string Text(float value) {
 
 }  // namespace
 
-void TestTimer::Awake() { BindStandardHandlers(); }
+void TestTimer::Awake() {
+    BindStandardHandlers();
+}
 
 void TestTimer::Update() {
     if (!_tarnTimer || !_tarnTimer->IsStarted() || _tarnTimer->IsCompleted()) return;
@@ -48,9 +50,15 @@ void TestTimer::ZeroCounters() {
     _elapsedTime = 0;
 }
 
-void TestTimer::StartTimer() { _tarnTimer->Start(); }
-void TestTimer::PauseTimer() { _tarnTimer->Pause(); }
-void TestTimer::ResumeTimer() { _tarnTimer->Resume(); }
+void TestTimer::StartTimer() {
+    _tarnTimer->Start();
+}
+void TestTimer::PauseTimer() {
+    _tarnTimer->Pause();
+}
+void TestTimer::ResumeTimer() {
+    _tarnTimer->Resume();
+}
 void TestTimer::ResetTimer() {
     ZeroCounters();
     _tarnTimer->Reset();
@@ -105,7 +113,8 @@ void TestTimer::CreateRepeatTimerWithRandomInterval() {
     };
     timer->OnRepeatStepComplete(
         [cycle] { engine::Log::Info("OnRepeatStepComplete \t\t \t\t CycleCount: " + cycle()); });
-    timer->OnComplete([cycle] { engine::Log::Info("OnComplete \t\t \t\t CycleCount: " + cycle()); });
+    timer->OnComplete(
+        [cycle] { engine::Log::Info("OnComplete \t\t \t\t CycleCount: " + cycle()); });
     timer->Start();
 }
 

@@ -8,7 +8,7 @@
 #include "toolkit/TarnTimer.h"
 
 class TestTimer : public engine::Component {
-public:
+  public:
     std::shared_ptr<TarnGames::TarnTimer> _tarnTimer =
         std::make_shared<TarnGames::TarnTimer>(5.0f, 0.0f);
     float _elapsedTimeRatio = 0;
@@ -31,11 +31,11 @@ public:
     void CreateTimerAndWaitInRoutine();
     void CallbackTest();
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void BindStandardHandlers();
     void ZeroCounters();
     engine::Routine WaitForTimer(std::shared_ptr<TarnGames::TarnTimer> timer);

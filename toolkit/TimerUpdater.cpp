@@ -85,7 +85,6 @@ void TimerUpdater::Update() {
                          [&](const std::shared_ptr<TarnTimer>& timer, int) {
                              // The copy keeps a shared timer alive through its own callbacks.
                              if (timer)
-                                 timer->Update(timer->IsTimeScaleIndependent() ? unscaled
-                                                                               : scaled);
+                                 timer->Update(timer->IsTimeScaleIndependent() ? unscaled : scaled);
                          });
 }

@@ -15,7 +15,7 @@
 #include "util/Singleton.h"
 
 class TimerUpdater : public TarnGames::Singleton<TimerUpdater> {
-public:
+  public:
     using TarnTimer = TarnGames::TarnTimer;
 
     TimerUpdater();
@@ -30,10 +30,10 @@ public:
     bool IsRemovalRequested(const TarnTimer& tarnTimer) const;
     size_t timerCount() const { return _timers.size(); }
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     friend class TarnGames::TarnTimer;
     // A timer being destroyed: its entries are blanked (never erased, so that a pass in
     // progress keeps its indexes) and swept at the start of the next pass.

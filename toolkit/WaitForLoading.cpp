@@ -7,7 +7,8 @@ namespace TarnGames::Serialization {
 WaitForLoading::WaitForLoading(std::initializer_list<ISerializableBehaviour*> components)
     : _serializationCenter(SerializationCenter::Instance()) {
     for (ISerializableBehaviour* component : components)
-        if (component) _waitForThem.push_back({dynamic_cast<engine::Component*>(component), component});
+        if (component)
+            _waitForThem.push_back({dynamic_cast<engine::Component*>(component), component});
     if (_waitForThem.empty() && !_serializationCenter)
         throw MissingComponentError("Serialization Center Was Not Found");
 }

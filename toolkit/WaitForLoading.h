@@ -16,7 +16,7 @@
 namespace TarnGames::Serialization {
 
 class WaitForLoading {
-public:
+  public:
     // MissingComponentError "Serialization Center Was Not Found" when no components are given
     // and the scene has no center.
     WaitForLoading(std::initializer_list<ISerializableBehaviour*> components = {});
@@ -26,7 +26,7 @@ public:
         return engine::WaitWhile{[wait = *this] { return wait.keepWaiting(); }};
     }
 
-private:
+  private:
     struct Waited {
         engine::Ref<engine::Component> owner;  // liveness of the component
         ISerializableBehaviour* component;

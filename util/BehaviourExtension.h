@@ -2,7 +2,7 @@
 #include "engine/core/SceneObject.h"
 
 class BehaviourExtension {
-public:
+  public:
     // The object's component of type T, added first when it has none.
     template <class T>
     static T& AddComponentIfNeeded(engine::SceneObject& sceneObject) {

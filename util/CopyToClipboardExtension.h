@@ -2,7 +2,7 @@
 #include <string_view>
 
 class CopyToClipboardExtension {
-public:
+  public:
     // Puts the text on the system clipboard (through SDL). Without a display (no video
     // subsystem running, as in headless runs) nothing is copied and an info line says so.
     // False when nothing was copied.

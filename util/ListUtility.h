@@ -21,9 +21,8 @@
 
 #include "engine/core/Random.h"
 
-
 class ListUtility {
-public:
+  public:
     // One generator for the whole program, seeded from the clock on first use; used only by
     // Shuffle, so that shuffles do not disturb the engine's seeded random sequence.
     static std::mt19937& RandomNumberGenerator() {
@@ -73,7 +72,7 @@ public:
 
     ListUtility() = delete;
 
-private:
+  private:
     template <class List>
     static int Count(const List& list) {
         return static_cast<int>(std::size(list));

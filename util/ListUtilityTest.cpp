@@ -26,21 +26,29 @@ void Print(float number, int index) {
 void ListUtilityTest::PrintAll() {
     ListUtility::Iterate(_numbers, 0, static_cast<int>(_numbers.size()), Print);
 }
-void ListUtilityTest::PrintAllSimple() { ListUtility::Iterate(_numbers, Print); }
+void ListUtilityTest::PrintAllSimple() {
+    ListUtility::Iterate(_numbers, Print);
+}
 void ListUtilityTest::PrintHalf() {
     ListUtility::Iterate(_numbers, 0, static_cast<int>(_numbers.size()) / 2, Print);
 }
-void ListUtilityTest::PrintFrom5To7() { ListUtility::Iterate(_numbers, 5, 3, Print); }
+void ListUtilityTest::PrintFrom5To7() {
+    ListUtility::Iterate(_numbers, 5, 3, Print);
+}
 void ListUtilityTest::PrintAllBack() {
     const int count = static_cast<int>(_numbers.size());
     ListUtility::IterateBack(_numbers, count - 1, count, Print);
 }
-void ListUtilityTest::PrintAllBackSimple() { ListUtility::IterateBack(_numbers, Print); }
+void ListUtilityTest::PrintAllBackSimple() {
+    ListUtility::IterateBack(_numbers, Print);
+}
 void ListUtilityTest::PrintHalfBack() {
     const int count = static_cast<int>(_numbers.size());
     ListUtility::IterateBack(_numbers, count - 1, count / 2, Print);
 }
-void ListUtilityTest::Print7To5Back() { ListUtility::IterateBack(_numbers, 7, 3, Print); }
+void ListUtilityTest::Print7To5Back() {
+    ListUtility::IterateBack(_numbers, 7, 3, Print);
+}
 
 void ListUtilityTest::RemoveOddSimple() {
     ListUtility::IterateBack(_numbers, [this](float number, int) {

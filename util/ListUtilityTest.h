@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 
 class ListUtilityTest : public engine::Component {
-public:
+  public:
     std::vector<float> _numbers = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
     void PrintAll();

@@ -4,7 +4,7 @@
 #include "engine/math/Types.h"
 
 class MaterialExtension {
-public:
+  public:
     // The colour with its alpha replaced.
     static engine::Color SetAlpha(engine::Color color, float alpha) {
         color.a = alpha;

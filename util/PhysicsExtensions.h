@@ -8,7 +8,7 @@
 #include <string>
 
 class PhysicsExtensions {
-public:
+  public:
     // Among the first `count` hits, the closest; the first of equally close hits wins. With
     // `count` of 1 or less, or a single hit, the first hit. std::out_of_range for an empty
     // array or a `count` beyond its length.

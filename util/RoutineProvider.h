@@ -7,6 +7,6 @@
 #include "util/Singleton.h"
 
 class RoutineProvider : public TarnGames::Singleton<RoutineProvider> {
-protected:
+  protected:
     void Awake() override;
 };

@@ -24,7 +24,7 @@ namespace TarnGames {
 
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     // May be none: when the scene has no active T.
     static T* Instance() {
         if (T* registered = instance_.get()) return registered;
@@ -43,7 +43,7 @@ public:
         if (T* instance = Instance()) instance->gameObject().SetActive(shown);
     }
 
-protected:
+  protected:
     void Awake() override {
         if (!instance_) instance_ = static_cast<T*>(this);
     }
@@ -53,7 +53,7 @@ protected:
     // The registration as it stands, without a search; none when it is not live.
     static T* Registered() { return instance_.get(); }
 
-private:
+  private:
     inline static engine::Ref<T> instance_;
 };
 

@@ -14,21 +14,94 @@ std::filesystem::path& Folder() {
 
 bool IsIdentifier(std::string_view name) {
     if (name.empty()) return false;
-    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    auto letter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    };
     if (!letter(name.front())) return false;
     for (char c : name)
         if (!letter(c) && !(c >= '0' && c <= '9')) return false;
-    static const std::set<std::string_view> keywords = {
-        "alignas", "alignof", "and", "asm", "auto", "bool", "break", "case", "catch", "char",
-        "class", "concept", "const", "consteval", "constexpr", "constinit", "const_cast",
-        "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete", "do",
-        "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false",
-        "float", "for", "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace",
-        "new", "noexcept", "not", "nullptr", "operator", "or", "private", "protected", "public",
-        "register", "reinterpret_cast", "requires", "return", "short", "signed", "sizeof",
-        "static", "static_assert", "static_cast", "struct", "switch", "template", "this",
-        "thread_local", "throw", "true", "try", "typedef", "typeid", "typename", "union",
-        "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor"};
+    static const std::set<std::string_view> keywords = {"alignas",
+                                                        "alignof",
+                                                        "and",
+                                                        "asm",
+                                                        "auto",
+                                                        "bool",
+                                                        "break",
+                                                        "case",
+                                                        "catch",
+                                                        "char",
+                                                        "class",
+                                                        "concept",
+                                                        "const",
+                                                        "consteval",
+                                                        "constexpr",
+                                                        "constinit",
+                                                        "const_cast",
+                                                        "continue",
+                                                        "co_await",
+                                                        "co_return",
+                                                        "co_yield",
+                                                        "decltype",
+                                                        "default",
+                                                        "delete",
+                                                        "do",
+                                                        "double",
+                                                        "dynamic_cast",
+                                                        "else",
+                                                        "enum",
+                                                        "explicit",
+                                                        "export",
+                                                        "extern",
+                                                        "false",
+                                                        "float",
+                                                        "for",
+                                                        "friend",
+                                                        "goto",
+                                                        "if",
+                                                        "inline",
+                                                        "int",
+                                                        "long",
+                                                        "mutable",
+                                                        "namespace",
+                                                        "new",
+                                                        "noexcept",
+                                                        "not",
+                                                        "nullptr",
+                                                        "operator",
+                                                        "or",
+                                                        "private",
+                                                        "protected",
+                                                        "public",
+                                                        "register",
+                                                        "reinterpret_cast",
+                                                        "requires",
+                                                        "return",
+                                                        "short",
+                                                        "signed",
+                                                        "sizeof",
+                                                        "static",
+                                                        "static_assert",
+                                                        "static_cast",
+                                                        "struct",
+                                                        "switch",
+                                                        "template",
+                                                        "this",
+                                                        "thread_local",
+                                                        "throw",
+                                                        "true",
+                                                        "try",
+                                                        "typedef",
+                                                        "typeid",
+                                                        "typename",
+                                                        "union",
+                                                        "unsigned",
+                                                        "using",
+                                                        "virtual",
+                                                        "void",
+                                                        "volatile",
+                                                        "wchar_t",
+                                                        "while",
+                                                        "xor"};
     return !keywords.contains(name);
 }
 
@@ -50,7 +123,9 @@ void Validate(std::string_view enumName, std::span<const std::string> entries) {
 
 }  // namespace
 
-const std::filesystem::path& StringArrayToEnum::ScriptsFolder() { return Folder(); }
+const std::filesystem::path& StringArrayToEnum::ScriptsFolder() {
+    return Folder();
+}
 
 void StringArrayToEnum::SetScriptsFolder(std::filesystem::path folder) {
     Folder() = std::move(folder);
@@ -59,7 +134,8 @@ void StringArrayToEnum::SetScriptsFolder(std::filesystem::path folder) {
 std::string StringArrayToEnum::Source(std::string_view enumName,
                                       std::span<const std::string> enumEntries) {
     Validate(enumName, enumEntries);
-    std::string text = "#pragma once\n// Generated by StringArrayToEnum: regenerate, do not edit.\n\n";
+    std::string text =
+        "#pragma once\n// Generated by StringArrayToEnum: regenerate, do not edit.\n\n";
     text += "enum class " + std::string(enumName) + " {\n";
     for (size_t i = 0; i < enumEntries.size(); ++i) {
         if (enumEntries[i].empty()) continue;

@@ -11,7 +11,7 @@
 #include <string_view>
 
 class StringArrayToEnum {
-public:
+  public:
     // Returns the path written. std::invalid_argument, with nothing written, when the name or an
     // entry is not a C++ identifier, when two entries repeat a name, or when the subfolder
     // would leave the scripts folder; std::runtime_error when the file cannot be written.

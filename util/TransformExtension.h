@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 
 class TransformExtension {
-public:
+  public:
     using Transform = engine::Transform;
     using SceneObject = engine::SceneObject;
 

@@ -9,7 +9,7 @@
 namespace TarnGames::Tools::Extensions {
 
 class TransformPositionExtension {
-public:
+  public:
     using Transform = engine::Transform;
     using Component = std::optional<float>;
 

@@ -7,7 +7,7 @@
 #include "engine/math/Types.h"
 
 class VectorExtensions {
-public:
+  public:
     using Vector2 = engine::Vector2;
     using Vector3 = engine::Vector3;
     using Component = std::optional<float>;

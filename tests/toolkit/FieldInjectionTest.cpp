@@ -35,7 +35,8 @@ TEST(FieldInjection, FlagValuesAndMarkerDefaults) {
 struct Special : std::vector<int> {};
 
 TEST(ReflectionUtils, TellsListsFromSingleReferences) {
-    static_assert(ReflectionUtils::ImplementsGenericInterface<std::vector<Demo::B*>, std::vector>());
+    static_assert(
+        ReflectionUtils::ImplementsGenericInterface<std::vector<Demo::B*>, std::vector>());
     static_assert(ReflectionUtils::ImplementsGenericInterface<const Special&, std::vector>());
     static_assert(!ReflectionUtils::ImplementsGenericInterface<Demo::B*, std::vector>());
     static_assert(!ReflectionUtils::ImplementsGenericInterface<Demo::B, std::vector>());

@@ -47,9 +47,15 @@ TEST(LongInt, MinifyDoubleTable) {
 
 TEST(LongInt, Minify6DigitsTable) {
     const Abbreviation rows[] = {
-        {0, "0"},           {0.5, "0"},           {999, "999"},
-        {1500, "1.500K"},   {1234567, "1.234M"},  {12345678, "12.345M"},
-        {123456789, "123.456M"}, {999999, "999.999K"}, {1000, "1.000K"},
+        {0, "0"},
+        {0.5, "0"},
+        {999, "999"},
+        {1500, "1.500K"},
+        {1234567, "1.234M"},
+        {12345678, "12.345M"},
+        {123456789, "123.456M"},
+        {999999, "999.999K"},
+        {1000, "1.000K"},
     };
     for (const Abbreviation& row : rows)
         EXPECT_EQ(LongInt::Minify6DigitsDouble(row.value), row.minified) << "value " << row.value;

@@ -28,17 +28,17 @@ constexpr const char* kDefaultsText =
 
 // Counts flushes to disk.
 class CountingStore : public engine::MemoryPreferenceStore {
-public:
+  public:
     void Save() override { ++flushes; }
     int flushes = 0;
 };
 
 // Subscribes to the demo's events on creation, as a listener in the same template would.
 class Listener : public engine::Component {
-public:
+  public:
     int loads = 0, saves = 0;
 
-protected:
+  protected:
     void Awake() override {
         auto* demo = GetComponent<DemoComponent>();
         demo->LoadEvent().Add([this] { ++loads; }, this);
@@ -47,7 +47,7 @@ protected:
 };
 
 class PersistenceTest : public ::testing::Test {
-protected:
+  protected:
     PersistenceTest() { PreferenceStore::SetCurrent(&store); }
     ~PersistenceTest() override { PreferenceStore::SetCurrent(&game.prefs()); }
 
@@ -100,8 +100,7 @@ TEST_F(PersistenceTest, EveryFieldRoundTripsAndTheMarkersNameTheStates) {
     EXPECT_EQ(other._notSerializableField, "Default Value");
 
     std::vector<std::string> marked, listed;
-    for (const auto& marker : DemoComponent::PreferenceValues)
-        marked.emplace_back(marker.member);
+    for (const auto& marker : DemoComponent::PreferenceValues) marked.emplace_back(marker.member);
     for (const auto& [name, text] : demo.GetSerializableStates()) listed.push_back(name);
     EXPECT_EQ(marked, listed);
 }
@@ -181,7 +180,8 @@ TEST_F(PersistenceTest, AMalformedEntryStopsLoadAll) {
 
 TEST_F(PersistenceTest, TheFirstCenterStaysAndNewcomersRemoveThemselves) {
     SceneObject& level = game.scene().CreateObject("Level");
-    auto& first = game.scene().CreateObject("Center", &level.transform()).AddComponent<SerializationCenter>();
+    auto& first =
+        game.scene().CreateObject("Center", &level.transform()).AddComponent<SerializationCenter>();
     EXPECT_EQ(first.transform().parent(), nullptr);  // moved to the root
     game.scene().CreateObject("Another").AddComponent<SerializationCenter>();
     game.Step();
@@ -208,7 +208,7 @@ TEST_F(PersistenceTest, WaitForLoadingNeedsACenterOrComponents) {
 }
 
 class Waiter : public engine::Component {
-public:
+  public:
     bool resumed = false;
     engine::Routine WaitThenMark() {
         co_await WaitForLoading();

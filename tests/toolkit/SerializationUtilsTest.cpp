@@ -27,10 +27,13 @@ using TarnGames::Serialization::SerializationUtils;
 
 namespace {
 
-Decimal Dec(std::string_view text) { return *Decimal::Parse(text); }
+Decimal Dec(std::string_view text) {
+    return *Decimal::Parse(text);
+}
 
 TEST(SerializationUtils, WritesEveryValueType) {
-    EXPECT_EQ(SerializationUtils::FromObjectToString(std::string("Default Value")), "Default Value");
+    EXPECT_EQ(SerializationUtils::FromObjectToString(std::string("Default Value")),
+              "Default Value");
     EXPECT_EQ(SerializationUtils::FromObjectToString(nullptr), "Nil");
     EXPECT_EQ(SerializationUtils::FromObjectToString(std::optional<std::string>()), "Nil");
     EXPECT_EQ(SerializationUtils::FromObjectToString(static_cast<const char*>(nullptr)), "Nil");
@@ -80,7 +83,8 @@ TEST(SerializationUtils, ValuesReadBackFromTheirOwnText) {
               Dec("-79228162514264337593543950335"));
     EXPECT_EQ(roundTrip(Vector3(1, 2, 3)), Vector3(1, 2, 3));
     EXPECT_EQ(roundTrip(Color(1, 0.5f, 0, 1)), Color(1, 0.5f, 0, 1));
-    EXPECT_EQ(roundTrip(Quaternion(0.5f, -0.5f, 0.5f, -0.5f)), Quaternion(0.5f, -0.5f, 0.5f, -0.5f));
+    EXPECT_EQ(roundTrip(Quaternion(0.5f, -0.5f, 0.5f, -0.5f)),
+              Quaternion(0.5f, -0.5f, 0.5f, -0.5f));
     const float inf = std::numeric_limits<float>::infinity();
     EXPECT_EQ(roundTrip(-inf), -inf);
     EXPECT_TRUE(std::isnan(roundTrip(std::numeric_limits<double>::quiet_NaN())));
@@ -228,8 +232,8 @@ TEST(SerializationUtils, CompareWithSerializedValue) {
     EXPECT_TRUE(SerializationUtils::CompareValueWithSerializedValue(q, q));
     EXPECT_FALSE(SerializationUtils::CompareValueWithSerializedValue(q, -q));
     EXPECT_TRUE(SerializationUtils::CompareValueWithSerializedValue(Dec("1.0"), Dec("1.00")));
-    EXPECT_TRUE(SerializationUtils::CompareValueWithSerializedValue(
-        std::optional<std::string>(), std::optional<std::string>()));
+    EXPECT_TRUE(SerializationUtils::CompareValueWithSerializedValue(std::optional<std::string>(),
+                                                                    std::optional<std::string>()));
     EXPECT_FALSE(SerializationUtils::CompareValueWithSerializedValue(1.5f, 1.5000001f));
 }
 

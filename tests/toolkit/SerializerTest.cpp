@@ -14,7 +14,8 @@ TEST(Serializer, StoredTextKeepsTheStatesOrderAndWritesAbsentAsNil) {
     states.Add("_b", "2");
     states.Add("_a", std::nullopt);
     states.Add("_empty", "");
-    EXPECT_EQ(Serializer::GetSerializableStringFromStatesDictionary(states), "_b!2;_a!Nil;_empty!;");
+    EXPECT_EQ(Serializer::GetSerializableStringFromStatesDictionary(states),
+              "_b!2;_a!Nil;_empty!;");
     EXPECT_EQ(Serializer::GetSerializableStringFromStatesDictionary({}), "");
 }
 
@@ -27,11 +28,11 @@ TEST(Serializer, ParsingTable) {
         {"", {}},
         {";;;", {}},
         {"_a!1;_b!;", {{"_a", "1"}, {"_b", ""}}},
-        {"_a!1", {{"_a", "1"}}},                // no final ";"
+        {"_a!1", {{"_a", "1"}}},  // no final ";"
         {";_a!1;;_b!2;", {{"_a", "1"}, {"_b", "2"}}},
-        {"_a!1!2;", {{"_a", "1"}}},             // a further "!" cuts the value short
+        {"_a!1!2;", {{"_a", "1"}}},  // a further "!" cuts the value short
         {"!x;", {{"", "x"}}},
-        {"_s!Nil;", {{"_s", "Nil"}}},           // the text stays as stored; readers decide
+        {"_s!Nil;", {{"_s", "Nil"}}},  // the text stays as stored; readers decide
     };
     for (const Row& row : rows) {
         StatesDictionary expected;

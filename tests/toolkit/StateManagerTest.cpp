@@ -17,7 +17,7 @@ struct Journal {
 
 // Enters and counts its frames; after `framesBeforeSwitch` frames switches to `next`.
 class CountingState : public IState {
-public:
+  public:
     CountingState(std::string name, Journal& journal) : name_(std::move(name)), journal_(journal) {}
     IState* next = nullptr;
     int framesBeforeSwitch = -1;
@@ -31,7 +31,7 @@ public:
     }
     void OnContactBegin(StateManager&, const engine::Collision&) override {}
 
-private:
+  private:
     std::string name_;
     Journal& journal_;
 };
@@ -46,8 +46,8 @@ TEST(StateManager, FirstStateSetBeforeTheFirstFrameIsEnteredOnceThere) {
     manager.SwitchState(a);
     EXPECT_TRUE(journal.lines.empty());
     game.Step(3);
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"enter a", "update a", "update a",
-                                                       "enter b", "update b"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"enter a", "update a", "update a", "enter b", "update b"}));
     journal.lines.clear();
     manager.SwitchState(b);  // the current state again: entered again
     EXPECT_EQ(journal.lines, std::vector<std::string>{"enter b"});

@@ -47,8 +47,8 @@ TEST(TarnTimer, DelayThenSpacedUpdatesThenCompletionJustPastTheEnd) {
     Recorder r;
     r.Attach(timer);
     r.Run(timer, 30, 0.25f);
-    EXPECT_EQ(r.events, (std::vector<std::string>{"delay@8", "update@13", "update@17",
-                                                  "update@21", "update@25", "complete@29"}));
+    EXPECT_EQ(r.events, (std::vector<std::string>{"delay@8", "update@13", "update@17", "update@21",
+                                                  "update@25", "complete@29"}));
     // The complete step began at E = 7.25 and adds nothing more.
     EXPECT_FLOAT_EQ(timer.ElapsedTime(), 5.25f);
     EXPECT_TRUE(timer.IsCompleted());
@@ -112,7 +112,8 @@ TEST(TarnTimer, TextForm) {
     timer.SetName("Boost");
     timer.Update(0.5f);
     timer.Update(0.75f);
-    EXPECT_EQ(timer.ToString(), "Name: Boost IsStarted: False  IsCompleted: False ElapsedTime:1.25");
+    EXPECT_EQ(timer.ToString(),
+              "Name: Boost IsStarted: False  IsCompleted: False ElapsedTime:1.25");
 }
 
 TEST(FloatRange, Operations) {
@@ -155,7 +156,7 @@ TEST(Loop, DoWhileRunsTheBodyAtMostAttemptCountTimes) {
 // ---- with the pump in a scene ----------------------------------------------------------------
 
 class TimerPumpTest : public ::testing::Test {
-protected:
+  protected:
     TimerPumpTest() : game(0.25f) {
         pump = &game.scene().CreateObject("Timers").AddComponent<TimerUpdater>();
     }

@@ -135,9 +135,9 @@ TEST(ListUtilityTestDemo, ButtonsLogTheVisitedElements) {
     auto& demo = game.scene().CreateObject("Demo").AddComponent<ListUtilityTest>();
     LogCapture log;
     demo.Print7To5Back();
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"info:  Index: 7, Number: 7",
-                                                     "info:  Index: 6, Number: 6",
-                                                     "info:  Index: 5, Number: 5"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"info:  Index: 7, Number: 7", "info:  Index: 6, Number: 6",
+                                        "info:  Index: 5, Number: 5"}));
     demo.RemoveOddSimple();
     EXPECT_EQ(demo._numbers, (std::vector<float>{0, 2, 4, 6, 8}));
 }

@@ -10,7 +10,7 @@
 namespace {
 
 class StringArrayToEnumTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   ("gs-enum-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +

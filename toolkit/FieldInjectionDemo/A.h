@@ -17,7 +17,7 @@ class Collider;
 namespace TarnGames::Tools::FieldInjection::Demo {
 
 class A : public engine::Component {
-public:
+  public:
     std::vector<B*> _bList;
     std::vector<B*> _bArray;
     B* _b = nullptr;
