@@ -12,7 +12,7 @@ class GameManager;
 namespace TarnGames {
 
 class AnalyticsManager : public engine::Component {
-public:
+  public:
     // Each carries the zero-based index of the level concerned.
     engine::Event<int> LevelStartEvent;
     engine::Event<int> LevelFailedEvent;
@@ -20,10 +20,10 @@ public:
 
     engine::Ref<GameManager> _gameManager;  // the game flow driver; set on the scene
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     void OnGameStart(int startedLevel);
     void OnGameFailed(int failedLevel);
     void OnGameComplete(int completedLevel);

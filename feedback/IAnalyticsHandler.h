@@ -3,7 +3,7 @@
 // AnalyticsManager's three level events and reports them to its back-end. Levels are the
 // zero-based indices of the game flow.
 class IAnalyticsHandler {
-public:
+  public:
     virtual ~IAnalyticsHandler() = default;
 
     // Finds the AnalyticsManager and subscribes; a handler runs it on its first frame.

@@ -10,7 +10,7 @@
 #include "feedback/IAnalyticsHandler.h"
 
 class KettleAnalyticsHandler : public engine::Component, public IAnalyticsHandler {
-public:
+  public:
     engine::Ref<TarnGames::AnalyticsManager> _analyticsManager;  // found on the own object
 
     void Init() override;
@@ -21,6 +21,6 @@ public:
     // "Level_0" for the first level (which the HUD shows as "Lv. 1").
     static std::string GetLevelId(int level);
 
-protected:
+  protected:
     void Start() override { Init(); }
 };

@@ -73,7 +73,8 @@ std::string RetentionAnalytics::FormatDate(LocalTime time) {
     return out.str();
 }
 
-std::optional<RetentionAnalytics::LocalTime> RetentionAnalytics::ParseDate(const std::string& text) {
+std::optional<RetentionAnalytics::LocalTime> RetentionAnalytics::ParseDate(
+    const std::string& text) {
     std::istringstream in(text);
     in.imbue(std::locale());
     std::tm tm{};

@@ -14,7 +14,7 @@
 #include "engine/core/Component.h"
 
 class RetentionAnalytics : public engine::Component {
-public:
+  public:
     using LocalTime = std::chrono::local_seconds;
 
     static constexpr const char* FirstRunDateKey = "FirstRunDate";
@@ -29,10 +29,10 @@ public:
     static std::optional<LocalTime> ParseDate(const std::string& text);
     static std::string RetentionKey(int day);  // "Day 1 Retention" for day 1
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     void DetectRetention();
     void CheckRetentionForDay(int day);
 

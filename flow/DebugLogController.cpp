@@ -2,4 +2,6 @@
 
 #include "engine/core/Log.h"
 
-void DebugLogController::Awake() { engine::Log::SetEnabled(false); }
+void DebugLogController::Awake() {
+    engine::Log::SetEnabled(false);
+}

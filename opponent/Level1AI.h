@@ -3,6 +3,6 @@
 #include "opponent/LevelScript.h"
 
 class Level1AI : public LevelScript {
-protected:
+  protected:
     engine::Routine Play() override;
 };

@@ -3,6 +3,6 @@
 #include "opponent/LevelScript.h"
 
 class Level5AI : public LevelScript {
-protected:
+  protected:
     engine::Routine Play() override;
 };

@@ -11,7 +11,7 @@
 #include "engine/core/Routine.h"
 
 class LevelScript : public engine::Component {
-protected:
+  protected:
     void Start() override;
     virtual engine::Routine Play() = 0;
 
@@ -23,6 +23,6 @@ protected:
     // Fires the bomb of `cell` at a random occupied player cell, drawn just before the shot.
     static void ShootFrom(int cell);
 
-private:
+  private:
     static void Create(ConsumableType type, int cell);
 };

@@ -19,8 +19,7 @@ void OpponentAI::SetGrid() {
     for (Cell* cell : GetComponentsInChildren<Cell>()) Grid.emplace_back(cell);
 }
 
-Cell* OpponentAI::CellAt(const std::vector<engine::Ref<Cell>>& cells, int index,
-                         const char* what) {
+Cell* OpponentAI::CellAt(const std::vector<engine::Ref<Cell>>& cells, int index, const char* what) {
     if (index < 0 || static_cast<size_t>(index) >= cells.size()) {
         // A level template whose grid is too small for its script: skip the action.
         engine::Log::Warning(std::string("OpponentAI: no cell ") + std::to_string(index) +

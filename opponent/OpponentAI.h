@@ -21,7 +21,7 @@ class Cell;
 class Consumable;
 
 class OpponentAI : public Singleton<OpponentAI> {
-public:
+  public:
     std::vector<engine::Ref<Consumable>> _consumables;  // set by the designer; nothing reads it
     // The Cells on active objects among this object and its descendants, in hierarchy order;
     // filled on the first frame.
@@ -51,10 +51,10 @@ public:
     // shield instead.
     void TryFix(int pos);
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     void SetGrid();
     // The cell at `index` of `cells`, or none (with a warning) when the index lies outside.
     static Cell* CellAt(const std::vector<engine::Ref<Cell>>& cells, int index, const char* what);

@@ -8,7 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 
 class WinAnimPlayer : public engine::Component {
-public:
+  public:
     // Three empty slots at construction; the scene fills them (or supplies another length:
     // every element is used). An empty or destroyed slot is passed over.
     std::vector<engine::Ref<engine::ParticleSystem>> _threeSources =

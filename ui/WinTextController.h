@@ -10,7 +10,7 @@
 #include "engine/render/WorldText.h"
 
 class WinTextController : public engine::Component {
-public:
+  public:
     static constexpr float kPopScale = 1.3f;
     static constexpr float kPopSeconds = 0.5f;  // each way
 
@@ -24,6 +24,6 @@ public:
     // Hides the text; a running pop goes on.
     void HideText();
 
-protected:
+  protected:
     void Awake() override;
 };

@@ -13,7 +13,7 @@ namespace {
 using Call = AnalyticsSdkSeam::Call;
 
 class AnalyticsHandlerTest : public ::testing::Test {
-protected:
+  protected:
     engine::testing::Harness h;
     TarnGames::AnalyticsManager* manager = nullptr;
 
@@ -32,8 +32,10 @@ TEST_F(AnalyticsHandlerTest, ALossAReplayAndAWinReportTheSameLevelThenTheNextSta
     manager->LevelStartEvent.Raise(4);
     manager->LevelCompletedEvent.Raise(4);
     manager->LevelStartEvent.Raise(5);
-    const std::vector<Call> expected{{false, false, 0, "Level_4"}, {true, false, 0, "Level_4"},
-                                     {false, false, 0, "Level_4"}, {true, true, 0, "Level_4"},
+    const std::vector<Call> expected{{false, false, 0, "Level_4"},
+                                     {true, false, 0, "Level_4"},
+                                     {false, false, 0, "Level_4"},
+                                     {true, true, 0, "Level_4"},
                                      {false, false, 0, "Level_5"}};
     EXPECT_EQ(AnalyticsSdkSeam::calls(), expected);
 }

@@ -22,7 +22,7 @@ LocalTime At(int y, unsigned m, unsigned d, int hour, int minute = 0) {
 const std::vector<int> kDays{1, 3, 7};
 
 class RetentionTest : public ::testing::Test {
-protected:
+  protected:
     engine::testing::Harness h;
     engine::testing::LogCapture log;
     LocalTime clock{};
@@ -70,7 +70,9 @@ struct ReturnCase {
     LocalTime back;
     std::vector<int> noted;
 };
-void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReturnCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RetentionReturnTest : public RetentionTest,
                             public ::testing::WithParamInterface<ReturnCase> {};
@@ -110,14 +112,13 @@ TEST_F(RetentionTest, AnUnreadableStoredDateIsLoggedAndNothingIsNoted) {
     RunAt(At(2024, 6, 16, 9));
     EXPECT_TRUE(log.Contains("15.06.2024 14:30:00 Uhr"));
     EXPECT_TRUE(NotedDays().empty());
-    EXPECT_EQ(h.prefs().GetString(RetentionAnalytics::FirstRunDateKey),
-              "15.06.2024 14:30:00 Uhr");
+    EXPECT_EQ(h.prefs().GetString(RetentionAnalytics::FirstRunDateKey), "15.06.2024 14:30:00 Uhr");
     EXPECT_EQ(h.prefs().values().size(), 1u);
 }
 
 TEST_F(RetentionTest, TheNoteIsSavedAtOnce) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("gs-retention-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("gs-retention-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto file = dir / "prefs.json";
     {
@@ -136,8 +137,8 @@ TEST_F(RetentionTest, TheNoteIsSavedAtOnce) {
 TEST(RetentionDateText, ReadsBackWhatItWritesAndRejectsOtherText) {
     const LocalTime t = At(2031, 12, 31, 23, 59) + seconds{58};
     EXPECT_EQ(RetentionAnalytics::ParseDate(RetentionAnalytics::FormatDate(t)), t);
-    for (const char* bad : {"", "yesterday", "13/45/24 10:00:00", "01/31/24 25:00:00",
-                            "01/31/24 10:00:00 and more"})
+    for (const char* bad :
+         {"", "yesterday", "13/45/24 10:00:00", "01/31/24 25:00:00", "01/31/24 10:00:00 and more"})
         EXPECT_EQ(RetentionAnalytics::ParseDate(bad), std::nullopt) << bad;
 }
 

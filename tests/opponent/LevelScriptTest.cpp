@@ -36,7 +36,9 @@ struct ScriptCase {
     std::vector<float> shots;
     float until;
 };
-void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::vector<ScriptCase> kScripts{
     {"Level0", With<Level0AI>(), 18.5f, ". H0 . H1 B0 .", {23.0f}, 60},
@@ -95,7 +97,9 @@ struct StrikeCase {
     int level;  // of the player's bomb on the opponent's bomb cell
     std::vector<float> shots;
 };
-void PrintTo(const StrikeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StrikeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StruckBombCellTest : public ::testing::TestWithParam<StrikeCase> {};
 

@@ -43,7 +43,9 @@ struct MergeCase {
     int merges;
     int fixes;
 };
-void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MergeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OpponentMergeTest : public ::testing::TestWithParam<MergeCase> {};
 
@@ -93,7 +95,9 @@ struct FindHomeCase {
     std::vector<int> ruined;
     std::set<int> results;
 };
-void PrintTo(const FindHomeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FindHomeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FindHomeTest : public ::testing::TestWithParam<FindHomeCase> {};
 
@@ -112,8 +116,7 @@ TEST_P(FindHomeTest, DrawsAnIntactItemButNeverTheLastOne) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindHomeTest,
     ::testing::Values(
-        FindHomeCase{"NoItems", {}, {}, {0}},
-        FindHomeCase{"OneCandidate", {{3, T::Home}}, {}, {3}},
+        FindHomeCase{"NoItems", {}, {}, {0}}, FindHomeCase{"OneCandidate", {{3, T::Home}}, {}, {3}},
         FindHomeCase{"TwoCandidatesGiveTheFirst", {{1, T::Home}, {4, T::Home}}, {}, {1}},
         FindHomeCase{"ThreeCandidates", {{0, T::Home}, {2, T::Home}, {5, T::Home}}, {}, {0, 2}},
         FindHomeCase{"BombsAndToolsCount", {{1, T::Bomb}, {2, T::Tools}, {5, T::Home}}, {}, {1, 2}},
@@ -128,7 +131,9 @@ struct RepairCase {
     int fixes;
     bool homeBurning;
 };
-void PrintTo(const RepairCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RepairCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TryFixTest : public ::testing::TestWithParam<RepairCase> {};
 

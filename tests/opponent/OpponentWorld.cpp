@@ -26,7 +26,8 @@ OpponentWorld::OpponentWorld(WorldOptions options) {
     scene.Build("Main", [&](SceneObject& root) {
         hub = &root.AddComponent<EventManager>();
         Controllers& accounts = root.AddComponent<Controllers>();
-        accounts._player = &scene.CreateObject("Player", &root.transform()).AddComponent<Controller>();
+        accounts._player =
+            &scene.CreateObject("Player", &root.transform()).AddComponent<Controller>();
         if (options.opponentAccount) {
             opponentAccount =
                 &scene.CreateObject("Opponent", &root.transform()).AddComponent<Controller>();
@@ -51,8 +52,8 @@ OpponentWorld::OpponentWorld(WorldOptions options) {
                                std::vector<Cell*>& out) {
         gridRoot.AddComponent<Grid>();
         for (int i = 0; i < count; ++i) {
-            SceneObject& c = scene.CreateObject(std::string(tag) + std::to_string(i),
-                                                &gridRoot.transform());
+            SceneObject& c =
+                scene.CreateObject(std::string(tag) + std::to_string(i), &gridRoot.transform());
             c.SetTag(tag);
             Cell& cell = c.AddComponent<Cell>();
             cell._home = &home;
@@ -93,10 +94,18 @@ std::string OpponentWorld::Describe(const std::vector<Cell*>& cells) {
             continue;
         }
         switch (item->Type) {
-            case ConsumableType::Home: out += 'H'; break;
-            case ConsumableType::Bomb: out += 'B'; break;
-            case ConsumableType::Tools: out += 'T'; break;
-            case ConsumableType::Null: out += '?'; break;
+            case ConsumableType::Home:
+                out += 'H';
+                break;
+            case ConsumableType::Bomb:
+                out += 'B';
+                break;
+            case ConsumableType::Tools:
+                out += 'T';
+                break;
+            case ConsumableType::Null:
+                out += '?';
+                break;
         }
         out += std::to_string(item->Level);
         if (item->IsDestoyed()) out += 'x';

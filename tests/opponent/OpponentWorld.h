@@ -26,7 +26,7 @@ struct WorldOptions {
 };
 
 class OpponentWorld {
-public:
+  public:
     explicit OpponentWorld(WorldOptions options = {});
 
     engine::testing::Harness h;

@@ -13,7 +13,7 @@
 namespace {
 
 class WinTextTest : public ::testing::Test {
-protected:
+  protected:
     engine::testing::Harness h;
     engine::WorldText* text = nullptr;
     WinTextController* controller = nullptr;
@@ -89,7 +89,8 @@ TEST(WinAnimPlayer, StartsAndStopsEverySourceWithItsChildren) {
             auto& source = s.AddComponent<engine::ParticleSystem>();
             source.SetPlayOnAwake(false);
             player->_threeSources[static_cast<size_t>(i)] = &source;
-            auto& child = h.scene().CreateObject("Child", &s.transform())
+            auto& child = h.scene()
+                              .CreateObject("Child", &s.transform())
                               .AddComponent<engine::ParticleSystem>();
             child.SetPlayOnAwake(false);
             children.push_back(&child);
