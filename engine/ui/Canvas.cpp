@@ -49,18 +49,27 @@ void Canvas::Rebuild() {
     items_.clear();
     const ScreenState& screen = scene().screen();
     const float s = scaleFactor();
+    // Written only on change: a write marks every element's transform for recomputation.
     Transform& t = transform();
-    t.SetLocalPosition({screen.width * 0.5f, screen.height * 0.5f, 0});
-    t.SetLocalRotation(Quaternion(1, 0, 0, 0));
-    t.SetLocalScale({s, s, 1});
+    const Vector3 centre(screen.width * 0.5f, screen.height * 0.5f, 0);
+    if (t.localPosition() != centre) t.SetLocalPosition(centre);
+    if (t.localRotation() != Quaternion(1, 0, 0, 0)) t.SetLocalRotation(Quaternion(1, 0, 0, 0));
+    if (t.localScale() != Vector3(s, s, 1)) t.SetLocalScale({s, s, 1});
     if (auto* rt = GetComponent<RectTransform>()) rt->SetRootRect(size());
-    if (gameObject().activeInHierarchy()) Walk(gameObject());
+    if (gameObject().activeInHierarchy()) Walk(gameObject(), nullptr);
 }
 
-void Canvas::Walk(SceneObject& object) {
-    RectTransform* rt = object.GetComponent<RectTransform>();
-    if (rt && &object != &gameObject()) rt->Apply();
-    if (const Graphic* g = object.GetComponent<Graphic>(); g && g->isActiveAndEnabled() && rt) {
+void Canvas::Walk(SceneObject& object, const RectTransform* parent) {
+    // One pass over the components finds both the layout and the graphic.
+    RectTransform* rt = nullptr;
+    const Graphic* g = nullptr;
+    for (const auto& c : object.components()) {
+        if (!rt && (rt = dynamic_cast<RectTransform*>(c.get()))) continue;
+        if (!g) g = dynamic_cast<const Graphic*>(c.get());
+        if (rt && g) break;
+    }
+    if (rt && &object != &gameObject()) rt->ApplyWithin(parent);
+    if (g && g->isActiveAndEnabled() && rt) {
         CanvasDrawItem item;
         item.graphic = g;
         item.object = &object;
@@ -82,7 +91,7 @@ void Canvas::Walk(SceneObject& object) {
     }
     for (size_t i = 0; i < object.children().size(); ++i) {
         SceneObject& child = *object.children()[i];
-        if (child.activeInHierarchy()) Walk(child);
+        if (child.activeInHierarchy()) Walk(child, rt);
     }
 }
 

@@ -47,7 +47,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void Walk(SceneObject& object);
+    void Walk(SceneObject& object, const RectTransform* parent);
 
     Vector2 reference_{1080, 1920};
     float match_ = 0;

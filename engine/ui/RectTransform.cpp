@@ -50,10 +50,11 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     Refresh();
 }
 
-void RectTransform::Apply() {
+void RectTransform::Apply() { ApplyWithin(ParentRect(gameObject())); }
+
+void RectTransform::ApplyWithin(const RectTransform* parent) {
     if (root_) return;
     anchoredPosition_ = anchoredPosition();
-    const RectTransform* parent = ParentRect(gameObject());
     const Rect p = parent ? parent->rect_ : Rect{};
     const Vector2 boxMin = p.min() + Vector2(p.width, p.height) * anchorMin_;
     const Vector2 boxMax = p.min() + Vector2(p.width, p.height) * anchorMax_;

@@ -46,6 +46,7 @@ private:
     friend class Canvas;
 
     void Apply();                  // this element only
+    void ApplyWithin(const RectTransform* parent);  // parent: the parent object's, or none
     void SetRootRect(Vector2 size);  // a canvas's own rectangle
     void RefreshChildren();
 
