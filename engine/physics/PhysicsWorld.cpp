@@ -380,10 +380,12 @@ Vector3 VelocityOf(const Collider& c) {
     return b ? b->velocity() : Vector3(0);
 }
 
-// Every enabled component of the object, by index: a handler may add components.
+// Every enabled component of the object, by index: a handler may add components, or destroy
+// the object at once.
 template <class Call>
 void EachComponent(SceneObject& object, Call&& call) {
-    for (size_t i = 0; i < object.components().size(); ++i) {
+    const Ref<SceneObject> alive(object);
+    for (size_t i = 0; alive && i < object.components().size(); ++i) {
         Component* c = object.components()[i].get();
         if (c->isActiveAndEnabled()) call(*c);
     }

@@ -113,10 +113,11 @@ void EventSystem::Hover(SceneObject* over) {
     const SceneObject* common = old;
     while (common && !IsAncestorOrSelf(common, over)) common = common->parent();
     data_.pointerEnter = over;
-    for (SceneObject* o = old; o && o != common; o = o->parent())
-        Send<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
-    for (SceneObject* o = over; o && o != common; o = o->parent())
-        Send<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
+    // A handler may destroy its object at once: stop climbing from a destroyed one.
+    for (Ref<SceneObject> o = old; o && o.get() != common; o = o->parent())
+        Send<IPointerExitHandler>(o.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
+    for (Ref<SceneObject> o = over; o && o.get() != common; o = o->parent())
+        Send<IPointerEnterHandler>(o.get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
 }
 
 void EventSystem::Press(SceneObject* over) {
