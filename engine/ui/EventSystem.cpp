@@ -114,9 +114,9 @@ void EventSystem::Hover(SceneObject* over) {
     while (common && !IsAncestorOrSelf(common, over)) common = common->parent();
     data_.pointerEnter = over;
     // A handler may destroy its object at once: stop climbing from a destroyed one.
-    for (Ref<SceneObject> o = old; o && o.get() != common; o = o->parent())
+    for (Ref<SceneObject> o = old; o && o.get() != common; o = o ? o->parent() : nullptr)
         Send<IPointerExitHandler>(o.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
-    for (Ref<SceneObject> o = over; o && o.get() != common; o = o->parent())
+    for (Ref<SceneObject> o = over; o && o.get() != common; o = o ? o->parent() : nullptr)
         Send<IPointerEnterHandler>(o.get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
 }
 
