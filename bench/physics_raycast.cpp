@@ -31,7 +31,8 @@ struct Board {
                 for (int column = 0; column < 3; ++column) {
                     SceneObject& cell = scene.CreateObject("Cell");
                     cell.SetTag(grid == 0 ? "PlayerCell" : "OpponentCell");
-                    cell.transform().SetPosition({(column - 1) * 1.2f, 0, grid * 3.0f + row * 1.2f});
+                    cell.transform().SetPosition(
+                        {(column - 1) * 1.2f, 0, grid * 3.0f + row * 1.2f});
                     cell.AddComponent<BoxCollider>().SetSize({1, 0.2f, 1});
                 }
         // Points over the board and a margin around it, so that most rays hit a cell.

@@ -30,8 +30,8 @@ struct Hud {
             SceneObject& panel = scene.CreateObject("Panel", &root.transform());
             auto& prt = panel.AddComponent<RectTransform>();
             prt.SetSizeDelta({500, 300});
-            prt.SetAnchoredPosition({static_cast<float>((p % 2) * 520 - 260),
-                                     static_cast<float>((p / 2) * 190 - 850)});
+            prt.SetAnchoredPosition(
+                {static_cast<float>((p % 2) * 520 - 260), static_cast<float>((p / 2) * 190 - 850)});
             panel.AddComponent<Image>();
             if (p % 5 == 0) panel.transform().SetLocalEulerAngles({0, 0, 10});
             for (int b = 0; b < 9; ++b) {
@@ -84,7 +84,8 @@ void BM_PointerStepWithLayout200Elements(benchmark::State& state) {
         hud.events->UpdateCanvases();
         hud.events->Process(Point(++i), false, true, false);
     }
-    state.counters["allocs_per_step"] = static_cast<double>(allocations.count()) / static_cast<double>(i);
+    state.counters["allocs_per_step"] =
+        static_cast<double>(allocations.count()) / static_cast<double>(i);
 }
 BENCHMARK(BM_PointerStepWithLayout200Elements)->Unit(benchmark::kMicrosecond);
 

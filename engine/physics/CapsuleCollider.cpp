@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-int Index(CapsuleCollider::Axis a) { return static_cast<int>(a); }
+int Index(CapsuleCollider::Axis a) {
+    return static_cast<int>(a);
+}
 }  // namespace
 
 void CapsuleCollider::SetRadius(float radius) {
@@ -45,9 +47,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(Vector3 absScale) 
     const float r = radius_ * std::max(absScale[(a + 1) % 3], absScale[(a + 2) % 3]);
     const float segment = std::max(0.0f, height_ * absScale[a] - 2 * r);
     switch (direction_) {
-        case Axis::X: return std::make_unique<btCapsuleShapeX>(r, segment);
-        case Axis::Z: return std::make_unique<btCapsuleShapeZ>(r, segment);
-        case Axis::Y: break;
+        case Axis::X:
+            return std::make_unique<btCapsuleShapeX>(r, segment);
+        case Axis::Z:
+            return std::make_unique<btCapsuleShapeZ>(r, segment);
+        case Axis::Y:
+            break;
     }
     return std::make_unique<btCapsuleShape>(r, segment);
 }

@@ -7,7 +7,7 @@ namespace engine {
 // ends included; a height below twice the radius makes it a sphere. The scale along the axis
 // scales the height, the larger of the other two the radius.
 class CapsuleCollider : public Collider {
-public:
+  public:
     enum class Axis { X = 0, Y = 1, Z = 2 };
 
     float radius() const { return radius_; }
@@ -17,13 +17,13 @@ public:
     Axis direction() const { return direction_; }
     void SetDirection(Axis axis);
 
-protected:
+  protected:
     std::unique_ptr<btCollisionShape> BuildShape(Vector3 absScale) const override;
     bool IntersectRay(Vector3 centre, Quaternion rotation, const Ray& ray, float maxDistance,
                       float& distance, Vector3& normal) const override;
     Vector3 LocalHalfExtents() const override;
 
-private:
+  private:
     float ScaledRadius() const;
     float ScaledHalfSegment() const;  // half the distance between the two end centres
 

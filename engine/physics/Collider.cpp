@@ -17,7 +17,9 @@ Collider::~Collider() {
     if (inWorld_ && world_) world_->RemoveCollider(*this);
 }
 
-void Collider::OnEnable() { PhysicsWorld::Of(scene()).AddCollider(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Of(scene()).AddCollider(*this);
+}
 
 void Collider::OnDisable() {
     if (inWorld_ && world_) world_->RemoveCollider(*this);
@@ -34,13 +36,17 @@ void Collider::SetIsTrigger(bool trigger) {
     ShapeChanged();
 }
 
-int Collider::layer() const { return gameObject().layer(); }
+int Collider::layer() const {
+    return gameObject().layer();
+}
 
 void Collider::ShapeChanged() {
     if (inWorld_ && world_) world_->RebuildShape(*this);
 }
 
-Vector3 Collider::WorldCentre() const { return position_ + rotation_ * (center_ * scale_); }
+Vector3 Collider::WorldCentre() const {
+    return position_ + rotation_ * (center_ * scale_);
+}
 
 Bounds Collider::bounds() const {
     // The rotated box's extent along each world axis: |R| times the half extents.
@@ -67,12 +73,24 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 
 // --- reports ---------------------------------------------------------------------------------
 
-SceneObject& RaycastHit::gameObject() const { return collider->gameObject(); }
-Transform& RaycastHit::transform() const { return collider->transform(); }
-Rigidbody* RaycastHit::rigidbody() const { return collider->attachedRigidbody(); }
+SceneObject& RaycastHit::gameObject() const {
+    return collider->gameObject();
+}
+Transform& RaycastHit::transform() const {
+    return collider->transform();
+}
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider->attachedRigidbody();
+}
 
-SceneObject& Collision::gameObject() const { return collider->gameObject(); }
-Transform& Collision::transform() const { return collider->transform(); }
-Rigidbody* Collision::rigidbody() const { return collider->attachedRigidbody(); }
+SceneObject& Collision::gameObject() const {
+    return collider->gameObject();
+}
+Transform& Collision::transform() const {
+    return collider->transform();
+}
+Rigidbody* Collision::rigidbody() const {
+    return collider->attachedRigidbody();
+}
 
 }  // namespace engine

@@ -22,7 +22,7 @@ class PhysicsWorld;
 class Rigidbody;
 
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     // Offset of the volume from the object's origin, in the object's local units.
@@ -39,7 +39,7 @@ public:
     // This collider alone; the ray's direction need not be unit length.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
-protected:
+  protected:
     Collider();
     void OnEnable() override;
     void OnDisable() override;
@@ -57,7 +57,7 @@ protected:
 
     Vector3 scale() const { return scale_; }
 
-private:
+  private:
     friend class PhysicsWorld;
 
     Vector3 WorldCentre() const;

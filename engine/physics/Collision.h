@@ -25,7 +25,7 @@ struct Collision {
     Collider* collider = nullptr;  // the other collider
     Vector3 relativeVelocity{0};   // the other's velocity minus the receiver's
     ContactPoint contacts[kMaxContacts];
-    size_t contactCount = 0;       // 0 in exit reports
+    size_t contactCount = 0;  // 0 in exit reports
 
     SceneObject& gameObject() const;
     Transform& transform() const;

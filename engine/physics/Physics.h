@@ -16,7 +16,7 @@ namespace engine {
 class Collider;
 
 class Physics {
-public:
+  public:
     static constexpr int kAllLayers = ~0;
     // Rays longer than this are cut to it (Bullet's broadphase needs a finite segment).
     static constexpr float kMaxRayDistance = 1e6f;

@@ -30,7 +30,9 @@ namespace {
 // little beyond contact to stabilise stacking; they must not raise an enter report early.
 constexpr float kTouchDistance = 0.01f;
 
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 bool SameMatrix(const Matrix4& a, const Matrix4& b) {
     return std::memcmp(&a, &b, sizeof(Matrix4)) == 0;
@@ -41,7 +43,7 @@ bool SameMatrix(const Matrix4& a, const Matrix4& b) {
 
 // Consults the world's ignored pairs before Bullet builds or runs a pair's narrow phase.
 class PhysicsWorld::Dispatcher : public btCollisionDispatcher {
-public:
+  public:
     Dispatcher(btCollisionConfiguration* configuration, const PhysicsWorld& world)
         : btCollisionDispatcher(configuration), world_(world) {}
 
@@ -49,7 +51,7 @@ public:
         return btCollisionDispatcher::needsCollision(a, b) && !world_.Ignored(a, b);
     }
 
-private:
+  private:
     const PhysicsWorld& world_;
 };
 
@@ -78,7 +80,9 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-PhysicsWorld& PhysicsWorld::Of(Scene& scene) { return scene.GetSystem<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
+    return scene.GetSystem<PhysicsWorld>();
+}
 
 void PhysicsWorld::SetGravity(Vector3 gravity) {
     gravity_ = gravity;
@@ -343,7 +347,8 @@ void PhysicsWorld::GatherContacts() {
                 it = current_.end() - 1;
             }
             if (it->count < Collision::kMaxContacts)
-                it->points[it->count++] = {FromBt(p.getPositionWorldOnB()), normal, p.getDistance()};
+                it->points[it->count++] = {FromBt(p.getPositionWorldOnB()), normal,
+                                           p.getDistance()};
         }
     }
     auto less = [](const Touch& x, const Touch& y) {
@@ -355,10 +360,10 @@ void PhysicsWorld::GatherContacts() {
     reports_.clear();
     size_t i = 0, j = 0;
     while (i < current_.size() || j < contacts_.size()) {
-        const bool takeNew = j == contacts_.size() ||
-                             (i < current_.size() && less(current_[i], contacts_[j]));
-        const bool takeOld = i == current_.size() ||
-                             (j < contacts_.size() && less(contacts_[j], current_[i]));
+        const bool takeNew =
+            j == contacts_.size() || (i < current_.size() && less(current_[i], contacts_[j]));
+        const bool takeOld =
+            i == current_.size() || (j < contacts_.size() && less(contacts_[j], current_[i]));
         if (takeNew) {
             Report r{current_[i].pair.a, current_[i].pair.b, true, {}, current_[i].count};
             std::copy_n(current_[i].points, current_[i].count, r.points);
@@ -391,14 +396,16 @@ void EachComponent(SceneObject& object, Call&& call) {
     }
 }
 
-void Send(Collider& receiver, Collider& other, bool enter, const ContactPoint* points,
-          size_t count, float normalSign) {
+void Send(Collider& receiver, Collider& other, bool enter, const ContactPoint* points, size_t count,
+          float normalSign) {
     if (!receiver.IsAlive() || !other.IsAlive()) return;
     if (receiver.isTrigger() || other.isTrigger()) {
         EachComponent(receiver.gameObject(), [&](Component& c) {
             if (!other.IsAlive()) return;
-            if (enter) c.OnTriggerEnter(other);
-            else c.OnTriggerExit(other);
+            if (enter)
+                c.OnTriggerEnter(other);
+            else
+                c.OnTriggerExit(other);
         });
         return;
     }
@@ -412,8 +419,10 @@ void Send(Collider& receiver, Collider& other, bool enter, const ContactPoint* p
     }
     EachComponent(receiver.gameObject(), [&](Component& c) {
         if (!other.IsAlive()) return;
-        if (enter) c.OnCollisionEnter(collision);
-        else c.OnCollisionExit(collision);
+        if (enter)
+            c.OnCollisionEnter(collision);
+        else
+            c.OnCollisionExit(collision);
     });
 }
 }  // namespace
@@ -459,7 +468,8 @@ void PhysicsWorld::CastRay(const Ray& rayIn, float maxDistance, int layerMask, V
         if (object->getUserIndex() == bullet::kStaticCollider) {
             one(static_cast<const Collider*>(object->getUserPointer()));
         } else {
-            for (const Collider* c : static_cast<const Rigidbody*>(object->getUserPointer())->colliders_)
+            for (const Collider* c :
+                 static_cast<const Rigidbody*>(object->getUserPointer())->colliders_)
                 one(c);
         }
     };
@@ -538,16 +548,17 @@ bool PhysicsWorld::Ignored(const btCollisionObject* a, const btCollisionObject* 
 void PhysicsWorld::ResetPairs(btCollisionObject* object) {
     if (!object || !object->getBroadphaseHandle()) return;
     broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(object->getBroadphaseHandle(),
-                                                               dispatcher_.get());
+                                                                dispatcher_.get());
 }
 
 void PhysicsWorld::Forget(Collider& c) {
     ignored_.erase(std::remove_if(ignored_.begin(), ignored_.end(),
                                   [&](const Pair& p) { return p.a == &c || p.b == &c; }),
                    ignored_.end());
-    contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(),
-                                   [&](const Touch& t) { return t.pair.a == &c || t.pair.b == &c; }),
-                    contacts_.end());
+    contacts_.erase(
+        std::remove_if(contacts_.begin(), contacts_.end(),
+                       [&](const Touch& t) { return t.pair.a == &c || t.pair.b == &c; }),
+        contacts_.end());
 }
 
 }  // namespace engine

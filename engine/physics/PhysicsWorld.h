@@ -34,7 +34,7 @@ class Collider;
 class Rigidbody;
 
 class PhysicsWorld : public FrameSystem {
-public:
+  public:
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld() override;
 
@@ -57,7 +57,7 @@ public:
 
     size_t colliderCount() const { return colliders_.size(); }
 
-private:
+  private:
     friend class Collider;
     friend class Rigidbody;
 
@@ -87,7 +87,7 @@ private:
     void RemoveCollider(Collider& collider);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
-    void RebuildBody(Rigidbody& body);   // after its colliders or kind changed
+    void RebuildBody(Rigidbody& body);  // after its colliders or kind changed
     void RebuildShape(Collider& collider);
 
     void MakeStatic(Collider& collider);

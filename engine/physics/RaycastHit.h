@@ -10,9 +10,9 @@ class SceneObject;
 class Transform;
 
 struct RaycastHit {
-    Vector3 point{0};           // world position of the hit on the collider's surface
-    Vector3 normal{0, 1, 0};    // unit surface normal there, facing the ray
-    float distance = 0;         // world units from the ray's origin
+    Vector3 point{0};              // world position of the hit on the collider's surface
+    Vector3 normal{0, 1, 0};       // unit surface normal there, facing the ray
+    float distance = 0;            // world units from the ray's origin
     Collider* collider = nullptr;  // valid until the collider is destroyed
 
     SceneObject& gameObject() const;

@@ -24,7 +24,9 @@ Rigidbody::~Rigidbody() {
     if (world_) world_->RemoveBody(*this);
 }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Of(scene()).AddBody(*this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Of(scene()).AddBody(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (world_) world_->RemoveBody(*this);
@@ -38,8 +40,8 @@ void Rigidbody::ApplySettings() {
     if (isKinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     // A body whose colliders are all triggers pushes nothing.
     const bool allTriggers =
-        !colliders_.empty() &&
-        std::all_of(colliders_.begin(), colliders_.end(), [](const Collider* c) { return c->isTrigger(); });
+        !colliders_.empty() && std::all_of(colliders_.begin(), colliders_.end(),
+                                           [](const Collider* c) { return c->isTrigger(); });
     if (allTriggers) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     b.setCollisionFlags(flags);
 
@@ -51,7 +53,8 @@ void Rigidbody::ApplySettings() {
         if (compound_ && compound_->getNumChildShapes() > 0) {
             compound_->calculateLocalInertia(mass_, inertia);
         } else {
-            inertia = btVector3(1, 1, 1) * (0.4f * mass_);  // a unit sphere, so torques still turn it
+            inertia =
+                btVector3(1, 1, 1) * (0.4f * mass_);  // a unit sphere, so torques still turn it
         }
         b.setMassProps(mass_, inertia);
         if (b.getActivationState() == DISABLE_DEACTIVATION) b.forceActivationState(ACTIVE_TAG);
@@ -135,10 +138,18 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     }
     btRigidBody& b = *body_;
     switch (mode) {
-        case ForceMode::Force: b.applyCentralForce(ToBt(force)); break;
-        case ForceMode::Acceleration: b.applyCentralForce(ToBt(force * mass_)); break;
-        case ForceMode::Impulse: b.applyCentralImpulse(ToBt(force)); break;
-        case ForceMode::VelocityChange: b.setLinearVelocity(b.getLinearVelocity() + ToBt(force)); break;
+        case ForceMode::Force:
+            b.applyCentralForce(ToBt(force));
+            break;
+        case ForceMode::Acceleration:
+            b.applyCentralForce(ToBt(force * mass_));
+            break;
+        case ForceMode::Impulse:
+            b.applyCentralImpulse(ToBt(force));
+            break;
+        case ForceMode::VelocityChange:
+            b.setLinearVelocity(b.getLinearVelocity() + ToBt(force));
+            break;
     }
     b.activate(true);
 }
@@ -151,10 +162,16 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     }
     btRigidBody& b = *body_;
     switch (mode) {
-        case ForceMode::Force: b.applyTorque(ToBt(torque)); break;
+        case ForceMode::Force:
+            b.applyTorque(ToBt(torque));
+            break;
         // Paid at the start of the next step, as the force modes are.
-        case ForceMode::Acceleration: angularAcceleration_ += torque; break;
-        case ForceMode::Impulse: b.applyTorqueImpulse(ToBt(torque)); break;
+        case ForceMode::Acceleration:
+            angularAcceleration_ += torque;
+            break;
+        case ForceMode::Impulse:
+            b.applyTorqueImpulse(ToBt(torque));
+            break;
         case ForceMode::VelocityChange:
             b.setAngularVelocity(b.getAngularVelocity() + ToBt(torque) * b.getAngularFactor());
             break;
@@ -170,8 +187,12 @@ Quaternion Rigidbody::rotation() const {
     return body_ ? FromBt(body_->getWorldTransform().getRotation()) : transform().rotation();
 }
 
-void Rigidbody::MovePosition(Vector3 position) { transform().SetPosition(position); }
-void Rigidbody::MoveRotation(Quaternion rotation) { transform().SetRotation(rotation); }
+void Rigidbody::MovePosition(Vector3 position) {
+    transform().SetPosition(position);
+}
+void Rigidbody::MoveRotation(Quaternion rotation) {
+    transform().SetRotation(rotation);
+}
 
 bool Rigidbody::IsSleeping() const {
     return body_ && !isKinematic_ && !body_->isActive();

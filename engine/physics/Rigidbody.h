@@ -30,7 +30,7 @@ class PhysicsWorld;
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 class Rigidbody : public Component {
-public:
+  public:
     Rigidbody();
     ~Rigidbody() override;
 
@@ -48,9 +48,9 @@ public:
     bool freezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool freeze);
 
-    Vector3 velocity() const;          // world units per second
+    Vector3 velocity() const;  // world units per second
     void SetVelocity(Vector3 velocity);
-    Vector3 angularVelocity() const;   // radians per second about the world axes
+    Vector3 angularVelocity() const;  // radians per second about the world axes
     void SetAngularVelocity(Vector3 velocity);
 
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
@@ -64,11 +64,11 @@ public:
     bool IsSleeping() const;
     void WakeUp();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
 
     void ApplySettings();  // mass, inertia, gravity, damping, flags onto body_

@@ -26,7 +26,9 @@ Camera::~Camera() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() {
+    Enabled().push_back(this);
+}
 
 void Camera::OnDisable() {
     auto& list = Enabled();
@@ -36,19 +38,34 @@ void Camera::OnDisable() {
 Camera* Camera::main() {
     const Scene* scene = Scene::CurrentOrNull();
     for (Camera* c : Enabled())
-        if (&c->scene() == scene && c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera"))
+        if (&c->scene() == scene && c->isActiveAndEnabled() &&
+            c->gameObject().CompareTag("MainCamera"))
             return c;
     return nullptr;
 }
 
-void Camera::SetFieldOfView(float degrees) { fieldOfView_ = std::clamp(degrees, 1e-3f, 179.0f); }
-void Camera::SetNearClipPlane(float distance) { near_ = std::max(distance, 1e-4f); }
-void Camera::SetFarClipPlane(float distance) { far_ = distance; }
-void Camera::SetAspect(float aspect) { aspect_ = aspect > 0 ? aspect : 0; }
-void Camera::ResetAspect() { aspect_ = 0; }
+void Camera::SetFieldOfView(float degrees) {
+    fieldOfView_ = std::clamp(degrees, 1e-3f, 179.0f);
+}
+void Camera::SetNearClipPlane(float distance) {
+    near_ = std::max(distance, 1e-4f);
+}
+void Camera::SetFarClipPlane(float distance) {
+    far_ = distance;
+}
+void Camera::SetAspect(float aspect) {
+    aspect_ = aspect > 0 ? aspect : 0;
+}
+void Camera::ResetAspect() {
+    aspect_ = 0;
+}
 
-int Camera::pixelWidth() const { return std::max(1, Screen::width()); }
-int Camera::pixelHeight() const { return std::max(1, Screen::height()); }
+int Camera::pixelWidth() const {
+    return std::max(1, Screen::width());
+}
+int Camera::pixelHeight() const {
+    return std::max(1, Screen::height());
+}
 
 float Camera::aspect() const {
     if (aspect_ > 0) return aspect_;
@@ -100,13 +117,13 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
-    return {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()),
-            screen.z};
+    return {screen.x / static_cast<float>(pixelWidth()),
+            screen.y / static_cast<float>(pixelHeight()), screen.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
-    return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()),
-            viewport.z};
+    return {viewport.x * static_cast<float>(pixelWidth()),
+            viewport.y * static_cast<float>(pixelHeight()), viewport.z};
 }
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {

@@ -17,7 +17,7 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     Camera();
     ~Camera() override;
 
@@ -44,7 +44,7 @@ public:
     // For the renderer.
     Matrix4 worldToCameraMatrix() const;  // the view matrix
     Matrix4 cameraToWorldMatrix() const;
-    Matrix4 projectionMatrix() const;     // view space to OpenGL clip space
+    Matrix4 projectionMatrix() const;  // view space to OpenGL clip space
 
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
@@ -57,11 +57,11 @@ public:
     Ray ViewportPointToRay(Vector3 viewport) const;
     Ray ScreenPointToRay(Vector3 screen) const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     // Direction in view space of the ray through a viewport point, with view depth 1.
     Vector3 ViewDirection(Vector2 viewport) const;
 

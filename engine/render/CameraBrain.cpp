@@ -23,21 +23,29 @@ void Drop(CameraBrain* brain) {
 
 // Runs the scene's brains in step 9 of the frame.
 class BrainStep : public FrameSystem {
-public:
+  public:
     explicit BrainStep(Scene& scene) : scene_(scene) {}
     void Draw() override { CameraBrain::UpdateBrains(scene_); }
 
-private:
+  private:
     Scene& scene_;
 };
 }  // namespace
 
 CameraBrain::CameraBrain() = default;
-CameraBrain::~CameraBrain() { Drop(this); }
+CameraBrain::~CameraBrain() {
+    Drop(this);
+}
 
-void CameraBrain::Awake() { scene().GetSystem<BrainStep>(); }
-void CameraBrain::OnEnable() { Enabled().push_back(this); }
-void CameraBrain::OnDisable() { Drop(this); }
+void CameraBrain::Awake() {
+    scene().GetSystem<BrainStep>();
+}
+void CameraBrain::OnEnable() {
+    Enabled().push_back(this);
+}
+void CameraBrain::OnDisable() {
+    Drop(this);
+}
 
 void CameraBrain::UpdateBrains(Scene& scene) {
     // By index: a brain's update never enables another, but stay safe if one does.
@@ -49,11 +57,16 @@ void CameraBrain::UpdateBrains(Scene& scene) {
 float CameraBrain::Ease(BlendStyle style, float t) {
     t = math::Clamp01(t);
     switch (style) {
-        case BlendStyle::Cut: return 1;
-        case BlendStyle::Linear: return t;
-        case BlendStyle::EaseIn: return t * t;
-        case BlendStyle::EaseOut: return 1 - (1 - t) * (1 - t);
-        case BlendStyle::EaseInOut: return t * t * (3 - 2 * t);
+        case BlendStyle::Cut:
+            return 1;
+        case BlendStyle::Linear:
+            return t;
+        case BlendStyle::EaseIn:
+            return t * t;
+        case BlendStyle::EaseOut:
+            return 1 - (1 - t) * (1 - t);
+        case BlendStyle::EaseInOut:
+            return t * t * (3 - 2 * t);
     }
     return t;
 }

@@ -20,7 +20,7 @@ class Camera;
 class VirtualCamera;
 
 class CameraBrain : public Component {
-public:
+  public:
     enum class BlendStyle { Cut, EaseInOut, EaseIn, EaseOut, Linear };
     struct Blend {
         BlendStyle style = BlendStyle::EaseInOut;
@@ -47,12 +47,12 @@ public:
     // 0..1 to 0..1, with Ease(s, 0) = 0 and Ease(s, 1) = 1.
     static float Ease(BlendStyle style, float t);
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Pose {
         Vector3 position{0};
         Quaternion rotation{1, 0, 0, 0};

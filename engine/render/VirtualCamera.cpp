@@ -20,14 +20,18 @@ void Drop(VirtualCamera* camera) {
 }  // namespace
 
 VirtualCamera::VirtualCamera() = default;
-VirtualCamera::~VirtualCamera() { Drop(this); }
+VirtualCamera::~VirtualCamera() {
+    Drop(this);
+}
 
 void VirtualCamera::OnEnable() {
     enabledOrder_ = ++g_enableCounter;
     Enabled().push_back(this);
 }
 
-void VirtualCamera::OnDisable() { Drop(this); }
+void VirtualCamera::OnDisable() {
+    Drop(this);
+}
 
 VirtualCamera* VirtualCamera::HighestPriority(const Scene& scene) {
     VirtualCamera* best = nullptr;

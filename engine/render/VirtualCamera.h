@@ -10,7 +10,7 @@
 namespace engine {
 
 class VirtualCamera : public Component {
-public:
+  public:
     VirtualCamera();
     ~VirtualCamera() override;
 
@@ -23,11 +23,11 @@ public:
     // The live virtual camera of highest priority in `scene`, or none.
     static VirtualCamera* HighestPriority(const Scene& scene);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     int priority_ = 10;
     float fieldOfView_ = 60;
     uint64_t enabledOrder_ = 0;  // ties go to the most recently enabled

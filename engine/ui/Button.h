@@ -8,14 +8,14 @@
 namespace engine {
 
 class Button : public Component, public IPointerClickHandler {
-public:
+  public:
     Event<> onClick;
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
 
     void OnPointerClick(const PointerEventData& data) override;
 
-private:
+  private:
     bool interactable_ = true;
 };
 

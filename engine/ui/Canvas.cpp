@@ -17,12 +17,16 @@ Canvas::~Canvas() = default;  // OnDisable has taken it off the event system's l
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
-void Canvas::OnEnable() { EventSystem::Of(scene()).AddCanvas(*this); }
+void Canvas::OnEnable() {
+    EventSystem::Of(scene()).AddCanvas(*this);
+}
 void Canvas::OnDisable() {
     if (EventSystem* events = scene().FindSystem<EventSystem>()) events->RemoveCanvas(*this);
 }
 
-void Canvas::SetMatchWidthOrHeight(float match) { match_ = math::Clamp01(match); }
+void Canvas::SetMatchWidthOrHeight(float match) {
+    match_ = math::Clamp01(match);
+}
 
 void Canvas::SetSortingOrder(int order) {
     sortingOrder_ = order;
@@ -42,7 +46,8 @@ float Canvas::scaleFactor() const {
 
 Vector2 Canvas::size() const {
     const ScreenState& screen = scene().screen();
-    return Vector2(static_cast<float>(screen.width), static_cast<float>(screen.height)) / scaleFactor();
+    return Vector2(static_cast<float>(screen.width), static_cast<float>(screen.height)) /
+           scaleFactor();
 }
 
 void Canvas::Rebuild() {
@@ -105,9 +110,11 @@ bool CanvasDrawItem::Contains(Vector2 p) const {
     if (sinRotation != 0 || cosRotation != 1) {
         // Turn the point back by the element's rotation about its pivot.
         const Vector2 d = p - pivot;
-        p = pivot + Vector2(d.x * cosRotation + d.y * sinRotation, -d.x * sinRotation + d.y * cosRotation);
+        p = pivot +
+            Vector2(d.x * cosRotation + d.y * sinRotation, -d.x * sinRotation + d.y * cosRotation);
     }
-    return p.x >= rect.x && p.y >= rect.y && p.x <= rect.x + rect.width && p.y <= rect.y + rect.height;
+    return p.x >= rect.x && p.y >= rect.y && p.x <= rect.x + rect.width &&
+           p.y <= rect.y + rect.height;
 }
 
 }  // namespace engine

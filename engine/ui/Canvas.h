@@ -21,7 +21,7 @@ namespace engine {
 class RectTransform;
 
 class Canvas : public Component {
-public:
+  public:
     Canvas();
     ~Canvas() override;
 
@@ -41,12 +41,12 @@ public:
     // Lays out every canvas of the current scene now.
     static void ForceUpdateCanvases();
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Walk(SceneObject& object, const RectTransform* parent);
 
     Vector2 reference_{1080, 1920};

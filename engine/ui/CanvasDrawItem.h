@@ -18,9 +18,15 @@ enum class ImageType { Simple, Filled };
 // (1); Radial360 starts at the bottom (0), right (1), top (2) or left (3).
 enum class ImageFillMethod { Horizontal, Vertical, Radial360 };
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 // A stretch of a text's plain characters with one style. Bytes of the plain (tag-free) text.
@@ -30,7 +36,7 @@ struct TextRun {
     bool bold = false;
     bool hasColor = false;  // else the element's colour
     Color color;
-    float size = 0;         // canvas units; 0: the element's font size
+    float size = 0;  // canvas units; 0: the element's font size
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
@@ -54,14 +60,14 @@ struct CanvasDrawItem {
     float cornerRadius = 0;   // screen pixels
     ImageType imageType = ImageType::Simple;
     ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
-    float fillAmount = 1;     // 0..1, Filled images only
+    float fillAmount = 1;  // 0..1, Filled images only
     int fillOrigin = 0;
     bool fillClockwise = true;
 
     // Texts.
-    std::string_view text;        // tags removed
+    std::string_view text;          // tags removed
     std::span<const TextRun> runs;  // cover `text` in order; sizes in canvas units (x scale)
-    float fontSize = 0;           // screen pixels
+    float fontSize = 0;             // screen pixels
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
 

@@ -44,7 +44,9 @@ bool IsAncestorOrSelf(const SceneObject* ancestor, const SceneObject* o) {
 }
 }  // namespace
 
-EventSystem& EventSystem::Of(Scene& scene) { return scene.GetSystem<EventSystem>(); }
+EventSystem& EventSystem::Of(Scene& scene) {
+    return scene.GetSystem<EventSystem>();
+}
 
 EventSystem* EventSystem::current() {
     Scene* scene = Scene::CurrentOrNull();
@@ -117,7 +119,8 @@ void EventSystem::Hover(SceneObject* over) {
     for (Ref<SceneObject> o = old; o && o.get() != common; o = o ? o->parent() : nullptr)
         Send<IPointerExitHandler>(o.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
     for (Ref<SceneObject> o = over; o && o.get() != common; o = o ? o->parent() : nullptr)
-        Send<IPointerEnterHandler>(o.get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
+        Send<IPointerEnterHandler>(o.get(),
+                                   [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
 }
 
 void EventSystem::Press(SceneObject* over) {
@@ -136,7 +139,7 @@ void EventSystem::Drag() {
     if (!drag) return;
     if (!data_.dragging) {
         if (glm::distance(data_.position, data_.pressPosition) < dragThreshold_) return;  // row 2
-        data_.dragging = true;  // row 3
+        data_.dragging = true;                                                            // row 3
         Send<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
         if (SceneObject* press = data_.pointerPress.get(); press && press != drag) {
             Send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
@@ -154,7 +157,8 @@ void EventSystem::Release(SceneObject* over) {
     SceneObject* press = data_.pointerPress.get();
     Send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
     if (press && data_.eligibleForClick && HandlerFrom<IPointerClickHandler>(over) == press)
-        Send<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
+        Send<IPointerClickHandler>(press,
+                                   [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
     if (SceneObject* drag = data_.pointerDrag.get(); drag && data_.dragging)
         Send<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
     data_.pointerPress = nullptr;

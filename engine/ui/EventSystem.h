@@ -51,7 +51,7 @@ class Canvas;
 class SceneObject;
 
 class EventSystem : public FrameSystem {
-public:
+  public:
     explicit EventSystem(Scene& scene) : scene_(scene) {}
     static EventSystem& Of(Scene& scene);
     static EventSystem* current();  // the current scene's
@@ -76,7 +76,7 @@ public:
     // One pointer step from explicit input (PointerEvents calls it with the frame's input).
     void Process(Vector2 position, bool down, bool held, bool up);
 
-private:
+  private:
     friend class Canvas;
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);

@@ -10,16 +10,16 @@ namespace engine {
 struct CanvasDrawItem;
 
 class Graphic : public Component {
-public:
+  public:
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
-protected:
+  protected:
     Graphic() = default;
 
-private:
+  private:
     friend class Canvas;
     // Fills the kind-specific fields; placement and colour are the canvas's.
     virtual void Describe(CanvasDrawItem& item) const = 0;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Image::SetFillAmount(float amount) { fillAmount_ = math::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = math::Clamp01(amount);
+}
 
 void Image::Describe(CanvasDrawItem& item) const {
     item.kind = CanvasDrawItem::Kind::Image;

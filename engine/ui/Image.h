@@ -9,7 +9,7 @@
 namespace engine {
 
 class Image : public Graphic {
-public:
+  public:
     const std::string& sprite() const { return sprite_; }
     void SetSprite(std::string name) { sprite_ = std::move(name); }
     ImageType type() const { return type_; }
@@ -25,7 +25,7 @@ public:
     float cornerRadius() const { return cornerRadius_; }  // canvas units
     void SetCornerRadius(float radius) { cornerRadius_ = radius < 0 ? 0 : radius; }
 
-private:
+  private:
     void Describe(CanvasDrawItem& item) const override;
 
     std::string sprite_;

@@ -24,8 +24,12 @@ void OnScreenJoystick::Follow(Vector2 screen) {
     if (RectTransform* h = handle_.get()) h->SetAnchoredPosition(d * RangeUnits());
 }
 
-void OnScreenJoystick::OnPointerDown(const PointerEventData& data) { Follow(data.position); }
-void OnScreenJoystick::OnDrag(const PointerEventData& data) { Follow(data.position); }
+void OnScreenJoystick::OnPointerDown(const PointerEventData& data) {
+    Follow(data.position);
+}
+void OnScreenJoystick::OnDrag(const PointerEventData& data) {
+    Follow(data.position);
+}
 
 void OnScreenJoystick::OnPointerUp(const PointerEventData&) {
     direction_ = Vector2(0);

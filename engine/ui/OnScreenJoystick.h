@@ -16,7 +16,7 @@ class OnScreenJoystick : public Component,
                          public IPointerDownHandler,
                          public IDragHandler,
                          public IPointerUpHandler {
-public:
+  public:
     Vector2 direction() const { return direction_; }
     float Horizontal() const { return direction_.x; }
     float Vertical() const { return direction_.y; }
@@ -31,7 +31,7 @@ public:
     void OnDrag(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;
 
-private:
+  private:
     void Follow(Vector2 screen);
     float RangeUnits() const;
 

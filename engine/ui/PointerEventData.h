@@ -9,16 +9,16 @@ namespace engine {
 class SceneObject;
 
 struct PointerEventData {
-    Vector2 position{0};       // screen pixels, origin bottom-left
-    Vector2 delta{0};          // movement since the previous frame
-    Vector2 pressPosition{0};  // where the current press began
+    Vector2 position{0};                     // screen pixels, origin bottom-left
+    Vector2 delta{0};                        // movement since the previous frame
+    Vector2 pressPosition{0};                // where the current press began
     Ref<SceneObject> pointerCurrentRaycast;  // topmost raycast target under the pointer
     Ref<SceneObject> pointerEnter;           // hovered: the object that last received enter
     Ref<SceneObject> pointerPress;           // received the press; none between presses
     Ref<SceneObject> pointerDrag;            // receives the drags of the current press
-    bool dragging = false;       // the drag began (moved past the threshold)
+    bool dragging = false;                   // the drag began (moved past the threshold)
     bool eligibleForClick = false;
-    int button = 0;              // the primary button, or the first touch
+    int button = 0;  // the primary button, or the first touch
 };
 
 }  // namespace engine

@@ -50,7 +50,9 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     Refresh();
 }
 
-void RectTransform::Apply() { ApplyWithin(ParentRect(gameObject())); }
+void RectTransform::Apply() {
+    ApplyWithin(ParentRect(gameObject()));
+}
 
 void RectTransform::ApplyWithin(const RectTransform* parent) {
     if (root_) return;

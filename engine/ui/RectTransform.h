@@ -18,7 +18,7 @@ namespace engine {
 class Canvas;
 
 class RectTransform : public Component {
-public:
+  public:
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
     Vector2 pivot() const { return pivot_; }
@@ -42,12 +42,12 @@ public:
     // Lays out this element against its parent, then its descendants.
     void Refresh();
 
-private:
+  private:
     friend class Canvas;
 
-    void Apply();                  // this element only
+    void Apply();                                   // this element only
     void ApplyWithin(const RectTransform* parent);  // parent: the parent object's, or none
-    void SetRootRect(Vector2 size);  // a canvas's own rectangle
+    void SetRootRect(Vector2 size);                 // a canvas's own rectangle
     void RefreshChildren();
 
     Vector2 anchorMin_{0.5f};

@@ -8,7 +8,8 @@ namespace {
 bool Hex(std::string_view digits, Color& out) {
     if (digits.size() != 6 && digits.size() != 8) return false;
     unsigned value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
     if (error != std::errc() || end != digits.data() + digits.size()) return false;
     if (digits.size() == 6) value = (value << 8) | 0xFF;
     out = {((value >> 24) & 0xFF) / 255.0f, ((value >> 16) & 0xFF) / 255.0f,

@@ -12,7 +12,7 @@
 namespace engine {
 
 class RichText {
-public:
+  public:
     // `plain` receives the text without tags; `runs` its styled stretches, in order, covering
     // it entirely (adjacent stretches always differ in style).
     static void Parse(std::string_view source, std::string& plain, std::vector<TextRun>& runs);

@@ -21,8 +21,12 @@ void Slider::Set(float v, bool notify) {
     if (changed && notify) onValueChanged.Raise(v);
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::SetMinValue(float v) {
     min_ = v;
@@ -40,7 +44,9 @@ void Slider::SetWholeNumbers(bool whole) {
 float Slider::normalizedValue() const {
     return min_ == max_ ? 0.0f : math::InverseLerp(min_, max_, value_);
 }
-void Slider::SetNormalizedValue(float v) { SetValue(math::Lerp(min_, max_, v)); }
+void Slider::SetNormalizedValue(float v) {
+    SetValue(math::Lerp(min_, max_, v));
+}
 
 void Slider::SetFillRect(RectTransform* rect) {
     fill_ = rect;
@@ -65,7 +71,11 @@ void Slider::FollowPointer(Vector2 screen) {
     SetNormalizedValue((screen.x - r.x) / r.width);
 }
 
-void Slider::OnPointerDown(const PointerEventData& data) { FollowPointer(data.position); }
-void Slider::OnDrag(const PointerEventData& data) { FollowPointer(data.position); }
+void Slider::OnPointerDown(const PointerEventData& data) {
+    FollowPointer(data.position);
+}
+void Slider::OnDrag(const PointerEventData& data) {
+    FollowPointer(data.position);
+}
 
 }  // namespace engine

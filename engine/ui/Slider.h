@@ -14,7 +14,7 @@ namespace engine {
 class RectTransform;
 
 class Slider : public Component, public IPointerDownHandler, public IDragHandler {
-public:
+  public:
     Event<float> onValueChanged;
 
     float minValue() const { return min_; }
@@ -39,7 +39,7 @@ public:
     void OnPointerDown(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
 
-private:
+  private:
     void Set(float v, bool notify);
     float Limit(float v) const;
     void UpdateVisuals();

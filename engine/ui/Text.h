@@ -11,7 +11,7 @@
 namespace engine {
 
 class Text : public Graphic {
-public:
+  public:
     const std::string& text() const { return source_; }
     void SetText(std::string text);
     float fontSize() const { return fontSize_; }
@@ -29,7 +29,7 @@ public:
 
     Text() { SetRaycastTarget(false); }
 
-private:
+  private:
     void Describe(CanvasDrawItem& item) const override;
     void Reparse();
 

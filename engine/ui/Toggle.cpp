@@ -11,8 +11,12 @@ void Toggle::Set(bool on, bool notify) {
     if (changed && notify) onValueChanged.Raise(on);
 }
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::SetGraphic(SceneObject* graphic) {
     graphic_ = graphic;

@@ -13,7 +13,7 @@ namespace engine {
 class SceneObject;
 
 class Toggle : public Component, public IPointerClickHandler {
-public:
+  public:
     Event<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
@@ -26,7 +26,7 @@ public:
 
     void OnPointerClick(const PointerEventData& data) override;
 
-private:
+  private:
     void Set(bool on, bool notify);
 
     bool isOn_ = true;

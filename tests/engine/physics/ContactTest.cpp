@@ -21,13 +21,19 @@ struct ContactLog : Component {
         lines.push_back("enter " + c.gameObject().tag());
         if (c.contactCount > 0) lastNormal = c.GetContact(0).normal;
     }
-    void OnCollisionExit(const Collision& c) override { lines.push_back("exit " + c.gameObject().tag()); }
-    void OnTriggerEnter(Collider& c) override { lines.push_back("trigger enter " + c.gameObject().tag()); }
-    void OnTriggerExit(Collider& c) override { lines.push_back("trigger exit " + c.gameObject().tag()); }
+    void OnCollisionExit(const Collision& c) override {
+        lines.push_back("exit " + c.gameObject().tag());
+    }
+    void OnTriggerEnter(Collider& c) override {
+        lines.push_back("trigger enter " + c.gameObject().tag());
+    }
+    void OnTriggerExit(Collider& c) override {
+        lines.push_back("trigger exit " + c.gameObject().tag());
+    }
 };
 
 class ContactTest : public ::testing::Test {
-protected:
+  protected:
     SceneObject& Ground() {
         SceneObject& o = game.scene().CreateObject("Ground");
         o.SetTag("Ground");
@@ -58,8 +64,8 @@ TEST_F(ContactTest, ALandingReportsOneBeginToBothObjectsWithTheOthersTag) {
     game.StepSeconds(3);  // lands and rests: still one begin
     EXPECT_EQ(Log(ball), (std::vector<std::string>{"enter Ground"}));
     EXPECT_EQ(Log(ground), (std::vector<std::string>{"enter Ball"}));
-    EXPECT_NEAR(ball.GetComponent<ContactLog>()->lastNormal.y, 1, 1e-3f);    // pushes the ball up
-    EXPECT_NEAR(ground.GetComponent<ContactLog>()->lastNormal.y, -1, 1e-3f); // and the ground down
+    EXPECT_NEAR(ball.GetComponent<ContactLog>()->lastNormal.y, 1, 1e-3f);     // pushes the ball up
+    EXPECT_NEAR(ground.GetComponent<ContactLog>()->lastNormal.y, -1, 1e-3f);  // and the ground down
 
     ball.GetComponent<Rigidbody>()->SetVelocity({0, 8, 0});
     game.StepSeconds(0.3f);
@@ -95,7 +101,8 @@ TEST_F(ContactTest, AnIgnoredPairPassesThroughUntilTheIgnoreIsLifted) {
     EXPECT_NEAR(other.transform().position().y, 0.5f, 0.05f);  // only the pair is affected
     EXPECT_EQ(Log(ground), (std::vector<std::string>{"enter Ball"}));
 
-    Physics::IgnoreCollision(*ball.GetComponent<Collider>(), *ground.GetComponent<Collider>(), false);
+    Physics::IgnoreCollision(*ball.GetComponent<Collider>(), *ground.GetComponent<Collider>(),
+                             false);
     ball.transform().SetPosition({0, 2, 0});
     ball.GetComponent<Rigidbody>()->SetVelocity(Vector3(0));
     game.StepSeconds(2);

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/math/Math.h"
 #include "tests/support/Harness.h"
 
 namespace engine {
 namespace {
 
 class RaycastTest : public ::testing::Test {
-protected:
+  protected:
     SceneObject& Box(const std::string& tag, Vector3 at, Vector3 size = Vector3(1)) {
         SceneObject& o = game.scene().CreateObject(tag);
         o.SetTag(tag);
@@ -87,26 +87,44 @@ TEST(RaycastShapes, ReportEveryShapeAtItsSurface) {
         Vector3 normal;
     };
     const Case cases[] = {
-        {"sphere", [](SceneObject& o) { o.AddComponent<SphereCollider>().SetRadius(2); },
-         Ray{{0, 0, -10}, {0, 0, 1}}, 8, {0, 0, -1}},
-        {"capsule side", [](SceneObject& o) { o.AddComponent<CapsuleCollider>(); },
-         Ray{{-10, 0.4f, 0}, {1, 0, 0}}, 9.5f, {-1, 0, 0}},
-        {"capsule end", [](SceneObject& o) { o.AddComponent<CapsuleCollider>(); },
-         Ray{{0, 10, 0}, {0, -1, 0}}, 9, {0, 1, 0}},
-        {"capsule along z", [](SceneObject& o) {
+        {"sphere",
+         [](SceneObject& o) { o.AddComponent<SphereCollider>().SetRadius(2); },
+         Ray{{0, 0, -10}, {0, 0, 1}},
+         8,
+         {0, 0, -1}},
+        {"capsule side",
+         [](SceneObject& o) { o.AddComponent<CapsuleCollider>(); },
+         Ray{{-10, 0.4f, 0}, {1, 0, 0}},
+         9.5f,
+         {-1, 0, 0}},
+        {"capsule end",
+         [](SceneObject& o) { o.AddComponent<CapsuleCollider>(); },
+         Ray{{0, 10, 0}, {0, -1, 0}},
+         9,
+         {0, 1, 0}},
+        {"capsule along z",
+         [](SceneObject& o) {
              o.AddComponent<CapsuleCollider>().SetDirection(CapsuleCollider::Axis::Z);
          },
-         Ray{{0, 0, -10}, {0, 0, 1}}, 9, {0, 0, -1}},
-        {"box turned 90 degrees", [](SceneObject& o) {
+         Ray{{0, 0, -10}, {0, 0, 1}},
+         9,
+         {0, 0, -1}},
+        {"box turned 90 degrees",
+         [](SceneObject& o) {
              o.AddComponent<BoxCollider>().SetSize({4, 1, 1});
              o.transform().SetRotation(math::Euler(0, 90, 0));
          },
-         Ray{{0, 0, -10}, {0, 0, 1}}, 8, {0, 0, -1}},
-        {"box with centre offset", [](SceneObject& o) {
+         Ray{{0, 0, -10}, {0, 0, 1}},
+         8,
+         {0, 0, -1}},
+        {"box with centre offset",
+         [](SceneObject& o) {
              auto& box = o.AddComponent<BoxCollider>();
              box.SetCenter({0, 0, 2});
          },
-         Ray{{0, 0, -10}, {0, 0, 1}}, 11.5f, {0, 0, -1}},
+         Ray{{0, 0, -10}, {0, 0, 1}},
+         11.5f,
+         {0, 0, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 class RigidbodyTest : public ::testing::Test {
-protected:
+  protected:
     Rigidbody& Ball(Vector3 at, float mass = 1) {
         SceneObject& o = game.scene().CreateObject("Ball");
         o.transform().SetPosition(at);

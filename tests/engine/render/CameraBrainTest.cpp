@@ -12,7 +12,7 @@ namespace {
 
 // The fight camera set-up: a default view at priority 10 and a fight view toggled 11 / 9.
 class CameraBrainTest : public ::testing::Test {
-protected:
+  protected:
     CameraBrainTest() {
         SceneObject& main = game.scene().CreateObject("Main Camera");
         main.SetTag("MainCamera");
@@ -52,13 +52,15 @@ TEST_F(CameraBrainTest, PriorityElevenThenNineSwitchesTheViewWithABlend) {
     EXPECT_TRUE(brain->isBlending());
     EXPECT_NEAR(brain->blendProgress(), 0.5f, 1e-4f);
     // Ease in-out is symmetric: half the time, half the way.
-    EXPECT_NEAR(glm::distance(shown(), math::Lerp(Vector3(0, 10, -10), Vector3(0, 6, 2), 0.5f)), 0, 1e-3f);
+    EXPECT_NEAR(glm::distance(shown(), math::Lerp(Vector3(0, 10, -10), Vector3(0, 6, 2), 0.5f)), 0,
+                1e-3f);
     EXPECT_NEAR(camera->fieldOfView(), 50, 1e-3f);
     game.Step(5);
     EXPECT_FALSE(brain->isBlending());
     EXPECT_EQ(shown(), Vector3(0, 6, 2));
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 40);
-    EXPECT_NEAR(math::Angle(camera->transform().rotation(), fight->transform().rotation()), 0, 1e-2f);
+    EXPECT_NEAR(math::Angle(camera->transform().rotation(), fight->transform().rotation()), 0,
+                1e-2f);
 
     fight->SetPriority(9);
     game.Step(2);

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 class CameraTest : public ::testing::Test {
-protected:
+  protected:
     Camera& MakeCamera(Vector3 at, Vector3 lookAt, const char* tag = "MainCamera") {
         SceneObject& o = game.scene().CreateObject("Camera");
         o.SetTag(tag);
@@ -52,7 +52,8 @@ TEST_F(CameraTest, ViewportEdgesCountAsInside) {
     };
     const Case cases[] = {{{0, 0.5f}}, {{1, 0.5f}}, {{0.5f, 0}}, {{0.5f, 1}}, {{0, 0}}, {{1, 1}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.viewport.x) + "," + ::testing::PrintToString(c.viewport.y));
+        SCOPED_TRACE(::testing::PrintToString(c.viewport.x) + "," +
+                     ::testing::PrintToString(c.viewport.y));
         const Vector3 world = camera.ViewportToWorldPoint({c.viewport, 10});
         const Vector3 back = camera.WorldToViewportPoint(world);
         EXPECT_EQ(back.x, c.viewport.x);
@@ -60,7 +61,8 @@ TEST_F(CameraTest, ViewportEdgesCountAsInside) {
         EXPECT_FLOAT_EQ(back.z, 10);
         EXPECT_TRUE(back.x >= 0 && back.x <= 1 && back.y >= 0 && back.y <= 1);
     }
-    const Vector3 beyond = camera.WorldToViewportPoint(camera.ViewportToWorldPoint({1.001f, 0.5f, 10}));
+    const Vector3 beyond =
+        camera.WorldToViewportPoint(camera.ViewportToWorldPoint({1.001f, 0.5f, 10}));
     EXPECT_GT(beyond.x, 1.0f);
 }
 

@@ -9,7 +9,7 @@ namespace engine::testing {
 namespace {
 
 class CanvasTest : public UiFixture {
-protected:
+  protected:
     Rect ScreenRectOf(const char* name) {
         Canvas::ForceUpdateCanvases();
         return game.scene().FindObject(name)->GetComponent<RectTransform>()->screenRect();
@@ -29,9 +29,11 @@ TEST_F(CanvasTest, ScalesFromTheReferenceResolutionByWidthOrHeight) {
         float scale;
     };
     const Case cases[] = {
-        {540, 960, 0, 0.5f},  {540, 960, 1, 0.5f},   // the reference's shape: both agree
-        {1080, 960, 0, 1.0f}, {1080, 960, 1, 0.5f},  // wider: width or height decides
-        {1080, 960, 0.5f, std::sqrt(0.5f)},          // half way on a log scale
+        {540, 960, 0, 0.5f},
+        {540, 960, 1, 0.5f},  // the reference's shape: both agree
+        {1080, 960, 0, 1.0f},
+        {1080, 960, 1, 0.5f},                // wider: width or height decides
+        {1080, 960, 0.5f, std::sqrt(0.5f)},  // half way on a log scale
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " match " +
@@ -57,7 +59,7 @@ TEST_F(CanvasTest, LaysOutAnchorsPivotsAndSizes) {
     b.SetAnchors({1, 0}, {1, 0});
     b.SetPivot({1, 0});
 
-    ExpectRect(ScreenRectOf("Bar"), {20, 860, 500, 100});      // pixels: half the units
+    ExpectRect(ScreenRectOf("Bar"), {20, 860, 500, 100});  // pixels: half the units
     ExpectRect(ScreenRectOf("Badge"), {485, 865, 30, 30});
 
     // The screen doubles: the layout follows, the units stay.
@@ -114,7 +116,7 @@ TEST_F(CanvasTest, ListsActiveGraphicsInDrawingOrderWithTheirLooks) {
     EXPECT_EQ(p.color, Color::Red());
     EXPECT_FLOAT_EQ(p.cornerRadius, 12);  // pixels
     EXPECT_EQ(p.fillMethod, ImageFillMethod::Radial360);
-    EXPECT_FLOAT_EQ(p.fillAmount, 1);     // clamped
+    EXPECT_FLOAT_EQ(p.fillAmount, 1);  // clamped
     const CanvasDrawItem& t = canvas->items()[2];
     EXPECT_EQ(t.kind, CanvasDrawItem::Kind::Text);
     EXPECT_EQ(t.text, "Lv. 3");
@@ -136,7 +138,8 @@ TEST(RichTextTest, ParsesTheSubsetAndKeepsEverythingElseLiteral) {
         {"", "", {}},
         {"a<b>b</b>c", "abc", {{0, 1}, {1, 1, true}, {2, 1}}},
         {"<color=#ff0000>red</color>", "red", {{0, 3, false, true, red}}},
-        {"<size=50>big <b>bold</b></size>", "big bold",
+        {"<size=50>big <b>bold</b></size>",
+         "big bold",
          {{0, 4, false, false, {}, 50}, {4, 4, true, false, {}, 50}}},
         {"<b><b>x</b>y</b>z", "xyz", {{0, 2, true}, {2, 1}}},
         {"open <b>to the end", "open to the end", {{0, 5}, {5, 10, true}}},

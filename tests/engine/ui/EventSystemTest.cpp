@@ -10,7 +10,7 @@ using Lines = std::vector<std::string>;
 // Two overlapping elements, B drawn over A, and a zone above them (screen pixels):
 //   A: x 70..270, y 380..580     B: x 170..370, y 380..580     Z: x 170..370, y 730..830
 class EventSystemTest : public UiFixture {
-protected:
+  protected:
     EventSystemTest() {
         Element("A", {-200, 0}, {400, 400}).AddComponent<PointerLog>(log);
         Element("B", {0, 0}, {400, 400}).AddComponent<PointerLog>(log);
@@ -44,9 +44,15 @@ TEST_F(EventSystemTest, PlaysTheRowsOfThePointerTable) {
         SCOPED_TRACE("row " + std::to_string(f.row) + " at " + std::to_string(f.at.x) + "," +
                      std::to_string(f.at.y));
         switch (f.action) {
-            case Down: game.Press(f.at); break;
-            case Move: game.MoveTo(f.at); break;
-            case Up: game.Release(f.at); break;
+            case Down:
+                game.Press(f.at);
+                break;
+            case Move:
+                game.MoveTo(f.at);
+                break;
+            case Up:
+                game.Release(f.at);
+                break;
             case Hover:
                 game.platform().SetPointer(f.at, false);
                 game.Step();

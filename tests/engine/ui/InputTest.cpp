@@ -44,8 +44,10 @@ TEST(PointerInputTest, KeysDriveTheHorizontalAndVerticalAxes) {
         const char* axis;
         float raw;
     };
-    const Case cases[] = {{Key::Right, "Horizontal", 1}, {Key::A, "Horizontal", -1},
-                          {Key::W, "Vertical", 1},       {Key::Down, "Vertical", -1}};
+    const Case cases[] = {{Key::Right, "Horizontal", 1},
+                          {Key::A, "Horizontal", -1},
+                          {Key::W, "Vertical", 1},
+                          {Key::Down, "Vertical", -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.axis);
         game.platform().SetKey(c.key, true);

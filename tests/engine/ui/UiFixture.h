@@ -41,13 +41,17 @@ struct PointerLog : Component,
 // Hears only the pointer entering and leaving, as a zone does.
 struct ZoneLog : Component, IPointerEnterHandler, IPointerExitHandler {
     explicit ZoneLog(std::vector<std::string>& log) : log(log) {}
-    void OnPointerEnter(const PointerEventData&) override { log.push_back(gameObject().name() + " enter"); }
-    void OnPointerExit(const PointerEventData&) override { log.push_back(gameObject().name() + " exit"); }
+    void OnPointerEnter(const PointerEventData&) override {
+        log.push_back(gameObject().name() + " enter");
+    }
+    void OnPointerExit(const PointerEventData&) override {
+        log.push_back(gameObject().name() + " exit");
+    }
     std::vector<std::string>& log;
 };
 
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     UiFixture() {
         SceneObject& root = game.scene().CreateObject("Canvas");
         canvas = &root.AddComponent<Canvas>();
@@ -56,7 +60,8 @@ protected:
     // An image element centred at `at` (canvas units from the parent's centre).
     SceneObject& Element(const std::string& name, Vector2 at, Vector2 size,
                          SceneObject* parent = nullptr) {
-        SceneObject& o = game.scene().CreateObject(name, &(parent ? *parent : canvas->gameObject()).transform());
+        SceneObject& o =
+            game.scene().CreateObject(name, &(parent ? *parent : canvas->gameObject()).transform());
         auto& rt = o.AddComponent<RectTransform>();
         rt.SetSizeDelta(size);
         rt.SetAnchoredPosition(at);
