@@ -63,12 +63,6 @@ void TextTyping::Compose(std::string& out, std::string_view from, std::string_vi
                          float progress, bool richText, ScrambleMode mode,
                          std::string_view customChars, uint32_t& rng) {
     const int total = VisibleLength(to, richText);
-    const float p = std::clamp(progress, 0.0f, 1.0f);
-    const int n = std::clamp(static_cast<int>(std::lround(p * static_cast<float>(total))), 0, total);
-
-    out.clear();
-    out.append(to.substr(0, PrefixBytes(to, n, richText)));
-
     std::string_view pool;
     switch (mode) {
         case ScrambleMode::None: break;
@@ -78,8 +72,16 @@ void TextTyping::Compose(std::string& out, std::string_view from, std::string_vi
         case ScrambleMode::Numerals: pool = kNumerals; break;
         case ScrambleMode::Custom: pool = customChars; break;
     }
+    // Without scrambling a longer start text takes its own length to give way, so that the
+    // end text stands alone exactly at the end.
+    const int steps = pool.empty() ? std::max(total, VisibleLength(from, richText)) : total;
+    const float p = std::clamp(progress, 0.0f, 1.0f);
+    const int n = std::clamp(static_cast<int>(std::lround(p * static_cast<float>(steps))), 0, steps);
+
+    out.clear();
+    out.append(to.substr(0, PrefixBytes(to, n, richText)));
     if (pool.empty()) {
-        if (from.size() > 0) out.append(from.substr(PrefixBytes(from, n, richText)));
+        out.append(from.substr(PrefixBytes(from, n, richText)));
         return;
     }
     // One random code point of the pool for every character still to appear.

@@ -1,8 +1,9 @@
 #pragma once
 // The text a typing tween shows at a given progress: the first n visible characters of the
-// end text followed by what remains of the start text after its first n characters (or by
-// random characters when scrambling), n = progress x the visible length of the end text,
-// rounded. A visible character is one UTF-8 code point. With rich text, a tag such as
+// end text followed by what remains of the start text after its first n characters, n =
+// progress x the longer of the two visible lengths, rounded; so the end text stands alone
+// exactly at the end. When scrambling, n counts the end text only and random characters
+// stand for those still to come. A visible character is one UTF-8 code point. With rich text, a tag such as
 // <color=#f00> or </b> is one unit that takes no time: it appears whole as soon as every
 // character before it has appeared.
 #include <cstdint>

@@ -21,7 +21,8 @@ public:
     Tween From(bool relative = false);
 
     // Kept tweens, changed in place. Each rewinds the tween to its beginning without pausing
-    // it (a paused or completed tween still needs Play or Restart). Values given here are
+    // it: a playing or completed tween plays again from the new start, a paused one stays
+    // paused; the target is not written until the next update. Values given here are
     // absolute; newDuration < 0 keeps the duration (for speed-based tweens it is the speed).
     // A value of another type than the tween's is refused with a warning.
     template <TweenableValue T>

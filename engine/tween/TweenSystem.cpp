@@ -504,7 +504,11 @@ void TweenSystem::ApplyValue(TweenSlot& s) {
             s.accessor->SetText(s.text);
             return;
         default:
-            for (int k = 0; k < 4; ++k) v.f[k] = s.start.f[k] + s.change.f[k] * (steps + e);
+            if (steps > 0) {
+                for (int k = 0; k < 4; ++k) v.f[k] = s.start.f[k] + s.change.f[k] * (steps + e);
+            } else {  // exact at both ends
+                for (int k = 0; k < 4; ++k) v.f[k] = s.start.f[k] * (1 - e) + s.end.f[k] * e;
+            }
             break;
     }
     s.accessor->Set(v);
@@ -643,6 +647,8 @@ void TweenSystem::ChangeSlot(uint32_t index, ValueKind kind, const TweenValue* s
         s.startExplicit = explicitStart;
     }
     ++s.stamp;
+    // A completed tween was not paused by anyone: it plays again from the beginning.
+    if (s.complete && s.parent == kNoSlot) s.playing = true;
     s.position = 0;
     s.completedLoops = 0;
     s.complete = false;
