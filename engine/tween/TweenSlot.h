@@ -53,6 +53,7 @@ struct TweenSlot {
     bool unscaled = false;
     bool autoKill = true;
     bool listed = false;        // in TweenSystem's list of roots (possibly stale)
+    bool hasUpdate = false;     // onUpdate is set (read without touching the cold part)
 
     int loops = 1;              // -1: forever
     int completedLoops = 0;
@@ -66,10 +67,12 @@ struct TweenSlot {
     uint32_t parent = kNoSlot;          // the sequence this slot belongs to
     uint32_t stamp = 0;                 // bumped by every control operation (see TweenSystem)
 
-    TweenValue start, end, change;
-    Callback onUpdate;
+    TweenValue start, end;
+    alignas(16) unsigned char accessorStorage[64];
 
     // --- cold ---------------------------------------------------------------------------------
+    TweenValue change;  // end - start, for integers and incremental loops
+    Callback onUpdate;
     bool speedBased = false;
     bool relative = false;
     bool startExplicit = false;  // start value given, not read at start
@@ -90,12 +93,11 @@ struct TweenSlot {
     std::vector<SequenceChild> children;
     float lastInsert = 0;  // where the last step was placed, for Join
 
-    alignas(std::max_align_t) unsigned char accessorStorage[64];
-
     template <class A, class... Args>
     void EmplaceAccessor(Args&&... args) {
         static_assert(sizeof(A) <= sizeof(accessorStorage),
                       "getter and setter too large: capture less");
+        static_assert(alignof(A) <= 16, "over-aligned getter or setter");
         DestroyAccessor();
         accessor = ::new (static_cast<void*>(accessorStorage)) A(std::forward<Args>(args)...);
     }

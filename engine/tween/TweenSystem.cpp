@@ -49,6 +49,8 @@ bool IsValueKind(ValueKind kind) {
     return kind != ValueKind::None && kind != ValueKind::Sequence && kind != ValueKind::Text;
 }
 
+constexpr size_t kPrefetch = 4;  // slots ahead of the walk
+
 uint32_t g_seed = 0x2545F491u;
 uint32_t NextSeed() {
     g_seed = g_seed * 1664525u + 1013904223u;
@@ -179,6 +181,12 @@ void TweenSystem::Update(float deltaTime, float unscaledDeltaTime) {
     size_t write = 0;
     for (size_t i = 0; i < count; ++i) {
         const uint32_t index = active_[i];
+        if (i + kPrefetch < count) {  // the walk is memory-bound: fetch the hot lines ahead
+            const auto* ahead = reinterpret_cast<const char*>(&At(active_[i + kPrefetch]));
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+        }
         TweenSlot& s = At(index);
         if (s.state == SlotState::Active && s.parent == kNoSlot) {
             if (s.life && !s.life->alive) {
@@ -210,6 +218,7 @@ void TweenSystem::Reap() {
         }
         s.DestroyAccessor();
         s.onUpdate = nullptr;
+        s.hasUpdate = false;
         s.onStart = nullptr;
         s.onStepComplete = nullptr;
         s.onComplete = nullptr;
@@ -235,6 +244,7 @@ bool TweenSystem::Fire(uint32_t index, Callback TweenSlot::*which) {
     running();
     const bool same = s.generation == generation;
     if (same && !(s.*which)) s.*which = std::move(running);
+    s.hasUpdate = static_cast<bool>(s.onUpdate);
     return same && s.stamp == stamp && s.state == SlotState::Active;
 }
 
@@ -345,7 +355,7 @@ bool TweenSystem::MoveTo(uint32_t index, int loop, float position, bool complete
     if (complete) s.playing = false;
     ApplyValue(s);
     if (mode == Mode::Update) {
-        if (!Fire(index, &TweenSlot::onUpdate)) return false;
+        if (s.hasUpdate && !Fire(index, &TweenSlot::onUpdate)) return false;
         const int steps = std::max(0, loop - oldLoop) + (complete && !wasComplete ? 1 : 0);
         for (int i = 0; i < steps; ++i)
             if (!Fire(index, &TweenSlot::onStepComplete)) return false;
@@ -397,7 +407,7 @@ bool TweenSystem::MoveSequence(uint32_t index, int loop, float position, bool co
     s.position = position;
     s.complete = complete;
     if (mode == Mode::Update) {
-        if (!Fire(index, &TweenSlot::onUpdate)) return false;
+        if (s.hasUpdate && !Fire(index, &TweenSlot::onUpdate)) return false;
         if (complete && !wasComplete && !Fire(index, &TweenSlot::onStepComplete)) return false;
     }
     if (mode != Mode::Silent && complete && !wasComplete)
@@ -833,7 +843,10 @@ Self TweenControl<Self>::OnStart(Callback callback) {
 }
 template <class Self>
 Self TweenControl<Self>::OnUpdate(Callback callback) {
-    if (TweenSlot* s = Slot()) s->onUpdate = std::move(callback);
+    if (TweenSlot* s = Slot()) {
+        s->onUpdate = std::move(callback);
+        s->hasUpdate = static_cast<bool>(s->onUpdate);
+    }
     return Me();
 }
 template <class Self>
