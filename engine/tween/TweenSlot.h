@@ -68,7 +68,7 @@ struct TweenSlot {
     uint32_t stamp = 0;                 // bumped by every control operation (see TweenSystem)
 
     TweenValue start, end;
-    alignas(16) unsigned char accessorStorage[64];
+    alignas(16) unsigned char accessorStorage[80];  // ends the hot part at 192 bytes
 
     // --- cold ---------------------------------------------------------------------------------
     TweenValue change;  // end - start, for integers and incremental loops
