@@ -45,9 +45,7 @@ void BM_TweenFrame10000TransformMoves(benchmark::State& state) {
             .SetLoops(-1, LoopType::Yoyo);
     }
     for (int i = 0; i < 10; ++i) tweens.Update(kFrame);
-    const double allocs = AllocationsPerFrame([&] {
-        tweens.Update(kFrame);
-    });
+    const double allocs = AllocationsPerFrame([&] { tweens.Update(kFrame); });
     for (auto _ : state) {
         tweens.Update(kFrame);
     }
@@ -66,9 +64,7 @@ void BM_TweenFrame10000Floats(benchmark::State& state) {
             .SetLoops(-1, LoopType::Restart);
     }
     for (int i = 0; i < 10; ++i) tweens.Update(kFrame);
-    const double allocs = AllocationsPerFrame([&] {
-        tweens.Update(kFrame);
-    });
+    const double allocs = AllocationsPerFrame([&] { tweens.Update(kFrame); });
     for (auto _ : state) {
         tweens.Update(kFrame);
     }
@@ -94,17 +90,16 @@ void BM_TweenFrame2000Sequences(benchmark::State& state) {
             .SetLoops(-1, LoopType::Yoyo);
     }
     for (int i = 0; i < 60; ++i) tweens.Update(kFrame);
-    const double allocs = AllocationsPerFrame([&] {
-        tweens.Update(kFrame);
-    });
+    const double allocs = AllocationsPerFrame([&] { tweens.Update(kFrame); });
     for (auto _ : state) {
         tweens.Update(kFrame);
     }
     benchmark::DoNotOptimize(calls);
     Report(state, allocs, 2000);
     // Per slot: the sequence, its two tweens and its callback step.
-    state.counters["per_slot"] = benchmark::Counter(static_cast<double>(state.iterations()) * 8000,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_slot"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 8000,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TweenFrame2000Sequences)->Unit(benchmark::kMicrosecond);
 
@@ -115,8 +110,9 @@ void BM_TweenFrameChurn100(benchmark::State& state) {
     int completes = 0;
     auto spawn = [&] {
         for (int i = 0; i < 100; ++i)
-            tweens.To<float>([&value] { return value; }, [&value](float x) { value = x; }, 1,
-                             kFrame * 5)
+            tweens
+                .To<float>([&value] { return value; }, [&value](float x) { value = x; }, 1,
+                           kFrame * 5)
                 .OnComplete([&completes] { ++completes; });
     };
     for (int i = 0; i < 30; ++i) {

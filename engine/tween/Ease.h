@@ -10,16 +10,38 @@ namespace engine::tween {
 
 enum class Ease : uint8_t {
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InElastic, OutElastic, InOutElastic,  // amplitude 1, period 0.3 (0.45 for in-out)
-    InBack, OutBack, InOutBack,           // overshoot 1.70158 (x 1.525 for in-out)
-    InBounce, OutBounce, InOutBounce,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    // Elastic: amplitude 1, period 0.3 (0.45 for in-out).
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    // Back: overshoot 1.70158 (x 1.525 for in-out).
+    InBack,
+    OutBack,
+    InOutBack,
+    InBounce,
+    OutBounce,
+    InOutBounce,
 };
 
 // The eased progress for t; t outside 0..1 is clamped.

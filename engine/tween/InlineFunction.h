@@ -17,7 +17,7 @@ class InlineFunction;
 
 template <class R, class... Args, size_t Capacity>
 class InlineFunction<R(Args...), Capacity> {
-public:
+  public:
     InlineFunction() = default;
     InlineFunction(std::nullptr_t) {}
 
@@ -62,7 +62,7 @@ public:
         manage_ = nullptr;
     }
 
-private:
+  private:
     enum class Op { Destroy, Copy, Move };
 
     template <class F>
@@ -81,14 +81,18 @@ private:
         };
         manage_ = [](Op op, void* self, void* other) {
             switch (op) {
-                case Op::Destroy: static_cast<D*>(self)->~D(); break;
+                case Op::Destroy:
+                    static_cast<D*>(self)->~D();
+                    break;
                 case Op::Copy:
                     if constexpr (std::is_copy_constructible_v<D>)
                         ::new (self) D(*static_cast<const D*>(other));
                     else
                         std::terminate();  // copying a move-only callable
                     break;
-                case Op::Move: ::new (self) D(std::move(*static_cast<D*>(other))); break;
+                case Op::Move:
+                    ::new (self) D(std::move(*static_cast<D*>(other)));
+                    break;
             }
         };
     }

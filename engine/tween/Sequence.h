@@ -16,7 +16,7 @@
 namespace engine::tween {
 
 class Sequence : public TweenControl<Sequence> {
-public:
+  public:
     Sequence() = default;
 
     Sequence Append(const Tween& tween);
@@ -30,7 +30,7 @@ public:
     Sequence AppendCallback(Callback callback);
     Sequence InsertCallback(float at, Callback callback);
 
-private:
+  private:
     using TweenControl::TweenControl;
     friend class TweenControl<Sequence>;
     friend class TweenSystem;

@@ -24,7 +24,8 @@ Vector3 ShakePoint(int i, int segments, Vector3 strength, float randomness, bool
     const float side = (i % 2 == 1) ? 1.0f : -1.0f;
     Vector3 p;
     for (int k = 0; k < 3; ++k) {
-        const float degrees = (Hash01(seed, static_cast<uint32_t>(i), static_cast<uint32_t>(k)) * 2 - 1) * randomness;
+        const float degrees =
+            (Hash01(seed, static_cast<uint32_t>(i), static_cast<uint32_t>(k)) * 2 - 1) * randomness;
         p[k] = side * strength[k] * fade * std::cos(degrees * std::numbers::pi_v<float> / 180);
     }
     return p;

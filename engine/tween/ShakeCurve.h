@@ -16,7 +16,7 @@
 namespace engine::tween {
 
 class ShakeCurve {
-public:
+  public:
     static int Segments(float duration, float vibrato);
     static Vector3 Shake(float progress, int segments, Vector3 strength, float randomness,
                          bool fadeOut, uint32_t seed);

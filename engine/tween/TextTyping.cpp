@@ -65,18 +65,30 @@ void TextTyping::Compose(std::string& out, std::string_view from, std::string_vi
     const int total = VisibleLength(to, richText);
     std::string_view pool;
     switch (mode) {
-        case ScrambleMode::None: break;
-        case ScrambleMode::All: pool = kAll; break;
-        case ScrambleMode::Uppercase: pool = kUpper; break;
-        case ScrambleMode::Lowercase: pool = kLower; break;
-        case ScrambleMode::Numerals: pool = kNumerals; break;
-        case ScrambleMode::Custom: pool = customChars; break;
+        case ScrambleMode::None:
+            break;
+        case ScrambleMode::All:
+            pool = kAll;
+            break;
+        case ScrambleMode::Uppercase:
+            pool = kUpper;
+            break;
+        case ScrambleMode::Lowercase:
+            pool = kLower;
+            break;
+        case ScrambleMode::Numerals:
+            pool = kNumerals;
+            break;
+        case ScrambleMode::Custom:
+            pool = customChars;
+            break;
     }
     // Without scrambling a longer start text takes its own length to give way, so that the
     // end text stands alone exactly at the end.
     const int steps = pool.empty() ? std::max(total, VisibleLength(from, richText)) : total;
     const float p = std::clamp(progress, 0.0f, 1.0f);
-    const int n = std::clamp(static_cast<int>(std::lround(p * static_cast<float>(steps))), 0, steps);
+    const int n =
+        std::clamp(static_cast<int>(std::lround(p * static_cast<float>(steps))), 0, steps);
 
     out.clear();
     out.append(to.substr(0, PrefixBytes(to, n, richText)));

@@ -3,8 +3,8 @@
 // end text followed by what remains of the start text after its first n characters, n =
 // progress x the longer of the two visible lengths, rounded; so the end text stands alone
 // exactly at the end. When scrambling, n counts the end text only and random characters
-// stand for those still to come. A visible character is one UTF-8 code point. With rich text, a tag such as
-// <color=#f00> or </b> is one unit that takes no time: it appears whole as soon as every
+// stand for those still to come. A visible character is one UTF-8 code point. With rich text, a tag
+// such as <color=#f00> or </b> is one unit that takes no time: it appears whole as soon as every
 // character before it has appeared.
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ namespace engine::tween {
 enum class ScrambleMode : uint8_t { None, All, Uppercase, Lowercase, Numerals, Custom };
 
 class TextTyping {
-public:
+  public:
     static int VisibleLength(std::string_view text, bool richText);
     // Bytes of `text` up to (excluding) its visible character number n + 1, counting from 1;
     // the whole text when it has n characters or fewer.

@@ -47,9 +47,15 @@ Tween Move(Transform& t, Vector3 end, float duration) {
     return Make<Vector3>(
         t, [p] { return p->position(); }, [p](Vector3 v) { p->SetPosition(v); }, end, duration);
 }
-Tween MoveX(Transform& t, float end, float duration) { return MoveAxis<0>(t, end, duration); }
-Tween MoveY(Transform& t, float end, float duration) { return MoveAxis<1>(t, end, duration); }
-Tween MoveZ(Transform& t, float end, float duration) { return MoveAxis<2>(t, end, duration); }
+Tween MoveX(Transform& t, float end, float duration) {
+    return MoveAxis<0>(t, end, duration);
+}
+Tween MoveY(Transform& t, float end, float duration) {
+    return MoveAxis<1>(t, end, duration);
+}
+Tween MoveZ(Transform& t, float end, float duration) {
+    return MoveAxis<2>(t, end, duration);
+}
 
 Tween LocalMove(Transform& t, Vector3 end, float duration) {
     Transform* p = &t;
@@ -70,8 +76,7 @@ Tween LocalMoveZ(Transform& t, float end, float duration) {
 Tween Scale(Transform& t, Vector3 end, float duration) {
     Transform* p = &t;
     return Make<Vector3>(
-        t, [p] { return p->localScale(); }, [p](Vector3 v) { p->SetLocalScale(v); }, end,
-        duration);
+        t, [p] { return p->localScale(); }, [p](Vector3 v) { p->SetLocalScale(v); }, end, duration);
 }
 Tween Scale(Transform& t, float uniformEnd, float duration) {
     return Scale(t, Vector3(uniformEnd), duration);
@@ -87,8 +92,7 @@ Tween Rotate(Transform& t, Vector3 endEuler, float duration, RotateMode mode) {
 Tween Rotate(Transform& t, Quaternion end, float duration) {
     Transform* p = &t;
     return Make<Quaternion>(
-        t, [p] { return p->rotation(); }, [p](Quaternion q) { p->SetRotation(q); }, end,
-        duration);
+        t, [p] { return p->rotation(); }, [p](Quaternion q) { p->SetRotation(q); }, end, duration);
 }
 Tween LocalRotate(Transform& t, Vector3 endEuler, float duration, RotateMode mode) {
     Transform* p = &t;
@@ -100,25 +104,22 @@ Tween LocalRotate(Transform& t, Vector3 endEuler, float duration, RotateMode mod
 Tween LocalRotate(Transform& t, Quaternion end, float duration) {
     Transform* p = &t;
     return Make<Quaternion>(
-        t, [p] { return p->localRotation(); }, [p](Quaternion q) { p->SetLocalRotation(q); },
-        end, duration);
+        t, [p] { return p->localRotation(); }, [p](Quaternion q) { p->SetLocalRotation(q); }, end,
+        duration);
 }
 
-Tween PunchPosition(Transform& t, Vector3 punch, float duration, float vibrato,
-                    float elasticity) {
+Tween PunchPosition(Transform& t, Vector3 punch, float duration, float vibrato, float elasticity) {
     Transform* p = &t;
     return SystemOf(t)
         .Punch([p] { return p->localPosition(); }, [p](Vector3 v) { p->SetLocalPosition(v); },
                punch, duration, vibrato, elasticity, &t.gameObject())
         .SetTarget(&t);
 }
-Tween PunchRotation(Transform& t, Vector3 punch, float duration, float vibrato,
-                    float elasticity) {
+Tween PunchRotation(Transform& t, Vector3 punch, float duration, float vibrato, float elasticity) {
     Transform* p = &t;
     return SystemOf(t)
-        .Punch([p] { return p->localEulerAngles(); },
-               [p](Vector3 v) { p->SetLocalEulerAngles(v); }, punch, duration, vibrato,
-               elasticity, &t.gameObject())
+        .Punch([p] { return p->localEulerAngles(); }, [p](Vector3 v) { p->SetLocalEulerAngles(v); },
+               punch, duration, vibrato, elasticity, &t.gameObject())
         .SetTarget(&t);
 }
 Tween PunchScale(Transform& t, Vector3 punch, float duration, float vibrato, float elasticity) {
@@ -128,34 +129,35 @@ Tween PunchScale(Transform& t, Vector3 punch, float duration, float vibrato, flo
                duration, vibrato, elasticity, &t.gameObject())
         .SetTarget(&t);
 }
-Tween ShakePosition(Transform& t, float duration, Vector3 strength, float vibrato,
-                    float randomness, bool fadeOut) {
+Tween ShakePosition(Transform& t, float duration, Vector3 strength, float vibrato, float randomness,
+                    bool fadeOut) {
     Transform* p = &t;
     return SystemOf(t)
         .Shake([p] { return p->localPosition(); }, [p](Vector3 v) { p->SetLocalPosition(v); },
                duration, strength, vibrato, randomness, fadeOut, &t.gameObject())
         .SetTarget(&t);
 }
-Tween ShakeRotation(Transform& t, float duration, Vector3 strength, float vibrato,
-                    float randomness, bool fadeOut) {
+Tween ShakeRotation(Transform& t, float duration, Vector3 strength, float vibrato, float randomness,
+                    bool fadeOut) {
     Transform* p = &t;
     // The shake adds to the Euler angles read at the start; the angles are not read back
     // while it runs, so their 0..360 wrapping never shows.
     return SystemOf(t)
-        .Shake([p] { return p->localEulerAngles(); },
-               [p](Vector3 v) { p->SetLocalEulerAngles(v); }, duration, strength, vibrato,
-               randomness, fadeOut, &t.gameObject())
+        .Shake([p] { return p->localEulerAngles(); }, [p](Vector3 v) { p->SetLocalEulerAngles(v); },
+               duration, strength, vibrato, randomness, fadeOut, &t.gameObject())
         .SetTarget(&t);
 }
 Tween ShakeScale(Transform& t, float duration, Vector3 strength, float vibrato, float randomness,
                  bool fadeOut) {
     Transform* p = &t;
     return SystemOf(t)
-        .Shake([p] { return p->localScale(); }, [p](Vector3 v) { p->SetLocalScale(v); },
-               duration, strength, vibrato, randomness, fadeOut, &t.gameObject())
+        .Shake([p] { return p->localScale(); }, [p](Vector3 v) { p->SetLocalScale(v); }, duration,
+               strength, vibrato, randomness, fadeOut, &t.gameObject())
         .SetTarget(&t);
 }
 
-int Kill(Transform& t, bool complete) { return SystemOf(t).Kill(&t, complete); }
+int Kill(Transform& t, bool complete) {
+    return SystemOf(t).Kill(&t, complete);
+}
 
 }  // namespace engine::tween

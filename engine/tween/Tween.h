@@ -8,7 +8,7 @@
 namespace engine::tween {
 
 class Tween : public TweenControl<Tween> {
-public:
+  public:
     Tween() = default;
 
     // Duration = distance / speed, the duration given at creation being the speed in units
@@ -44,7 +44,7 @@ public:
     // The duration of one loop, keeping the values and the play state.
     Tween ChangeDuration(float duration);
 
-private:
+  private:
     using TweenControl::TweenControl;
     friend class TweenControl<Tween>;
     friend class TweenSystem;

@@ -21,7 +21,7 @@ class TweenSystem;
 
 template <class Self>
 class TweenControl {
-public:
+  public:
     // Not killed (the handle still refers to a live tween).
     bool IsActive() const;
     bool IsPlaying() const;
@@ -72,7 +72,7 @@ public:
 
     TweenSystem* system() const { return system_; }
 
-protected:
+  protected:
     TweenControl() = default;
     TweenControl(TweenSystem* system, uint32_t index, uint32_t generation)
         : system_(system), index_(index), generation_(generation) {}

@@ -47,25 +47,25 @@ struct TweenSlot {
 
     bool playing = false;
     bool complete = false;
-    bool initialized = false;   // start value read, relative / from / speed applied
-    bool startFired = false;    // OnStart ran since the last rewind
-    bool touched = false;       // the value was written since the last rewind
+    bool initialized = false;  // start value read, relative / from / speed applied
+    bool startFired = false;   // OnStart ran since the last rewind
+    bool touched = false;      // the value was written since the last rewind
     bool unscaled = false;
     bool autoKill = true;
-    bool listed = false;        // in TweenSystem's list of roots (possibly stale)
-    bool hasUpdate = false;     // onUpdate is set (read without touching the cold part)
+    bool listed = false;     // in TweenSystem's list of roots (possibly stale)
+    bool hasUpdate = false;  // onUpdate is set (read without touching the cold part)
 
-    int loops = 1;              // -1: forever
+    int loops = 1;  // -1: forever
     int completedLoops = 0;
-    float duration = 0;         // seconds of one loop (for speed-based: set at start)
-    float position = 0;         // seconds into the current loop
+    float duration = 0;  // seconds of one loop (for speed-based: set at start)
+    float position = 0;  // seconds into the current loop
     float delay = 0;
     float delayLeft = 0;
 
     engine::detail::LifeToken* life = nullptr;  // target liveness; none for unlinked tweens
-    Accessor* accessor = nullptr;       // points into accessorStorage, or none
-    uint32_t parent = kNoSlot;          // the sequence this slot belongs to
-    uint32_t stamp = 0;                 // bumped by every control operation (see TweenSystem)
+    Accessor* accessor = nullptr;               // points into accessorStorage, or none
+    uint32_t parent = kNoSlot;                  // the sequence this slot belongs to
+    uint32_t stamp = 0;  // bumped by every control operation (see TweenSystem)
 
     TweenValue start, end;
     alignas(16) unsigned char accessorStorage[80];  // ends the hot part at 192 bytes
@@ -79,11 +79,11 @@ struct TweenSlot {
     bool fadeOut = true;
     bool richText = true;
     ScrambleMode scramble = ScrambleMode::None;
-    float speed = 0;           // units per second, for speed-based tweens
-    float randomness = 90;     // shakes, degrees
-    float vibrato = 10;        // shakes and punches, oscillations per second
-    float elasticity = 1;      // punches
-    uint32_t seed = 0;         // shakes and scramble
+    float speed = 0;        // units per second, for speed-based tweens
+    float randomness = 90;  // shakes, degrees
+    float vibrato = 10;     // shakes and punches, oscillations per second
+    float elasticity = 1;   // punches
+    uint32_t seed = 0;      // shakes and scramble
     const void* target = nullptr;
 
     Callback onStart, onStepComplete, onComplete;

@@ -18,23 +18,32 @@ namespace {
 
 int Components(ValueKind kind) {
     switch (kind) {
-        case ValueKind::Float: return 1;
-        case ValueKind::Vector2: return 2;
+        case ValueKind::Float:
+            return 1;
+        case ValueKind::Vector2:
+            return 2;
         case ValueKind::Vector3:
         case ValueKind::Shake:
-        case ValueKind::Punch: return 3;
+        case ValueKind::Punch:
+            return 3;
         case ValueKind::Vector4:
-        case ValueKind::Color: return 4;
-        default: return 0;
+        case ValueKind::Color:
+            return 4;
+        default:
+            return 0;
     }
 }
 
-Quaternion AsQuaternion(const TweenValue& v) { return ValueTraits<Quaternion>::Unpack(v); }
+Quaternion AsQuaternion(const TweenValue& v) {
+    return ValueTraits<Quaternion>::Unpack(v);
+}
 
 float Distance(const TweenSlot& s) {
     switch (s.kind) {
-        case ValueKind::Int: return static_cast<float>(std::llabs(s.change.i));
-        case ValueKind::Quaternion: return math::Angle(AsQuaternion(s.start), AsQuaternion(s.end));
+        case ValueKind::Int:
+            return static_cast<float>(std::llabs(s.change.i));
+        case ValueKind::Quaternion:
+            return math::Angle(AsQuaternion(s.start), AsQuaternion(s.end));
         case ValueKind::Text:
             return static_cast<float>(TextTyping::VisibleLength(s.endText, s.richText));
         default: {
@@ -73,7 +82,9 @@ TweenSystem::~TweenSystem() {
         }
 }
 
-TweenSystem& TweenSystem::Of(Scene& scene) { return scene.GetSystem<TweenSystem>(); }
+TweenSystem& TweenSystem::Of(Scene& scene) {
+    return scene.GetSystem<TweenSystem>();
+}
 
 TweenSystem& TweenSystem::Current() {
     if (Scene* scene = Scene::CurrentOrNull()) return Of(*scene);
@@ -271,8 +282,11 @@ void TweenSystem::Initialize(TweenSlot& s) {
     if (s.initialized) return;
     s.initialized = true;
     switch (s.kind) {
-        case ValueKind::None: return;
-        case ValueKind::Sequence: RefreshLayout(s); return;
+        case ValueKind::None:
+            return;
+        case ValueKind::Sequence:
+            RefreshLayout(s);
+            return;
         case ValueKind::Text:
             if (!s.startExplicit && s.accessor) s.accessor->GetText(s.startText);
             s.text.reserve(TextTyping::MaxBytes(s.startText, s.endText));
@@ -365,8 +379,7 @@ bool TweenSystem::MoveTo(uint32_t index, int loop, float position, bool complete
     return true;
 }
 
-bool TweenSystem::MoveSequence(uint32_t index, int loop, float position, bool complete,
-                               Mode mode) {
+bool TweenSystem::MoveSequence(uint32_t index, int loop, float position, bool complete, Mode mode) {
     TweenSlot& s = At(index);
     const int oldLoop = s.completedLoops;
     const bool wasComplete = s.complete;
@@ -481,11 +494,13 @@ void TweenSystem::ApplyValue(TweenSlot& s) {
     const bool backwards = s.loopType == LoopType::Yoyo && s.completedLoops % 2 == 1;
     if (backwards) t = 1 - t;
     const float e = Evaluate(s.ease, t);
-    const float steps = s.loopType == LoopType::Incremental ? static_cast<float>(s.completedLoops) : 0;
+    const float steps =
+        s.loopType == LoopType::Incremental ? static_cast<float>(s.completedLoops) : 0;
     TweenValue v{};
     switch (s.kind) {
         case ValueKind::None:
-        case ValueKind::Sequence: return;
+        case ValueKind::Sequence:
+            return;
         case ValueKind::Int: {
             const double base = static_cast<double>(s.start.i) +
                                 static_cast<double>(s.change.i) * static_cast<double>(steps);
@@ -565,8 +580,8 @@ void TweenSystem::CompleteSlot(uint32_t index, bool thenKill) {
         Initialize(s);
         s.delayLeft = 0;
         const int loops = EffectiveLoops(s);
-        if (!s.complete && MoveTo(index, loops - 1, s.duration, true, Mode::Goto) &&
-            s.complete && s.autoKill && s.parent == kNoSlot)
+        if (!s.complete && MoveTo(index, loops - 1, s.duration, true, Mode::Goto) && s.complete &&
+            s.autoKill && s.parent == kNoSlot)
             KillSlot(index);
     }
     if (thenKill && s.generation == generation) KillSlot(index);
@@ -672,8 +687,8 @@ bool TweenSystem::IsAncestor(uint32_t candidate, uint32_t of) const {
     return false;
 }
 
-bool TweenSystem::AddChild(uint32_t sequence, uint32_t child, uint32_t childGeneration,
-                           int place, float at) {
+bool TweenSystem::AddChild(uint32_t sequence, uint32_t child, uint32_t childGeneration, int place,
+                           float at) {
     TweenSlot& s = At(sequence);
     TweenSlot* c = Resolve(child, childGeneration);
     if (!c || c->parent != kNoSlot || IsAncestor(child, sequence) || c->startFired) {
@@ -707,8 +722,10 @@ int TweenSystem::Kill(const void* target, bool complete) {
     for (uint32_t i = 0; i < n; ++i) {
         TweenSlot& s = At(i);
         if (s.state != SlotState::Active || s.target != target) continue;
-        if (complete) CompleteSlot(i, true);
-        else KillSlot(i);
+        if (complete)
+            CompleteSlot(i, true);
+        else
+            KillSlot(i);
         ++count;
     }
     return count;
@@ -743,8 +760,10 @@ int TweenSystem::KillAll(bool complete) {
     for (uint32_t i = 0; i < n; ++i) {
         TweenSlot& s = At(i);
         if (s.state != SlotState::Active || s.parent != kNoSlot) continue;
-        if (complete) CompleteSlot(i, true);
-        else KillSlot(i);
+        if (complete)
+            CompleteSlot(i, true);
+        else
+            KillSlot(i);
         ++count;
     }
     return count;
@@ -899,8 +918,10 @@ Self TweenControl<Self>::Goto(float seconds, bool andPlay) {
 template <class Self>
 void TweenControl<Self>::Kill(bool complete) {
     if (!Slot()) return;
-    if (complete) system_->CompleteSlot(index_, true);
-    else system_->KillSlot(index_);
+    if (complete)
+        system_->CompleteSlot(index_, true);
+    else
+        system_->KillSlot(index_);
 }
 
 template class TweenControl<Tween>;

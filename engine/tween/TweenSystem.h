@@ -33,8 +33,8 @@ class Scene;
 namespace engine::tween {
 
 class TweenSystem : public FrameSystem {
-public:
-    TweenSystem();                      // stepped by hand
+  public:
+    TweenSystem();                       // stepped by hand
     explicit TweenSystem(Scene& scene);  // the scene's (Scene::GetSystem)
     ~TweenSystem() override;
     TweenSystem(const TweenSystem&) = delete;
@@ -77,9 +77,8 @@ public:
     // A shake of a Vector3 around the value read at the start (see ShakeCurve); it ends on
     // that value. Linear ease by default.
     template <class Getter, class Setter>
-    Tween Shake(Getter getter, Setter setter, float duration, Vector3 strength,
-                float vibrato = 10, float randomness = 90, bool fadeOut = true,
-                const Object* owner = nullptr) {
+    Tween Shake(Getter getter, Setter setter, float duration, Vector3 strength, float vibrato = 10,
+                float randomness = 90, bool fadeOut = true, const Object* owner = nullptr) {
         const uint32_t i = Allocate(ValueKind::Shake, duration, owner);
         detail::TweenSlot& s = At(i);
         s.EmplaceAccessor<ValueAccessor<Vector3, Getter, Setter>>(std::move(getter),
@@ -121,7 +120,7 @@ public:
     size_t liveCount() const { return live_; }  // tweens and sequence steps not yet killed
     size_t capacity() const { return chunks_.size() * kChunk; }
 
-private:
+  private:
     template <class>
     friend class TweenControl;
     friend class Tween;
@@ -133,7 +132,9 @@ private:
     };
     enum class Mode { Update, Goto, Silent };
 
-    detail::TweenSlot& At(uint32_t index) const { return chunks_[index / kChunk]->slots[index % kChunk]; }
+    detail::TweenSlot& At(uint32_t index) const {
+        return chunks_[index / kChunk]->slots[index % kChunk];
+    }
     detail::TweenSlot* Resolve(uint32_t index, uint32_t generation) const;
     uint32_t Allocate(ValueKind kind, float duration, const Object* owner);
     void Grow();
@@ -165,10 +166,9 @@ private:
     void RestartSlot(uint32_t index, bool includeDelay);
     void RewindRoot(uint32_t index);
     void FromSlot(uint32_t index, bool relative);
-    void ChangeSlot(uint32_t index, ValueKind kind, const TweenValue* start,
-                    const TweenValue* end, float newDuration, bool snapStart);
-    bool AddChild(uint32_t sequence, uint32_t child, uint32_t childGeneration, int place,
-                  float at);
+    void ChangeSlot(uint32_t index, ValueKind kind, const TweenValue* start, const TweenValue* end,
+                    float newDuration, bool snapStart);
+    bool AddChild(uint32_t sequence, uint32_t child, uint32_t childGeneration, int place, float at);
     bool IsAncestor(uint32_t candidate, uint32_t of) const;
     bool RootPlaying(uint32_t index) const;
 

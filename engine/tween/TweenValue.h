@@ -79,11 +79,13 @@ struct ValueTraits<Color> {
 };
 
 template <class T>
-concept TweenableValue = requires { ValueTraits<T>::kind; };
+concept TweenableValue = requires {
+    ValueTraits<T>::kind;
+};
 
 // Reads and writes the animated value; lives inside the tween's slot (see TweenSlot).
 class Accessor {
-public:
+  public:
     virtual ~Accessor() = default;
     virtual void Get(TweenValue& out) = 0;
     virtual void Set(const TweenValue& value) = 0;
@@ -93,12 +95,12 @@ public:
 
 template <class T, class Getter, class Setter>
 class ValueAccessor final : public Accessor {
-public:
+  public:
     ValueAccessor(Getter g, Setter s) : get_(std::move(g)), set_(std::move(s)) {}
     void Get(TweenValue& out) override { out = ValueTraits<T>::Pack(static_cast<T>(get_())); }
     void Set(const TweenValue& value) override { set_(ValueTraits<T>::Unpack(value)); }
 
-private:
+  private:
     Getter get_;
     Setter set_;
 };
@@ -107,14 +109,14 @@ private:
 // const std::string&, so that assigning into an existing string reuses its capacity.
 template <class Getter, class Setter>
 class TextAccessor final : public Accessor {
-public:
+  public:
     TextAccessor(Getter g, Setter s) : get_(std::move(g)), set_(std::move(s)) {}
     void Get(TweenValue&) override {}
     void Set(const TweenValue&) override {}
     void GetText(std::string& out) override { out.assign(std::string_view(get_())); }
     void SetText(const std::string& value) override { set_(value); }
 
-private:
+  private:
     Getter get_;
     Setter set_;
 };

@@ -25,7 +25,7 @@ struct FakeRect : Component {
 };
 
 class ComponentTweensTest : public ::testing::Test {
-protected:
+  protected:
     template <class C>
     C& Add() {
         return h.scene().CreateObject("ui").AddComponent<C>();

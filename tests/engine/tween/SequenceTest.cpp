@@ -10,7 +10,7 @@ namespace engine::tween {
 namespace {
 
 class SequenceTest : public ::testing::Test {
-protected:
+  protected:
     Tween To(float& v, float end, float duration, Ease ease = Ease::Linear) {
         return sys.To<float>([&v] { return v; }, [&v](float x) { v = x; }, end, duration)
             .SetEase(ease);
@@ -78,7 +78,7 @@ TEST_F(SequenceTest, NestedSequenceTimingJoinAndPrependInterval) {
                          .AppendCallback(Note("inner end"));
     Sequence outer = sys.NewSequence()
                          .Append(To(b, 1, 0.5f))
-                         .Append(inner)      // 0.5 .. 2.0
+                         .Append(inner)          // 0.5 .. 2.0
                          .Join(To(c, 1, 0.25f))  // with the inner sequence, at 0.5
                          .PrependInterval(0.25f)
                          .OnComplete(Note("outer complete"));
@@ -193,10 +193,7 @@ TEST_F(SequenceTest, KillByTargetInsideASequenceLeavesTheOtherSteps) {
 
 TEST_F(SequenceTest, RestartRewindsStepsInReverse) {
     float v = 0;
-    Sequence s = sys.NewSequence()
-                     .Append(To(v, 10, 1))
-                     .Append(To(v, 20, 1))
-                     .SetAutoKill(false);
+    Sequence s = sys.NewSequence().Append(To(v, 10, 1)).Append(To(v, 20, 1)).SetAutoKill(false);
     sys.Update(2);
     EXPECT_EQ(v, 20);
     s.Restart();

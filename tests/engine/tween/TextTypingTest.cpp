@@ -42,8 +42,7 @@ TEST(TextTypingTest, ComposesTheTypedPrefixAndTheRestOfTheStart) {
     std::string out;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.to) + " at " + std::to_string(c.progress));
-        TextTyping::Compose(out, c.from, c.to, c.progress, c.richText, ScrambleMode::None, {},
-                            rng);
+        TextTyping::Compose(out, c.from, c.to, c.progress, c.richText, ScrambleMode::None, {}, rng);
         EXPECT_EQ(out, c.expected);
     }
 }

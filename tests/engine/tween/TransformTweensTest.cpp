@@ -12,7 +12,7 @@ namespace engine::tween {
 namespace {
 
 class TransformTweensTest : public ::testing::Test {
-protected:
+  protected:
     SceneObject& Make(const char* name) { return h.scene().CreateObject(name); }
     TweenSystem& tweens() { return TweenSystem::Of(h.scene()); }
 
@@ -78,9 +78,10 @@ TEST_F(TransformTweensTest, DestroyedTargetIsKilledSilently) {
     SceneObject& doomed = Make("doomed");
     Transform& other = Make("other").transform();
     int updates = 0, completes = 0, sequenceCompletes = 0;
-    Tween move = LocalMove(doomed.transform(), {5, 0, 0}, 1)
-                     .OnUpdate([&] { ++updates; })
-                     .OnComplete([&] { ++completes; });
+    Tween move =
+        LocalMove(doomed.transform(), {5, 0, 0}, 1).OnUpdate([&] { ++updates; }).OnComplete([&] {
+            ++completes;
+        });
     tweens()
         .NewSequence()
         .Append(LocalMoveY(doomed.transform(), 3, 0.5f))

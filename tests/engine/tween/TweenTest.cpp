@@ -9,7 +9,7 @@ namespace engine::tween {
 namespace {
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     Tween FloatTo(float end, float duration) {
         return sys.To<float>([this] { return value; }, [this](float v) { value = v; }, end,
                              duration);
@@ -43,11 +43,9 @@ TEST_F(TweenTest, RunsWithTheDefaultEaseAndIsKilledAtCompletion) {
 
 TEST_F(TweenTest, DelayThenRestartWaitsTheDelayAgain) {
     int starts = 0;
-    Tween t = FloatTo(10, 1)
-                  .SetEase(Ease::Linear)
-                  .SetDelay(0.5f)
-                  .SetAutoKill(false)
-                  .OnStart([&] { ++starts; });
+    Tween t = FloatTo(10, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetAutoKill(false).OnStart([&] {
+        ++starts;
+    });
     sys.Update(0.25f);
     EXPECT_EQ(value, 0);
     EXPECT_EQ(starts, 0);
@@ -149,8 +147,10 @@ TEST_F(TweenTest, RelativeAndFrom) {
         SCOPED_TRACE(c.name);
         value = 5;
         Tween t = FloatTo(c.end, 1);
-        if (c.from) t.From(c.relative);
-        else t.SetRelative(c.relative);
+        if (c.from)
+            t.From(c.relative);
+        else
+            t.SetRelative(c.relative);
         EXPECT_EQ(value, c.atCreation);
         sys.Update(1);
         EXPECT_EQ(value, c.atEnd);
@@ -177,8 +177,8 @@ TEST_F(TweenTest, KillByTargetStopsEveryTweenOfThatTarget) {
     int a = 0, b = 0;  // two target identities
     float other = 0;
     Tween first = FloatTo(10, 1).SetTarget(&a);
-    Tween second = sys.To<float>([&] { return other; }, [&](float v) { other = v; }, 10, 1)
-                       .SetTarget(&b);
+    Tween second =
+        sys.To<float>([&] { return other; }, [&](float v) { other = v; }, 10, 1).SetTarget(&b);
     sys.Update(0.5f);
     EXPECT_TRUE(sys.IsTweening(&a));
     EXPECT_EQ(sys.Kill(&a), 1);
@@ -245,8 +245,7 @@ TEST_F(TweenTest, RestartedPulseRunsFromItsStartValue) {
         if (pulse.IsActive()) {
             pulse.ChangeValues(initial, top, 0.2f).Restart();
         } else {
-            pulse = sys.To<Vector3>([&] { return scale; }, [&](Vector3 v) { scale = v; }, top,
-                                    0.2f)
+            pulse = sys.To<Vector3>([&] { return scale; }, [&](Vector3 v) { scale = v; }, top, 0.2f)
                         .SetEase(Ease::OutQuad)
                         .SetLoops(2, LoopType::Yoyo)
                         .SetAutoKill(false);
@@ -324,9 +323,8 @@ TEST_F(TweenTest, CallbacksMayReplaceRestartAndKillTheirOwnTween) {
 
 TEST_F(TweenTest, GotoAndRewind) {
     int completed = 0;
-    Tween t = FloatTo(10, 2).SetEase(Ease::Linear).SetAutoKill(false).OnComplete([&] {
-        ++completed;
-    });
+    Tween t =
+        FloatTo(10, 2).SetEase(Ease::Linear).SetAutoKill(false).OnComplete([&] { ++completed; });
     t.Goto(0.5f);
     EXPECT_FLOAT_EQ(value, 2.5f);
     EXPECT_FALSE(t.IsPlaying());
