@@ -8,8 +8,11 @@
 // PrependInterval shifts everything later. A nested tween occupies its delay plus its
 // duration x loops (infinite loops count as one), keeps its own ease, and reads its start
 // value when the sequence first reaches it. Callbacks run when the timeline passes them
-// forwards. Build a sequence completely before it starts or is nested; a tween or sequence
-// can be nested once, and from then on follows its parent.
+// forwards (also when Complete or Goto jumps over them). A speed-based tween reads its start
+// value when it is nested, to know its duration. Build a sequence completely before it
+// starts or is nested; a tween or sequence can be nested once, before it has started, and
+// from then on follows its parent: its own Play, Pause, Restart, Rewind and Goto do nothing,
+// Kill makes it an inert step (the rest of the sequence goes on).
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenControl.h"
 
