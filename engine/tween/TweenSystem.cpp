@@ -58,7 +58,7 @@ bool IsValueKind(ValueKind kind) {
     return kind != ValueKind::None && kind != ValueKind::Sequence && kind != ValueKind::Text;
 }
 
-constexpr size_t kPrefetch = 4;  // slots ahead of the walk
+constexpr size_t kPrefetch = 8;  // slots ahead of the walk
 
 uint32_t g_seed = 0x2545F491u;
 uint32_t NextSeed() {
@@ -197,6 +197,8 @@ void TweenSystem::Update(float deltaTime, float unscaledDeltaTime) {
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
             __builtin_prefetch(ahead + 128);
+            // Its header line arrived by now: fetch the liveness token it points to.
+            __builtin_prefetch(At(active_[i + kPrefetch / 2]).life);
         }
         TweenSlot& s = At(index);
         if (s.state == SlotState::Active && s.parent == kNoSlot) {

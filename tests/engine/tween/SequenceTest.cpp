@@ -106,13 +106,16 @@ TEST_F(SequenceTest, InsertAndJoinPlaceSteps) {
                      .Append(To(a, 1, 1))
                      .AppendInterval(1)
                      .Join(To(b, 1, 0.5f))  // joins the interval, at 1
-                     .Insert(0.5f, To(c, 1, 0.25f));
+                     .Insert(0.5f, To(c, 1, 0.25f))
+                     .InsertCallback(0.75f, Note("at 0.75"));
     EXPECT_FLOAT_EQ(s.Duration(), 2);
     sys.Update(0.625f);
     EXPECT_FLOAT_EQ(c, 0.5f);
     EXPECT_EQ(b, 0);
+    EXPECT_TRUE(log.empty());
     sys.Update(0.625f);  // 1.25
     EXPECT_FLOAT_EQ(b, 0.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"at 0.75"}));
 }
 
 TEST_F(SequenceTest, StepsReadTheirStartValueWhenReached) {

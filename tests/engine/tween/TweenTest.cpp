@@ -343,6 +343,16 @@ TEST_F(TweenTest, GotoAndRewind) {
     EXPECT_FLOAT_EQ(value, 5);
 }
 
+TEST_F(TweenTest, DelayedCallAndEmptySequenceComplete) {
+    int calls = 0;
+    sys.DelayedCall(0.5f, [&] { ++calls; });
+    sys.NewSequence().OnComplete([&] { ++calls; });
+    sys.Update(0.25f);
+    EXPECT_EQ(calls, 1) << "an empty sequence completes at its first update";
+    sys.Update(0.25f);
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(TweenTest, LinkedOwnerDestroyedKillsSilently) {
     struct Owner : Object {};
     auto owner = std::make_unique<Owner>();
