@@ -3,7 +3,9 @@
 #include "board/ItemRemoval.h"
 #include "ui/UIController.h"
 
-void Bomb::Activate(Controller* controller) { Consumable::Activate(controller); }
+void Bomb::Activate(Controller* controller) {
+    Consumable::Activate(controller);
+}
 
 void Bomb::StartMoving() {
     if (UIController* ui = UIController::Instance()) ui->ShowFight();
@@ -13,4 +15,6 @@ void Bomb::EndMoving() {
     if (UIController* ui = UIController::Instance()) ui->HideFight();
 }
 
-void Bomb::DestroyFeedback() { RemoveFromBoard(*this); }
+void Bomb::DestroyFeedback() {
+    RemoveFromBoard(*this);
+}

@@ -4,7 +4,7 @@
 #include "board/Consumable.h"
 
 class Bomb : public Consumable {
-public:
+  public:
     void Activate(Controller* controller) override;
     void StartMoving() override;
     void EndMoving() override;

@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 
 class BombAnim : public engine::Component {
-public:
+  public:
     static constexpr float kStartHeight = 3.0f;  // local units above the cell
     static constexpr float kEndHeight = 0.2f;
     static constexpr float kDelaySeconds = 0.5f;

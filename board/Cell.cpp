@@ -7,7 +7,9 @@
 #include "engine/core/Transform.h"
 
 namespace {
-EventManager* Hub() { return EventManager::Instance(); }
+EventManager* Hub() {
+    return EventManager::Instance();
+}
 }  // namespace
 
 void Cell::Start() {
@@ -19,16 +21,25 @@ void Cell::OnDestroy() {
     if (Consumable* held = _consumable.get()) held->Use.Remove(this, &Cell::OnConsumableUsed);
 }
 
-bool Cell::Check() const { return !_consumable && !_isFired; }
+bool Cell::Check() const {
+    return !_consumable && !_isFired;
+}
 
 Consumable* Cell::CreateConsumable(ConsumableType type) {
     if (!Check()) return nullptr;
     const engine::Template* tmpl = nullptr;
     switch (type) {
-        case ConsumableType::Home: tmpl = _home; break;
-        case ConsumableType::Bomb: tmpl = _bomb; break;
-        case ConsumableType::Tools: tmpl = _tools; break;
-        case ConsumableType::Null: break;
+        case ConsumableType::Home:
+            tmpl = _home;
+            break;
+        case ConsumableType::Bomb:
+            tmpl = _bomb;
+            break;
+        case ConsumableType::Tools:
+            tmpl = _tools;
+            break;
+        case ConsumableType::Null:
+            break;
     }
     if (!tmpl) return nullptr;
     engine::SceneObject& object = scene().Instantiate(*tmpl, transform().position(),
@@ -59,7 +70,9 @@ void Cell::OnConsumableUsed() {
     _consumable = nullptr;
 }
 
-Consumable* Cell::GetConsumable() const { return _consumable.get(); }
+Consumable* Cell::GetConsumable() const {
+    return _consumable.get();
+}
 
 void Cell::SetConsumableBack() {
     if (Consumable* held = _consumable.get()) held->transform().SetPosition(transform().position());

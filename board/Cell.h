@@ -17,7 +17,7 @@ class Consumable;
 class Grid;
 
 class Cell : public engine::Component {
-public:
+  public:
     static constexpr float kWarningSeconds = 1.3f;
     static constexpr float kFireSeconds = 5.0f;
     static constexpr float kPopInSeconds = 0.7f;
@@ -54,10 +54,10 @@ public:
     virtual engine::Routine FireTimer();
     engine::Routine ShotWarning(int level);
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void OnConsumableUsed();
 };

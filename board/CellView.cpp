@@ -19,15 +19,29 @@ void CellView::OnWarning(int l) {
     if (_bomb) _bomb->Play(l);
 }
 
-void CellView::OnWarningEnd() { SetShown(_warning, false); }
+void CellView::OnWarningEnd() {
+    SetShown(_warning, false);
+}
 
 void CellView::OnBombExp() {
     if (_bombExp) _bombExp->Play();
 }
 
-void CellView::OnFire() { SetShown(_fire, true); }
-void CellView::OnFireEnd() { SetShown(_fire, false); }
-void CellView::OnHighlight() { SetShown(_placeHighlighter, true); }
-void CellView::OnHighlightEnd() { SetShown(_placeHighlighter, false); }
-void CellView::OnEmptyHighlight() { SetShown(_emptyHighlighter, true); }
-void CellView::OnEmptyHighlightEnd() { SetShown(_emptyHighlighter, false); }
+void CellView::OnFire() {
+    SetShown(_fire, true);
+}
+void CellView::OnFireEnd() {
+    SetShown(_fire, false);
+}
+void CellView::OnHighlight() {
+    SetShown(_placeHighlighter, true);
+}
+void CellView::OnHighlightEnd() {
+    SetShown(_placeHighlighter, false);
+}
+void CellView::OnEmptyHighlight() {
+    SetShown(_emptyHighlighter, true);
+}
+void CellView::OnEmptyHighlightEnd() {
+    SetShown(_emptyHighlighter, false);
+}

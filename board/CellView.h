@@ -8,13 +8,13 @@
 class BombAnim;
 
 class CellView : public engine::Component {
-public:
-    engine::Ref<engine::SceneObject> _warning;  // shown during a shot warning
-    engine::Ref<ParticleEffectSeam> _bombExp;   // the explosion
-    engine::Ref<engine::SceneObject> _fire;     // shown while the cell burns
+  public:
+    engine::Ref<engine::SceneObject> _warning;           // shown during a shot warning
+    engine::Ref<ParticleEffectSeam> _bombExp;            // the explosion
+    engine::Ref<engine::SceneObject> _fire;              // shown while the cell burns
     engine::Ref<engine::SceneObject> _placeHighlighter;  // on the cell under a dragged item
     engine::Ref<engine::SceneObject> _emptyHighlighter;  // on every empty player cell while buying
-    engine::Ref<BombAnim> _bomb;                          // the falling bomb above the cell
+    engine::Ref<BombAnim> _bomb;                         // the falling bomb above the cell
 
     // The warning marker at scale 1, shaking about z and growing to 2 over the warning, and the
     // falling bomb of level `l` (-1: the level-2 model).

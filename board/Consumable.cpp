@@ -13,7 +13,9 @@ constexpr int kMaxLevel = 2;
 // A Tools 2 drop shields this many items of the grid besides its target.
 constexpr int kToolsTwoExtraShields = 3;
 
-EventManager* Hub() { return EventManager::Instance(); }
+EventManager* Hub() {
+    return EventManager::Instance();
+}
 }  // namespace
 
 void Consumable::Activate(Controller* controller) {
@@ -38,7 +40,9 @@ bool Consumable::OnFix() {
     return true;
 }
 
-void Consumable::OnRain() { _isFired = false; }
+void Consumable::OnRain() {
+    _isFired = false;
+}
 
 void Consumable::OnShield() {
     _isShielded = true;
@@ -116,5 +120,9 @@ void Consumable::Destroy(int level) {
     DestroyFeedback();
 }
 
-void Consumable::SetCell(Cell* cell) { _cell = cell; }
-Cell* Consumable::GetCell() const { return _cell.get(); }
+void Consumable::SetCell(Cell* cell) {
+    _cell = cell;
+}
+Cell* Consumable::GetCell() const {
+    return _cell.get();
+}

@@ -20,8 +20,8 @@ class Controller;
 class ConsumableView;
 
 class Consumable : public engine::Component {
-public:
-    bool _isActive = false;  // may be preset on items the designer places in the scene
+  public:
+    bool _isActive = false;               // may be preset on items the designer places in the scene
     engine::Ref<Controller> _controller;  // the side that activated the item; none until then
     bool _isDestroyed = false;            // may be preset by the designer
     bool _isShielded = false;
@@ -61,7 +61,7 @@ public:
     void SetCell(Cell* cell);
     Cell* GetCell() const;
 
-private:
+  private:
     // Tools 1: this item; Tools 2: this and up to three more unshielded items of its grid.
     void ShieldFromTools(int toolsLevel);
 };

@@ -16,7 +16,9 @@ void Play(const engine::Ref<ParticleEffectSeam>& effect) {
 // The level-0 model is current from the first frame on, or from the first call that needs it
 // when that comes earlier (an item merged in the frame it was created), so that a later first
 // frame never takes the current model back to level 0.
-void ConsumableView::Start() { CurrentModel(); }
+void ConsumableView::Start() {
+    CurrentModel();
+}
 
 engine::SceneObject* ConsumableView::CurrentModel() {
     if (!_model) _model = _modelByLevels[0];
@@ -49,13 +51,21 @@ void ConsumableView::OnFix() {
     Play(_appeareParticle);
 }
 
-void ConsumableView::OnShield() { SetShown(_shield, true); }
-void ConsumableView::OnShieldBreak() { SetShown(_shield, false); }
+void ConsumableView::OnShield() {
+    SetShown(_shield, true);
+}
+void ConsumableView::OnShieldBreak() {
+    SetShown(_shield, false);
+}
 
 void ConsumableView::OnCoinGenerate(int count) {
     if (_coinCount) _coinCount->SetText("+" + std::to_string(count));
     if (_coin) _coin->SetTrigger("GenerateCoin");
 }
 
-void ConsumableView::OnHeal() { Play(_heal); }
-void ConsumableView::OnRain() { Play(_rain); }
+void ConsumableView::OnHeal() {
+    Play(_heal);
+}
+void ConsumableView::OnRain() {
+    Play(_rain);
+}

@@ -9,15 +9,15 @@
 #include "engine/core/SceneObject.h"
 
 class ConsumableView : public engine::Component {
-public:
+  public:
     std::array<engine::Ref<engine::SceneObject>, 3> _modelByLevels;  // index = item level
-    engine::Ref<engine::SceneObject> _destroyedModel;                  // the ruin
-    engine::Ref<ParticleEffectSeam> _appeareParticle;  // played when a model is shown
-    engine::Ref<engine::SceneObject> _shield;          // shown while the item is shielded
-    engine::Ref<AnimatorSeam> _coin;                   // the coin pop above a Home
-    engine::Ref<WorldTextSeam> _coinCount;             // the coin pop's text
-    engine::Ref<ParticleEffectSeam> _heal;             // a repair
-    engine::Ref<ParticleEffectSeam> _rain;             // a fire put out
+    engine::Ref<engine::SceneObject> _destroyedModel;                // the ruin
+    engine::Ref<ParticleEffectSeam> _appeareParticle;                // played when a model is shown
+    engine::Ref<engine::SceneObject> _shield;  // shown while the item is shielded
+    engine::Ref<AnimatorSeam> _coin;           // the coin pop above a Home
+    engine::Ref<WorldTextSeam> _coinCount;     // the coin pop's text
+    engine::Ref<ParticleEffectSeam> _heal;     // a repair
+    engine::Ref<ParticleEffectSeam> _rain;     // a fire put out
     // The model currently shown: _modelByLevels[0] from the first frame on.
     engine::Ref<engine::SceneObject> _model;
 
@@ -35,9 +35,9 @@ public:
     void OnHeal();
     void OnRain();
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     engine::SceneObject* CurrentModel();
 };

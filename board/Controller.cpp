@@ -10,7 +10,9 @@ int32_t Controller::StartBalance() {
     return prices ? prices->CoinsAtAtart : 0;
 }
 
-void Controller::Awake() { _coinCount = StartBalance(); }
+void Controller::Awake() {
+    _coinCount = StartBalance();
+}
 
 void Controller::GenerateCoin(int count) {
     const int64_t sum = static_cast<int64_t>(_coinCount) + count;

@@ -7,7 +7,7 @@
 #include "engine/core/Event.h"
 
 class Controller : public engine::Component {
-public:
+  public:
     // Raised with the new balance by every change (UpdateCoinCount), when it has listeners.
     engine::Event<int> CoinsUpdate;
 
@@ -17,7 +17,7 @@ public:
     bool SpendCoins(int count);
     int GetCoinCount() const { return _coinCount; }
 
-protected:
+  protected:
     // The creation step: the balance becomes PriceManager's CoinsAtAtart, without notifying.
     // PlayerController replaces it.
     void Awake() override;
@@ -27,6 +27,6 @@ protected:
 
     int32_t _coinCount = 0;
 
-private:
+  private:
     static int32_t StartBalance();
 };

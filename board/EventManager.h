@@ -13,15 +13,15 @@
 #include "engine/core/Event.h"
 
 class EventManager : public Singleton<EventManager> {
-public:
-    engine::Event<> FightStart;   // the player carried a bomb into the fight zone
-    engine::Event<> FightEnd;     // the fight phase ends
-    engine::Event<> Shot;         // a shot warning started on a cell holding an item
-    engine::Event<> CheckLoss;    // a cell holding an item exploded: examine the grids
-    engine::Event<> Loss;         // the player's grid holds no surviving item
-    engine::Event<> Win;          // the opponent's grid holds no surviving item
+  public:
+    engine::Event<> FightStart;  // the player carried a bomb into the fight zone
+    engine::Event<> FightEnd;    // the fight phase ends
+    engine::Event<> Shot;        // a shot warning started on a cell holding an item
+    engine::Event<> CheckLoss;   // a cell holding an item exploded: examine the grids
+    engine::Event<> Loss;        // the player's grid holds no surviving item
+    engine::Event<> Win;         // the opponent's grid holds no surviving item
     engine::Event<ConsumableType> BuyConsumable;  // bought, or placed as the starting home
-    engine::Event<> FixConsumable;    // a destroyed item was repaired
+    engine::Event<> FixConsumable;                // a destroyed item was repaired
     engine::Event<> MergeConsumable;  // two equal items merged into one of the next level
     engine::Event<> MoveConsumable;   // the player is moving an item to an empty cell
 

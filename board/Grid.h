@@ -8,11 +8,11 @@
 class Cell;
 
 class Grid : public engine::Component {
-public:
+  public:
     // Every Cell among this object's active descendants, depth first in hierarchy order (the
     // grid order the opponent's scripts address by index); read once, on the first frame.
     std::vector<engine::Ref<Cell>> grid;
 
-protected:
+  protected:
     void Start() override;
 };

@@ -6,7 +6,7 @@
 #include "board/Consumable.h"
 
 class Home : public Consumable {
-public:
+  public:
     float _generatingTime = 5.0f;  // seconds between two payouts; > 0
     // Coins per payout; the template's value is the very first payout only.
     int _generatingCount = 14;
@@ -18,10 +18,10 @@ public:
 
     engine::Routine CoinGenerator();
 
-    static constexpr int kPayout = 14;        // level 0, from the first tick after the first
+    static constexpr int kPayout = 14;  // level 0, from the first tick after the first
     static constexpr int kPayoutLevel1 = 25;
     static constexpr int kPayoutLevel2 = 45;
 
-protected:
+  protected:
     void Start() override;
 };

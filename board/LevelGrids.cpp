@@ -8,7 +8,8 @@
 #include "opponent/OpponentAI.h"
 
 namespace {
-void CollectCells(const engine::Ref<engine::SceneObject>& root, std::vector<engine::Ref<Cell>>& out) {
+void CollectCells(const engine::Ref<engine::SceneObject>& root,
+                  std::vector<engine::Ref<Cell>>& out) {
     out.clear();
     if (!root) return;
     for (Cell* cell : root->GetComponentsInChildren<Cell>()) out.emplace_back(cell);
@@ -28,7 +29,9 @@ void LevelGrids::SetGrids() {
     CollectCells(_opponentGridTransform, opponentGrid);
 }
 
-void LevelGrids::CheckLoss() { StartRoutine(CheckGrids()); }
+void LevelGrids::CheckLoss() {
+    StartRoutine(CheckGrids());
+}
 
 bool LevelGrids::HasSurvivingItem(const std::vector<engine::Ref<Cell>>& cells) {
     for (const engine::Ref<Cell>& cell : cells) {

@@ -11,7 +11,7 @@
 class Cell;
 
 class LevelGrids : public Singleton<LevelGrids> {
-public:
+  public:
     static constexpr float kWinCheckDelaySeconds = 0.1f;
 
     std::vector<engine::Ref<Cell>> _emptyCells;  // the player cells marked empty
@@ -35,9 +35,9 @@ public:
     // A surviving item is held by a cell, not destroyed, and not a Bomb.
     static bool HasSurvivingItem(const std::vector<engine::Ref<Cell>>& cells);
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     void EndOpponent();
 };

@@ -2,4 +2,6 @@
 
 #include "board/ItemRemoval.h"
 
-void Shield::DestroyFeedback() { RemoveFromBoard(*this); }
+void Shield::DestroyFeedback() {
+    RemoveFromBoard(*this);
+}

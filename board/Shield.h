@@ -4,6 +4,6 @@
 #include "board/Consumable.h"
 
 class Shield : public Consumable {
-public:
+  public:
     void DestroyFeedback() override;
 };

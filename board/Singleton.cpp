@@ -29,8 +29,9 @@ std::string ClassName(const std::type_info& type) {
 }
 
 void WarnDuplicate(std::string_view className) {
-    engine::Log::Warning(std::string("There is more than one manager of this type in this scene : ") +
-                         std::string(className));
+    engine::Log::Warning(
+        std::string("There is more than one manager of this type in this scene : ") +
+        std::string(className));
 }
 
 }  // namespace singleton_detail

@@ -27,7 +27,7 @@ void WarnDuplicate(std::string_view className);
 
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     // The registered instance of T, looked up on demand; nullptr when the scene has none.
     static T* Instance() {
         if (T* live = _instance.get()) return live;
@@ -35,7 +35,8 @@ public:
         if (!scene) return nullptr;
         const std::vector<T*> found = scene->FindObjectsOfType<T>();
         _instance = found.empty() ? nullptr : found.front();
-        if (found.size() > 1) singleton_detail::WarnDuplicate(singleton_detail::ClassName(typeid(T)));
+        if (found.size() > 1)
+            singleton_detail::WarnDuplicate(singleton_detail::ClassName(typeid(T)));
         return _instance.get();
     }
 
@@ -44,7 +45,7 @@ public:
         if (T* instance = Instance()) instance->gameObject().SetActive(shown);
     }
 
-protected:
+  protected:
     // The creation step; a service that extends it calls this first.
     void Awake() override {
         if (!_instance) _instance = static_cast<T*>(this);
@@ -53,7 +54,7 @@ protected:
     // Called when the service's scene object is destroyed; nothing by default.
     virtual void OnDestroySpecific() {}
 
-private:
+  private:
     // Per T: the registered instance, or none. Reads as none once its object is destroyed.
     inline static engine::Ref<T> _instance;
 };

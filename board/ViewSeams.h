@@ -7,20 +7,23 @@
 #include "engine/core/Component.h"
 
 class ParticleEffectSeam : public engine::Component {
-public:
+  public:
     void Play() { ++plays; }
     int plays = 0;
 };
 
 class AnimatorSeam : public engine::Component {
-public:
-    void SetTrigger(std::string_view name) { lastTrigger = name; ++triggers; }
+  public:
+    void SetTrigger(std::string_view name) {
+        lastTrigger = name;
+        ++triggers;
+    }
     std::string lastTrigger;
     int triggers = 0;
 };
 
 class WorldTextSeam : public engine::Component {
-public:
+  public:
     void SetText(std::string text) { this->text = std::move(text); }
     std::string text;
 };

@@ -7,7 +7,7 @@
 #include "board/Singleton.h"
 
 class PriceManager : public Singleton<PriceManager> {
-public:
+  public:
     // The balance every account starts with, and the one the designer may change on the scene.
     int32_t CoinsAtAtart = 130;
 };

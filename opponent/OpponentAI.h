@@ -4,7 +4,7 @@
 #include "board/Singleton.h"
 
 class OpponentAI : public Singleton<OpponentAI> {
-public:
+  public:
     // True once the level is decided; never set back (a new level brings a new OpponentAI).
     bool Ended = false;
 };

@@ -1,6 +1,8 @@
 #include "ui/UIController.h"
 
-void UIController::Awake() { Singleton<UIController>::Awake(); }
+void UIController::Awake() {
+    Singleton<UIController>::Awake();
+}
 
 void UIController::ShowFight() {
     if (_fight) _fight->SetActive(true);

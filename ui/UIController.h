@@ -6,12 +6,12 @@
 #include "engine/core/SceneObject.h"
 
 class UIController : public Singleton<UIController> {
-public:
+  public:
     engine::Ref<engine::SceneObject> _fight;  // the fight zone, shown while a bomb is dragged
 
     void ShowFight();
     void HideFight();
 
-protected:
+  protected:
     void Awake() override;
 };

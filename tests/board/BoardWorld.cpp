@@ -23,7 +23,8 @@ void BuildItem(SceneObject& root, ConsumableType type) {
     }
     ConsumableView& view = root.AddComponent<ConsumableView>();
     for (int l = 0; l < 3; ++l)
-        view._modelByLevels[static_cast<size_t>(l)] = &Child(root, "Level" + std::to_string(l), l == 0);
+        view._modelByLevels[static_cast<size_t>(l)] =
+            &Child(root, "Level" + std::to_string(l), l == 0);
     view._destroyedModel = &Child(root, "Ruin", false);
     view._shield = &Child(root, "Shield", false);
     view._appeareParticle = &Child(root, "Appear").AddComponent<ParticleEffectSeam>();

@@ -26,7 +26,7 @@ namespace board_testing {
 
 // An account whose protected reset the tests may call.
 class TestAccount : public Controller {
-public:
+  public:
     using Controller::Reset;
 };
 
@@ -36,7 +36,7 @@ struct Counter {
 };
 
 class BoardWorld {
-public:
+  public:
     static constexpr float kGeneratingTime = 1.0f;
     static constexpr int kFirstPayout = 50;
 

@@ -11,60 +11,70 @@ namespace {
 using board_testing::BoardWorld;
 using T = ConsumableType;
 
+// Item states as flags, so that each case of the tables fits on one line.
+enum Flags : unsigned { kIntact = 0, kRuin = 1, kBurning = 2, kShielded = 4, kShieldRuin = 5 };
+
 struct ItemSpec {
     T type;
     int level = 0;
-    bool destroyed = false;
-    bool fired = false;
-    bool shielded = false;
+    unsigned flags = kIntact;
 };
 
 struct After {
     int level;
-    bool destroyed;
-    bool shielded;
-    bool fired;
+    unsigned flags;
 };
+
+ItemSpec home(int level, unsigned flags = kIntact) {
+    return {T::Home, level, flags};
+}
+ItemSpec bomb(int level, unsigned flags = kIntact) {
+    return {T::Bomb, level, flags};
+}
+ItemSpec tools(int level, unsigned flags = kIntact) {
+    return {T::Tools, level, flags};
+}
+
+enum Raised { kNothing, kFix, kMerge };
 
 struct DropRow {
     const char* name;
     ItemSpec dropped;
     ItemSpec target;
-    bool onItself;
     bool result;
     After target_after;
-    int fixes;
-    int merges;
+    Raised raised = kNothing;
 };
 
 // Target in player cell 0, dropped item in player cell 1.
+// clang-format off
 const std::vector<DropRow> kDrops = {
-    {"tools0 repairs a ruin", {T::Tools}, {T::Home, 0, true}, false, true, {0, false, false, false}, 1, 0},
-    {"tools0 only puts out a burning ruin", {T::Tools}, {T::Home, 0, true, true}, false, false, {0, true, false, false}, 0, 0},
-    {"tools0 on an intact home", {T::Tools}, {T::Home}, false, false, {0, false, false, false}, 0, 0},
-    {"tools1 shields an intact home", {T::Tools, 1}, {T::Home}, false, true, {0, false, true, false}, 0, 0},
-    {"tools1 shields a ruin, still ruined", {T::Tools, 1}, {T::Home, 0, true}, false, true, {0, true, true, false}, 0, 0},
-    {"tools1 on a shielded home", {T::Tools, 1}, {T::Home, 0, false, false, true}, false, false, {0, false, true, false}, 0, 0},
-    {"tools2 on a shielded bomb", {T::Tools, 2}, {T::Bomb, 0, false, false, true}, false, false, {0, false, true, false}, 0, 0},
-    {"tools0 merges with tools0", {T::Tools}, {T::Tools}, false, true, {1, false, false, false}, 0, 1},
-    {"tools1 merges with tools1", {T::Tools, 1}, {T::Tools, 1}, false, true, {2, false, false, false}, 0, 1},
-    {"tools2 on tools2", {T::Tools, 2}, {T::Tools, 2}, false, false, {2, false, false, false}, 0, 0},
-    {"home0 merges with home0", {T::Home}, {T::Home}, false, true, {1, false, false, false}, 0, 1},
-    {"home1 merges with home1", {T::Home, 1}, {T::Home, 1}, false, true, {2, false, false, false}, 0, 1},
-    {"bomb0 merges with bomb0", {T::Bomb}, {T::Bomb}, false, true, {1, false, false, false}, 0, 1},
-    {"two level-2 homes", {T::Home, 2}, {T::Home, 2}, false, false, {2, false, false, false}, 0, 0},
-    {"home1 on home0", {T::Home, 1}, {T::Home}, false, false, {0, false, false, false}, 0, 0},
-    {"bomb0 on home0", {T::Bomb}, {T::Home}, false, false, {0, false, false, false}, 0, 0},
-    {"home0 on a ruined home0", {T::Home}, {T::Home, 0, true}, false, false, {0, true, false, false}, 0, 0},
-    {"ruined home0 on home0", {T::Home, 0, true}, {T::Home}, false, false, {0, false, false, false}, 0, 0},
-    {"a home on itself", {T::Home}, {T::Home}, true, false, {0, false, false, false}, 0, 0},
-    {"tools1 on itself", {T::Tools, 1}, {T::Tools, 1}, true, false, {1, false, false, false}, 0, 0},
+    // case                      dropped         target                     result after
+    {"tools0 repairs a ruin",    tools(0),       home(0, kRuin),            true,  {0, 0}, kFix},
+    {"tools0 puts a fire out",   tools(0),       home(0, kRuin | kBurning), false, {0, kRuin}},
+    {"tools0 on an intact home", tools(0),       home(0),                   false, {0, 0}},
+    {"tools1 shields a home",    tools(1),       home(0),                   true,  {0, kShielded}},
+    {"tools1 shields a ruin",    tools(1),       home(0, kRuin),            true, {0, kShieldRuin}},
+    {"tools1 on a shielded home", tools(1),       home(0, kShielded),        false, {0, kShielded}},
+    {"tools2 on a shielded bomb", tools(2),       bomb(0, kShielded),        false, {0, kShielded}},
+    {"tools0 onto tools0",       tools(0),       tools(0),                  true,  {1, 0}, kMerge},
+    {"tools1 onto tools1",       tools(1),       tools(1),                  true,  {2, 0}, kMerge},
+    {"tools2 onto tools2",       tools(2),       tools(2),                  false, {2, 0}},
+    {"home0 onto home0",         home(0),        home(0),                   true,  {1, 0}, kMerge},
+    {"home1 onto home1",         home(1),        home(1),                   true,  {2, 0}, kMerge},
+    {"bomb0 onto bomb0",         bomb(0),        bomb(0),                   true,  {1, 0}, kMerge},
+    {"two level-2 homes",        home(2),        home(2),                   false, {2, 0}},
+    {"home1 onto home0",         home(1),        home(0),                   false, {0, 0}},
+    {"bomb0 onto home0",         bomb(0),        home(0),                   false, {0, 0}},
+    {"home0 onto a ruin",        home(0),        home(0, kRuin),            false, {0, kRuin}},
+    {"a ruin onto home0",        home(0, kRuin), home(0),                   false, {0, 0}},
 };
+// clang-format on
 
 void Apply(Consumable* item, const ItemSpec& spec) {
-    item->_isDestroyed = spec.destroyed;
-    item->_isFired = spec.fired;
-    if (spec.shielded) item->OnShield();
+    item->_isDestroyed = spec.flags & kRuin;
+    item->_isFired = spec.flags & kBurning;
+    if (spec.flags & kShielded) item->OnShield();
 }
 
 TEST(ConsumableDropTable, EveryCaseGivesItsResultAndTargetState) {
@@ -73,54 +83,61 @@ TEST(ConsumableDropTable, EveryCaseGivesItsResultAndTargetState) {
         BoardWorld w;
         Consumable* target = w.Place(w.playerCells[0], row.target.type, row.target.level);
         Apply(target, row.target);
-        Consumable* dropped = target;
-        if (!row.onItself) {
-            dropped = w.Place(w.playerCells[1], row.dropped.type, row.dropped.level);
-            Apply(dropped, row.dropped);
-        }
+        Consumable* dropped = w.Place(w.playerCells[1], row.dropped.type, row.dropped.level);
+        Apply(dropped, row.dropped);
         const int rainsBefore = target->_view->_rain->plays;
+        const unsigned after = row.target_after.flags;
 
         EXPECT_EQ(target->Merge(dropped), row.result);
         EXPECT_EQ(target->Level, row.target_after.level);
-        EXPECT_EQ(target->IsDestoyed(), row.target_after.destroyed);
-        EXPECT_EQ(target->_isShielded, row.target_after.shielded);
-        EXPECT_EQ(BoardWorld::ShieldShown(target), row.target_after.shielded);
-        EXPECT_EQ(target->_isFired, row.target_after.fired);
-        EXPECT_EQ(w.fixes, row.fixes);
-        EXPECT_EQ(w.merges, row.merges);
-        // Merges show the new level's model; a put-out fire plays the rain.
-        EXPECT_EQ(BoardWorld::ShownModelLevel(target),
-                  row.target_after.destroyed ? 0 : row.target_after.level);
-        if (row.target.fired && !row.target_after.fired) {
-            EXPECT_EQ(target->_view->_rain->plays, rainsBefore + 1);
-        }
-        if (!row.onItself) {
-            EXPECT_EQ(dropped->_isShielded, row.dropped.shielded);
-        }
+        EXPECT_EQ(target->IsDestoyed(), (after & kRuin) != 0);
+        EXPECT_EQ(target->_isShielded, (after & kShielded) != 0);
+        EXPECT_EQ(BoardWorld::ShieldShown(target), (after & kShielded) != 0);
+        EXPECT_EQ(target->_isFired, (after & kBurning) != 0);
+        EXPECT_EQ(w.fixes, row.raised == kFix ? 1 : 0);
+        EXPECT_EQ(w.merges, row.raised == kMerge ? 1 : 0);
+        // A merge shows the new level's model; a fire put out plays the rain.
+        EXPECT_EQ(BoardWorld::ShownModelLevel(target), row.target_after.level);
+        const bool putOut = (row.target.flags & kBurning) && !(after & kBurning);
+        EXPECT_EQ(target->_view->_rain->plays, rainsBefore + (putOut ? 1 : 0));
+        EXPECT_EQ(dropped->_isShielded, (row.dropped.flags & kShielded) != 0);
+    }
+}
+
+TEST(ConsumableDropTable, AnItemDroppedOnItselfIsRefused) {
+    for (const ItemSpec& spec : {home(0), tools(0), tools(1), bomb(1)}) {
+        BoardWorld w;
+        Consumable* item = w.Place(w.playerCells[0], spec.type, spec.level);
+        EXPECT_FALSE(item->Merge(item));
+        EXPECT_EQ(item->Level, spec.level);
+        EXPECT_FALSE(item->_isShielded);
+        EXPECT_EQ(w.merges, 0);
     }
 }
 
 // Tools 2: the target, then up to three more unshielded items in grid order, whatever their type
 // or state, the dropped tool itself included when the walk reaches it.
 TEST(ConsumableDropTable, ToolsTwoShieldsTheTargetAndTheNextThreeUnshieldedItemsOfItsGrid) {
+    const ItemSpec none{T::Null};
     struct Layout {
         const char* name;
-        std::vector<ItemSpec> cells;  // player cells 0.. ; Null = empty
-        int target, dropped;
+        std::vector<ItemSpec> cells;  // player cells 0..5
+        size_t target, dropped;
         std::vector<bool> shieldedAfter;
     };
+    // clang-format off
     const std::vector<Layout> layouts = {
-        {"count stops at three",
-         {{T::Home}, {T::Tools, 2}, {T::Home}, {T::Home, 0, true}, {T::Home}, {T::Bomb}},
+        {"the count stops at three",
+         {home(0), tools(2), home(0), home(0, kRuin), home(0), bomb(0)},
          2, 1, {true, true, true, true, false, false}},
-        {"shielded items are skipped and do not count",
-         {{T::Home, 0, false, false, true}, {T::Home}, {T::Null}, {T::Home, 0, false, false, true},
-          {T::Tools, 2}, {T::Home}},
+        {"shielded items are skipped and not counted",
+         {home(0, kShielded), home(0), none, home(0, kShielded), tools(2), home(0)},
          1, 4, {true, true, false, true, true, true}},
         {"only the target and the dropped tool are left to shield",
-         {{T::Home, 0, false, false, true}, {T::Home}, {T::Tools, 2}, {T::Null}, {T::Null}, {T::Null}},
+         {home(0, kShielded), home(0), tools(2), none, none, none},
          1, 2, {true, true, true, false, false, false}},
     };
+    // clang-format on
     for (const Layout& layout : layouts) {
         SCOPED_TRACE(layout.name);
         BoardWorld w;
@@ -132,14 +149,12 @@ TEST(ConsumableDropTable, ToolsTwoShieldsTheTargetAndTheNextThreeUnshieldedItems
             if (item) Apply(item, spec);
             items.push_back(item);
         }
-        EXPECT_TRUE(items[static_cast<size_t>(layout.target)]->Merge(
-            items[static_cast<size_t>(layout.dropped)]));
+        EXPECT_TRUE(items[layout.target]->Merge(items[layout.dropped]));
         for (size_t i = 0; i < items.size(); ++i) {
-            if (!items[i]) {
-                EXPECT_FALSE(layout.shieldedAfter[i]) << "cell " << i;
-                continue;
-            }
-            EXPECT_EQ(items[i]->_isShielded, layout.shieldedAfter[i]) << "cell " << i;
+            const bool shielded = items[i] && items[i]->_isShielded;
+            EXPECT_EQ(shielded, layout.shieldedAfter[i]) << "cell " << i;
+            const bool shown = items[i] && BoardWorld::ShieldShown(items[i]);
+            EXPECT_EQ(shown, shielded) << "cell " << i;
         }
     }
 }
@@ -149,23 +164,24 @@ struct HitRow {
     ItemSpec item;
     int level;
     bool staysInCell;
-    bool destroyed;
-    bool shieldedAfter;
-    bool burning;
+    unsigned after;  // never shielded after a hit
     int destroyEvents;
 };
 
+// clang-format off
 const std::vector<HitRow> kHits = {
-    {"home hit at 0", {T::Home}, 0, true, true, false, false, 1},
-    {"home hit at 1 burns", {T::Home}, 1, true, true, false, true, 1},
-    {"home hit by the spill-over burns", {T::Home}, -1, true, true, false, true, 1},
-    {"shielded home hit at 0", {T::Home, 0, false, false, true}, 0, true, false, false, false, 0},
-    {"shielded home hit at 1 keeps its home and burns", {T::Home, 0, false, false, true}, 1, true, false, false, true, 0},
-    {"ruined home hit again", {T::Home, 0, true}, 0, true, true, false, false, 1},
-    {"bomb leaves its cell at once", {T::Bomb}, 0, false, true, false, false, 0},
-    {"tools leave their cell at once", {T::Tools}, 2, false, true, false, true, 0},
-    {"shielded bomb survives", {T::Bomb, 0, false, false, true}, 0, true, false, false, false, 0},
+    // case                                 item                 level stays  after           events
+    {"home hit at 0",                       home(0),             0,   true,  kRuin,             1},
+    {"home hit at 1 burns",                 home(0),             1,   true,  kRuin | kBurning,  1},
+    {"home hit by the spill-over burns",    home(0),            -1,   true,  kRuin | kBurning,  1},
+    {"shielded home hit at 0",              home(0, kShielded),  0,   true,  kIntact,           0},
+    {"shielded home hit at 1 burns intact", home(0, kShielded),  1,   true,  kBurning,          0},
+    {"ruined home hit again",               home(0, kRuin),      0,   true,  kRuin,             1},
+    {"bomb leaves its cell at once",        bomb(0),             0,   false, kRuin,             0},
+    {"tools leave their cell at once",      tools(0),            2,   false, kRuin | kBurning,  0},
+    {"shielded bomb survives",              bomb(0, kShielded),  0,   true,  kIntact,           0},
 };
+// clang-format on
 
 TEST(ConsumableHitTable, ShieldsAbsorbTheHitButNotTheFire) {
     for (const HitRow& row : kHits) {
@@ -181,16 +197,13 @@ TEST(ConsumableHitTable, ShieldsAbsorbTheHitButNotTheFire) {
         const engine::Ref<Consumable> ref(item);
         item->Destroy(row.level);
         EXPECT_EQ(cell->GetConsumable() == item, row.staysInCell);
-        EXPECT_EQ(item->IsDestoyed(), row.destroyed);
-        EXPECT_EQ(item->_isShielded, row.shieldedAfter);
+        EXPECT_EQ(item->IsDestoyed(), (row.after & kRuin) != 0);
+        EXPECT_FALSE(item->_isShielded);
         EXPECT_FALSE(BoardWorld::ShieldShown(item));
-        EXPECT_EQ(item->_isFired, row.burning);
-        EXPECT_EQ(events.size(), static_cast<size_t>(row.destroyEvents));
-        if (row.destroyEvents > 0) {
-            EXPECT_EQ(events.front(), 4);
-        }
+        EXPECT_EQ(item->_isFired, (row.after & kBurning) != 0);
+        EXPECT_EQ(events, std::vector<int>(static_cast<size_t>(row.destroyEvents), 4));
         if (row.item.type == T::Home) {
-            EXPECT_EQ(BoardWorld::RuinShown(item), row.destroyed);
+            EXPECT_EQ(BoardWorld::RuinShown(item), (row.after & kRuin) != 0);
         }
         w.h.Step();  // a Bomb or Tools item that left its cell is gone with the frame
         EXPECT_EQ(ref.get() != nullptr, row.staysInCell);

@@ -13,7 +13,7 @@ namespace {
 using board_testing::TestAccount;
 
 class ControllerTest : public ::testing::Test {
-protected:
+  protected:
     engine::testing::Harness h;
     PriceManager& prices = [this]() -> PriceManager& {
         PriceManager& p = h.scene().CreateObject("prices").AddComponent<PriceManager>();

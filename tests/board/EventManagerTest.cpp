@@ -14,7 +14,7 @@
 namespace {
 
 class Listener : public engine::Component {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     std::string id;
     EventManager* hub = nullptr;
@@ -26,7 +26,7 @@ public:
 };
 
 class EventManagerTest : public ::testing::Test {
-protected:
+  protected:
     engine::testing::Harness h;
     EventManager& hub = h.scene().CreateObject("hub").AddComponent<EventManager>();
     std::vector<std::string> log;
@@ -41,9 +41,14 @@ protected:
     // Subscribes a recorder to all ten events, in declared order.
     void RecordAll() {
         const std::array<std::pair<const char*, engine::Event<>*>, 9> plain = {{
-            {"FightStart", &hub.FightStart}, {"FightEnd", &hub.FightEnd}, {"Shot", &hub.Shot},
-            {"CheckLoss", &hub.CheckLoss}, {"Loss", &hub.Loss}, {"Win", &hub.Win},
-            {"FixConsumable", &hub.FixConsumable}, {"MergeConsumable", &hub.MergeConsumable},
+            {"FightStart", &hub.FightStart},
+            {"FightEnd", &hub.FightEnd},
+            {"Shot", &hub.Shot},
+            {"CheckLoss", &hub.CheckLoss},
+            {"Loss", &hub.Loss},
+            {"Win", &hub.Win},
+            {"FixConsumable", &hub.FixConsumable},
+            {"MergeConsumable", &hub.MergeConsumable},
             {"MoveConsumable", &hub.MoveConsumable},
         }};
         for (const auto& [name, event] : plain)
@@ -127,9 +132,9 @@ TEST_F(EventManagerTest, DeletingCheckLossSubscriptionsEmptiesCheckLossAndMergeO
     hub.OnFixConsumable();
     hub.OnMergeConsumable();
     hub.OnMoveConsumable();
-    EXPECT_EQ(log, (std::vector<std::string>{"FightStart", "FightEnd", "Shot", "Loss", "Win",
-                                             "BuyConsumable 1", "FixConsumable",
-                                             "MoveConsumable"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"FightStart", "FightEnd", "Shot", "Loss", "Win",
+                                        "BuyConsumable 1", "FixConsumable", "MoveConsumable"}));
     EXPECT_FALSE(hub.CheckLoss.HasListeners());
     EXPECT_FALSE(hub.MergeConsumable.HasListeners());
 }

@@ -11,7 +11,7 @@ namespace {
 using board_testing::BoardWorld;
 
 class HomeTest : public ::testing::Test {
-protected:
+  protected:
     BoardWorld w;
     std::vector<int> payouts;  // balance differences, one per notification
     int last = 0;
@@ -24,7 +24,8 @@ protected:
     }
     // Steps to just past the n-th tick after the first payout.
     void ToTick(float firstPayoutAt, int n) {
-        const float until = firstPayoutAt + static_cast<float>(n) * BoardWorld::kGeneratingTime + 0.05f;
+        const float until =
+            firstPayoutAt + static_cast<float>(n) * BoardWorld::kGeneratingTime + 0.05f;
         w.h.StepSeconds(until - w.h.time());
     }
 };

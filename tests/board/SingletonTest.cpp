@@ -13,17 +13,17 @@ namespace {
 using engine::SceneObject;
 
 class Service : public Singleton<Service> {
-public:
+  public:
     static inline int specificCalls = 0;
 
-protected:
+  protected:
     void OnDestroySpecific() override { ++specificCalls; }
 };
 
 constexpr const char* kDuplicate = "There is more than one manager of this type in this scene : ";
 
 class SingletonTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Service::specificCalls = 0; }
     engine::testing::Harness h;
     Service& Make(const char* name) { return h.scene().CreateObject(name).AddComponent<Service>(); }
@@ -46,10 +46,10 @@ TEST_F(SingletonTest, FirstRegisteredStaysTheInstanceUntilDestroyedThenTheOtherI
 
 // Looks the service up on its own creation step, before any service object is awake.
 class Probe : public engine::Component {
-public:
+  public:
     Service* found = nullptr;
 
-protected:
+  protected:
     void Awake() override { found = Service::Instance(); }
 };
 
@@ -88,6 +88,8 @@ TEST_F(SingletonTest, ShowInstanceShowsAndHidesTheRegisteredObject) {
     EXPECT_TRUE(s.gameObject().activeSelf());
 }
 
-TEST_F(SingletonTest, NoInstanceWhenTheSceneHasNone) { EXPECT_EQ(Service::Instance(), nullptr); }
+TEST_F(SingletonTest, NoInstanceWhenTheSceneHasNone) {
+    EXPECT_EQ(Service::Instance(), nullptr);
+}
 
 }  // namespace
