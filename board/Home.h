@@ -7,9 +7,10 @@
 
 class Home : public Consumable {
   public:
-    float _generatingTime = 5.0f;  // seconds between two payouts; > 0
+    // Seconds between two payouts; > 0. The defaults are the shipped template's.
+    float _generatingTime = 1.0f;
     // Coins per payout; the template's value is the very first payout only.
-    int _generatingCount = 14;
+    int _generatingCount = 50;
 
     void OnHeal() override;
     void OnRain() override;
