@@ -13,12 +13,15 @@
 #include "board/Shield.h"
 #include "content/board/BoardEffects.h"
 #include "content/board/BoardModels.h"
+#include "engine/physics/BoxCollider.h"
 #include "opponent/OpponentAI.h"
 
 namespace content {
 namespace {
 
 using engine::SceneObject;
+
+constexpr float kColliderHeight = 0.3f;  // around the 0.15-thick tile
 
 SceneObject& Child(SceneObject& parent, const char* name) {
     return parent.scene().CreateObject(name, &parent.transform());
@@ -69,7 +72,10 @@ void BuildTools(SceneObject& root) {
 void BuildCell(SceneObject& root, bool player, const BoardTemplates& items) {
     root.SetTag(player ? "PlayerCell" : "OpponentCell");
     root.transform().SetLocalScale({kCellStartScale, kCellStartScale, kCellStartScale});
-    // TODO(physics): a box collider of the tile for the pointer rays.
+    // The pointer rays of the drag input find cells by this box around the tile.
+    engine::BoxCollider& collider = root.AddComponent<engine::BoxCollider>();
+    collider.SetSize({kCellSize, kColliderHeight, kCellSize});
+    collider.SetCenter({0, -0.075f, 0});
     Cell& cell = root.AddComponent<Cell>();
     cell._home = items.home;
     cell._bomb = items.bomb;

@@ -14,6 +14,7 @@
 #include "board/LevelGrids.h"
 #include "content/board/BoardTemplates.h"
 #include "economy/PriceManager.h"
+#include "engine/physics/Physics.h"
 #include "opponent/OpponentAI.h"
 #include "tests/support/Harness.h"
 
@@ -61,6 +62,16 @@ TEST_F(ContentTemplatesTest, TheTestLevelHasTwoGridsOfSixTaggedCellsWithFullView
             ASSERT_TRUE(view->_bomb);
             for (const auto& model : view->_bomb->_models)
                 EXPECT_TRUE(model && !model->activeSelf());
+        }
+    }
+    // Pointer rays from above find each cell, and its tag tells the side.
+    for (const auto* side : {&grids->playerGrid, &grids->opponentGrid}) {
+        for (const engine::Ref<Cell>& cell : *side) {
+            const engine::Vector3 at = cell->transform().position();
+            engine::RaycastHit hit;
+            ASSERT_TRUE(engine::Physics::Raycast(
+                engine::Ray{at + engine::Vector3{0.3f, 10, 0.3f}, engine::Vector3{0, -1, 0}}, hit));
+            EXPECT_EQ(&hit.gameObject(), &cell->gameObject());
         }
     }
     // The player's grid lies nearer the camera, each grid in rows from the left.
