@@ -5,6 +5,7 @@
 #include "board/EventManager.h"
 #include "board/Grid.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
 
 namespace {
 EventManager* Hub() {
@@ -13,8 +14,8 @@ EventManager* Hub() {
 }  // namespace
 
 void Cell::Start() {
-    // TODO(tween): pop-in, scale to 1 over kPopInSeconds, elastic-out.
-    transform().SetLocalScale({1, 1, 1});
+    // From the scale the template gives the cell.
+    engine::tween::Scale(transform(), 1.0f, kPopInSeconds).SetEase(engine::tween::Ease::OutElastic);
 }
 
 void Cell::OnDestroy() {

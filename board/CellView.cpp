@@ -2,6 +2,8 @@
 
 #include "board/BombAnim.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace {
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
@@ -11,10 +13,22 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 
 void CellView::OnWarning(int l) {
     if (engine::SceneObject* warning = _warning.get()) {
-        warning->transform().SetLocalScale({1, 1, 1});
+        engine::Transform& t = warning->transform();
+        // A warning still running on this cell (a repeated shot, a level-2 strike and its
+        // spill-over) is taken over: its shake would otherwise leave the marker tilted.
+        engine::tween::Kill(t);
+        t.SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
+        t.SetLocalScale({1, 1, 1});
         warning->SetActive(true);
-        // TODO(tween): 1.3 s sequence, linear: z rotation shake 10 deg (vibrato 10, randomness
-        // 90, fading out) joined with a uniform scale to 2.
+        namespace tw = engine::tween;
+        tw::TweenSystem::Of(scene())
+            .NewSequence()
+            .Append(tw::ShakeRotation(t, kWarningSeconds, {0, 0, kShakeDegrees}, kShakeVibrato,
+                                      kShakeRandomness, true))
+            .Join(tw::Scale(t, kWarningEndScale, kWarningSeconds))
+            .SetEase(tw::Ease::Linear)
+            .SetTarget(&t)
+            .SetLink(*warning);
     }
     if (_bomb) _bomb->Play(l);
 }

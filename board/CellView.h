@@ -9,6 +9,12 @@ class BombAnim;
 
 class CellView : public engine::Component {
   public:
+    static constexpr float kWarningSeconds = 1.3f;
+    static constexpr float kWarningEndScale = 2.0f;
+    static constexpr float kShakeDegrees = 10.0f;  // about z only
+    static constexpr float kShakeVibrato = 10.0f;
+    static constexpr float kShakeRandomness = 90.0f;
+
     engine::Ref<engine::SceneObject> _warning;           // shown during a shot warning
     engine::Ref<ParticleEffectSeam> _bombExp;            // the explosion
     engine::Ref<engine::SceneObject> _fire;              // shown while the cell burns

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
 
 namespace {
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
@@ -26,9 +27,10 @@ engine::SceneObject* ConsumableView::CurrentModel() {
 }
 
 void ConsumableView::OnCreate() {
-    transform().SetLocalScale({0.5f, 0.5f, 0.5f});
-    // TODO(tween): scale to 1 over 0.7 s, back-out.
-    transform().SetLocalScale({1, 1, 1});
+    // A pop-in still running from an earlier call would fight this one over the scale.
+    engine::tween::Kill(transform());
+    transform().SetLocalScale({kPopInStartScale, kPopInStartScale, kPopInStartScale});
+    engine::tween::Scale(transform(), 1.0f, kPopInSeconds).SetEase(engine::tween::Ease::OutBack);
 }
 
 void ConsumableView::SetLevelView(int level) {

@@ -10,6 +10,9 @@
 
 class ConsumableView : public engine::Component {
   public:
+    static constexpr float kPopInStartScale = 0.5f;
+    static constexpr float kPopInSeconds = 0.7f;
+
     std::array<engine::Ref<engine::SceneObject>, 3> _modelByLevels;  // index = item level
     engine::Ref<engine::SceneObject> _destroyedModel;                // the ruin
     engine::Ref<ParticleEffectSeam> _appeareParticle;                // played when a model is shown

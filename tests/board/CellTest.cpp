@@ -2,6 +2,8 @@
 // over the whole grid; and the cell's holding rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "tests/board/BoardWorld.h"
@@ -203,6 +205,79 @@ TEST(CellHolding, HighlightersFollowTheirCalls) {
     EXPECT_TRUE(BoardWorld::Shown(cell->_view->_emptyHighlighter));
     cell->EmptyHighlighterEnd();
     EXPECT_FALSE(BoardWorld::Shown(cell->_view->_emptyHighlighter));
+}
+
+}  // namespace
+
+namespace {
+
+// The falling bomb's ease covers its whole 1.3 s timeline, so the model shows only after about
+// 1.03 s (when the eased timeline reaches the 0.5 s interval) and lands on the warning's end.
+TEST(CellVisuals, TheFallingBombOfTheShotsLevelShowsLateAndLandsAsTheWarningEnds) {
+    struct Row {
+        int level;
+        int model;
+    };
+    for (const Row row : {Row{0, 0}, Row{1, 1}, Row{2, 2}, Row{-1, 2}}) {
+        SCOPED_TRACE(row.level);
+        BoardWorld w;
+        Cell* cell = w.opponentCells[0];
+        cell->Destroy(row.level);
+        const engine::SceneObject* model =
+            cell->_view->_bomb->_models[static_cast<size_t>(row.model)].get();
+        w.h.StepSeconds(0.8f);
+        EXPECT_FALSE(model->activeSelf());
+        EXPECT_NEAR(model->transform().localPosition().y, BombAnim::kStartHeight, 1e-4f);
+        w.h.StepSeconds(0.35f);  // 1.15 s
+        for (int l = 0; l < 3; ++l) EXPECT_EQ(BoardWorld::BombModelShown(cell, l), l == row.model);
+        const float y = model->transform().localPosition().y;
+        EXPECT_LT(y, BombAnim::kStartHeight);
+        EXPECT_GT(y, BombAnim::kEndHeight);
+        w.h.StepSeconds(0.2f);  // past 1.3 s
+        EXPECT_FALSE(model->activeSelf());
+        EXPECT_NEAR(model->transform().localPosition().y, BombAnim::kEndHeight, 1e-3f);
+    }
+}
+
+TEST(CellVisuals, TheWarningShakesAboutZAndGrowsToTwiceItsSize) {
+    BoardWorld w;
+    Cell* cell = w.playerCells[0];
+    engine::Transform& marker = cell->_view->_warning->transform();
+    marker.SetLocalScale({3, 3, 3});  // left over: the warning starts from 1
+    cell->Destroy(0);
+    EXPECT_EQ(marker.localScale(), engine::Vector3(1, 1, 1));
+    float maxTilt = 0;
+    for (int i = 0; i < 60; ++i) {  // the first second
+        w.h.Step();
+        const engine::Vector3 e = marker.localEulerAngles();
+        const auto wrapped = [](float a) { return a > 180 ? a - 360 : a; };
+        EXPECT_NEAR(wrapped(e.x), 0, 1e-3f);
+        EXPECT_NEAR(wrapped(e.y), 0, 1e-3f);
+        maxTilt = std::max(maxTilt, std::abs(wrapped(e.z)));
+    }
+    EXPECT_GT(maxTilt, 1.0f);
+    EXPECT_LE(maxTilt, CellView::kShakeDegrees + 1e-3f);
+    EXPECT_GT(marker.localScale().x, 1.5f);
+    w.h.StepSeconds(0.35f);
+    EXPECT_FALSE(BoardWorld::WarningShown(cell));
+    EXPECT_NEAR(marker.localScale().x, CellView::kWarningEndScale, 0.05f);
+}
+
+TEST(CellVisuals, ItemsPopInFromHalfSizeAndCellsFromTheirTemplateScale) {
+    BoardWorld w;
+    Consumable* item = w.Place(w.playerCells[0], ConsumableType::Home);
+    EXPECT_EQ(item->transform().localScale(), engine::Vector3(0.5f, 0.5f, 0.5f));
+    w.h.StepSeconds(0.35f);
+    EXPECT_GT(item->transform().localScale().x, 0.9f);  // back-out: most of the way by half time
+    w.h.StepSeconds(0.4f);
+    EXPECT_NEAR(item->transform().localScale().x, 1.0f, 1e-4f);
+
+    engine::SceneObject& cell = w.h.scene().CreateObject("Cell");
+    cell.transform().SetLocalScale({0.6f, 0.6f, 0.6f});
+    cell.AddComponent<Cell>();
+    w.h.Step();
+    w.h.StepSeconds(Cell::kPopInSeconds + 0.05f);
+    EXPECT_NEAR(cell.transform().localScale().x, 1.0f, 1e-4f);
 }
 
 }  // namespace
