@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/gtx/quaternion.hpp>
+
 namespace engine {
 
 Color Lerp(const Color& a, const Color& b, float t) {
