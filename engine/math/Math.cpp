@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <glm/gtx/quaternion.hpp>
 
 #include <glm/gtx/quaternion.hpp>
 

@@ -1,0 +1,186 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+void Transform::MarkDirty() {
+    if (dirty_) return;
+    dirty_ = true;
+    for (const auto& child : object_->children_) child->transform_.MarkDirty();
+}
+
+void Transform::Refresh() const {
+    if (!dirty_) return;
+    Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                    glm::scale(Matrix4(1), localScale_);
+    if (const Transform* p = parent()) {
+        world_ = p->localToWorldMatrix() * local;
+        worldRotation_ = glm::normalize(p->rotation() * localRotation_);
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+    }
+    dirty_ = false;
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    MarkDirty();
+}
+void Transform::SetLocalRotation(Quaternion q) {
+    localRotation_ = glm::normalize(q);
+    MarkDirty();
+}
+void Transform::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    MarkDirty();
+}
+Vector3 Transform::localEulerAngles() const { return math::EulerAngles(localRotation_); }
+void Transform::SetLocalEulerAngles(Vector3 d) { SetLocalRotation(math::Euler(d)); }
+
+const Matrix4& Transform::localToWorldMatrix() const {
+    Refresh();
+    return world_;
+}
+Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
+
+void Transform::SetPosition(Vector3 p) {
+    const Transform* par = parent();
+    SetLocalPosition(par ? par->InverseTransformPoint(p) : p);
+}
+
+Quaternion Transform::rotation() const {
+    Refresh();
+    return worldRotation_;
+}
+
+void Transform::SetRotation(Quaternion q) {
+    const Transform* par = parent();
+    SetLocalRotation(par ? glm::inverse(par->rotation()) * q : q);
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Vector3 Transform::eulerAngles() const { return math::EulerAngles(rotation()); }
+void Transform::SetEulerAngles(Vector3 d) { SetRotation(math::Euler(d)); }
+
+Vector3 Transform::lossyScale() const {
+    const Matrix4& m = localToWorldMatrix();
+    const float sign = glm::determinant(glm::mat3(m)) < 0 ? -1.0f : 1.0f;
+    return {glm::length(Vector3(m[0])) * sign, glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))};
+}
+
+Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
+Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
+Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
+void Transform::SetForward(Vector3 d) { SetRotation(math::LookRotation(d)); }
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return Vector3(localToWorldMatrix() * Vector4(local, 1));
+}
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    return Vector3(worldToLocalMatrix() * Vector4(world, 1));
+}
+Vector3 Transform::TransformDirection(Vector3 local) const { return rotation() * local; }
+Vector3 Transform::InverseTransformDirection(Vector3 world) const {
+    return glm::inverse(rotation()) * world;
+}
+Vector3 Transform::TransformVector(Vector3 local) const {
+    return Vector3(localToWorldMatrix() * Vector4(local, 0));
+}
+Vector3 Transform::InverseTransformVector(Vector3 world) const {
+    return Vector3(worldToLocalMatrix() * Vector4(world, 0));
+}
+
+void Transform::Translate(Vector3 delta, Space relativeTo) {
+    SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(delta) : delta));
+}
+
+void Transform::Rotate(Vector3 euler, Space relativeTo) {
+    const Quaternion q = math::Euler(euler);
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * rotation());
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRotation_ * math::AngleAxis(degrees, axis));
+    else
+        SetRotation(math::AngleAxis(degrees, axis) * rotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+    const Quaternion q = math::AngleAxis(degrees, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+void Transform::LookAt(Vector3 target, Vector3 worldUp) {
+    const Vector3 d = target - position();
+    if (glm::length(d) > math::kNormalizeEpsilon) SetRotation(math::LookRotation(d, worldUp));
+}
+
+Transform* Transform::parent() const {
+    return object_->parent_ ? &object_->parent_->transform_ : nullptr;
+}
+
+Transform& Transform::root() const {
+    const Transform* t = this;
+    while (t->parent()) t = t->parent();
+    return const_cast<Transform&>(*t);
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    object_->scene().Reparent(*object_, newParent ? &newParent->gameObject() : nullptr,
+                              worldPositionStays);
+}
+
+int Transform::childCount() const { return static_cast<int>(object_->children_.size()); }
+Transform& Transform::GetChild(int index) const {
+    return object_->children_.at(static_cast<size_t>(index))->transform_;
+}
+
+int Transform::GetSiblingIndex() const { return object_->scene().SiblingIndex(*object_); }
+void Transform::SetSiblingIndex(int index) { object_->scene().SetSiblingIndex(*object_, index); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (const auto& child : at->object_->children_)
+            if (child->name() == name) {
+                next = &child->transform_;
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(at);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent())
+        if (t == &ancestor) return true;
+    return false;
+}
+
+}  // namespace engine

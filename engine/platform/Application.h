@@ -1,0 +1,33 @@
+#pragma once
+// The loop: platform events, one scene frame, present; over and over.
+#include <functional>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+class Application {
+public:
+    Application(Platform& platform, Scene& scene) : platform_(platform), scene_(scene) {}
+
+    // One frame. False once the platform or the game asked to quit (the frame is not run).
+    bool Frame();
+    // Returns the number of frames run.
+    uint64_t RunFrames(uint64_t count);
+    // Runs until `done` holds after a frame, or `maxFrames` have run; true when `done` held.
+    bool RunUntil(const std::function<bool()>& done, uint64_t maxFrames);
+    void Run();  // until quit
+
+    void RequestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+    Platform& platform() { return platform_; }
+    Scene& scene() { return scene_; }
+
+private:
+    Platform& platform_;
+    Scene& scene_;
+    bool quit_ = false;
+};
+
+}  // namespace engine

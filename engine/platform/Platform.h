@@ -1,0 +1,30 @@
+#pragma once
+// What the frame loop needs from the machine it runs on: input for the next frame, the length
+// of that frame, and presenting it. One implementation per backend: HeadlessPlatform here, the
+// SDL2 window in SdlPlatform.
+#include <string>
+
+#include "engine/core/Input.h"
+
+namespace engine {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Writes this frame's input and screen size. False when the user asked to quit.
+    virtual bool PollEvents(InputState& input, ScreenState& screen) = 0;
+    // The unscaled length of the frame about to run, in seconds.
+    virtual float NextDelta() = 0;
+    // After the frame: show it and, in a window, wait for the target frame rate.
+    virtual void Present(int targetFrameRate) { (void)targetFrameRate; }
+    virtual bool hasWindow() const { return false; }
+    // Writes the last presented frame as a PNG; false with a message when it cannot.
+    virtual bool SaveScreenshot(const std::string& path, std::string& error) {
+        (void)path;
+        error = "this platform draws nothing";
+        return false;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/math/Math.h"
+
+namespace engine::math {
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST(MathTest, EulerAppliesZThenXThenYAndReadsBackIn0To360) {
+    struct Case {
+        Vector3 euler;
+        Vector3 forwardAfter;  // where +Z ends up
+        Vector3 readBack;
+    };
+    const Case cases[] = {
+        {{0, 90, 0}, {1, 0, 0}, {0, 90, 0}},
+        {{0, -90, 0}, {-1, 0, 0}, {0, 270, 0}},
+        {{90, 0, 0}, {0, -1, 0}, {90, 0, 0}},
+        {{0, 0, 45}, {0, 0, 1}, {0, 0, 45}},
+        {{30, 45, 60}, {std::sin(45 * kDeg2Rad) * std::cos(30 * kDeg2Rad), -0.5f,
+                        std::cos(45 * kDeg2Rad) * std::cos(30 * kDeg2Rad)},
+         {30, 45, 60}},
+        {{-10, 370, -5}, {}, {350, 10, 355}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.euler.x << "," << c.euler.y << "," << c.euler.z);
+        const Quaternion q = Euler(c.euler);
+        if (c.forwardAfter != Vector3(0)) ExpectNear(q * Vector3(0, 0, 1), c.forwardAfter);
+        ExpectNear(EulerAngles(q), c.readBack, 2e-2f);
+    }
+    // z is applied first: rolling then pitching differs from pitching then rolling.
+    ExpectNear(Euler(90, 0, 90) * Vector3(1, 0, 0), {0, 0, 1});
+}
+
+TEST(MathTest, LookRotationAndFromTo) {
+    ExpectNear(LookRotation({1, 0, 0}) * Vector3(0, 0, 1), {1, 0, 0});
+    ExpectNear(LookRotation({0, 1, 0}) * Vector3(0, 0, 1), {0, 1, 0});  // up parallel to forward
+    EXPECT_EQ(LookRotation({0, 0, 0}), Identity());
+    ExpectNear(FromToRotation({0, 0, 1}, {0, 1, 0}) * Vector3(0, 0, 1), {0, 1, 0});
+}
+
+TEST(MathTest, NormalisingTinyVectorsGivesZero) {
+    EXPECT_EQ(Normalized(Vector3(1e-5f, 0, 0)), Vector3(0));
+    ExpectNear(Normalized(Vector3(2e-5f, 0, 0)), {1, 0, 0});
+}
+
+TEST(MathTest, SmoothDampSettlesWithoutOvershootAndHonoursTheSpeedLimit) {
+    float x = 0, v = 0;
+    float maxStep = 0;
+    for (int i = 0; i < 300; ++i) {
+        const float before = x;
+        x = SmoothDamp(x, 10, v, 0.3f, 5.0f, 1.0f / 60);
+        maxStep = std::max(maxStep, x - before);
+        ASSERT_LE(x, 10.0f);
+    }
+    EXPECT_NEAR(x, 10, 1e-3f);
+    EXPECT_LE(maxStep, 5.0f / 60 + 1e-4f);
+    Vector3 p(0), pv(0);
+    for (int i = 0; i < 300; ++i) p = SmoothDamp(p, Vector3(3, 0, 4), pv, 0.2f, 1e9f, 1.0f / 60);
+    ExpectNear(p, {3, 0, 4});
+}
+
+TEST(MathTest, PerlinNoiseStaysIn0To1AndIsHalfOnTheLattice) {
+    EXPECT_FLOAT_EQ(PerlinNoise(3, 7), 0.5f);
+    float lo = 1, hi = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const float n = PerlinNoise(i * 0.137f, i * 0.071f - 20);
+        lo = std::min(lo, n);
+        hi = std::max(hi, n);
+    }
+    EXPECT_GE(lo, 0.0f);
+    EXPECT_LE(hi, 1.0f);
+    EXPECT_LT(lo, 0.3f);
+    EXPECT_GT(hi, 0.7f);
+}
+
+TEST(MathTest, AngleHelpers) {
+    EXPECT_FLOAT_EQ(DeltaAngle(350, 10), 20);
+    EXPECT_FLOAT_EQ(DeltaAngle(10, 350), -20);
+    EXPECT_FLOAT_EQ(Repeat(-1, 360), 359);
+    EXPECT_FLOAT_EQ(PingPong(3, 2), 1);
+    EXPECT_FLOAT_EQ(InverseLerp(2, 2, 5), 0);
+}
+
+}  // namespace
+}  // namespace engine::math
