@@ -12,23 +12,17 @@ void CanvasBatch::Clear() {
     commands_.clear();
 }
 
-void CanvasBatch::UseTexture(const Texture* texture) {
-    if (!commands_.empty()) {
-        Command& last = commands_.back();
-        if (!texture || last.texture == texture) return;
-        if (!last.texture) {  // a shapes-only run can adopt the texture
-            last.texture = texture;
-            return;
-        }
-    }
-    commands_.push_back({texture, static_cast<uint32_t>(indices_.size()), 0});
+void CanvasBatch::Use(Kind kind, const Texture* texture) {
+    if (!commands_.empty() && commands_.back().kind == kind && commands_.back().texture == texture)
+        return;
+    commands_.push_back({kind, texture, static_cast<uint32_t>(indices_.size()), 0});
 }
 
 void CanvasBatch::AddQuad(const Rect& geometry, const Rect& shape, const Rect& uv,
                           const Color& color, float radius, float kind, float radialStart,
                           float radialDirection, float radialAmount, const Texture* texture) {
     if (geometry.width <= 0 || geometry.height <= 0) return;
-    UseTexture(texture);
+    Use(!texture ? Kind::Shape : kind == 1.0f ? Kind::Glyph : Kind::Image, texture);
     const Vector2 centre = shape.center();
     const float hw = shape.width * 0.5f, hh = shape.height * 0.5f;
     radius = math::Clamp(radius, 0.0f, std::min(hw, hh));

@@ -3,7 +3,8 @@
 // with y up (screen pixels for the interface) and drawn by the backend in as few draw calls as
 // textures allow. Shapes are rounded rectangles cut in the fragment shader (antialiased, any
 // corner radius), optionally filled to an amount horizontally, vertically or radially; glyphs
-// and images are textured quads. Clear() keeps capacity, so rebuilding each frame is
+// and images are textured quads. Consecutive items of one kind and texture share a draw call.
+// Clear() keeps capacity, so rebuilding each frame is
 // allocation-free once warm.
 #include <cstdint>
 #include <vector>
@@ -39,8 +40,12 @@ struct CanvasVertex {
 
 class CanvasBatch {
 public:
+    // Draw calls split where the kind or the texture changes; each kind has its own shader, so
+    // shapes never pay for a texture fetch nor glyphs for a shape test.
+    enum class Kind : uint8_t { Shape, Glyph, Image };
     struct Command {
-        const Texture* texture;  // may be none: shapes only
+        Kind kind;
+        const Texture* texture;  // none for shapes
         uint32_t firstIndex, indexCount;
     };
 
@@ -65,7 +70,7 @@ private:
     void AddQuad(const Rect& geometry, const Rect& shape, const Rect& uv, const Color& color,
                  float radius, float kind, float radialStart, float radialDirection,
                  float radialAmount, const Texture* texture);
-    void UseTexture(const Texture* texture);
+    void Use(Kind kind, const Texture* texture);
 
     std::vector<CanvasVertex> vertices_;
     std::vector<uint32_t> indices_;

@@ -1,7 +1,7 @@
 #pragma once
 // One frame's world geometry, gathered by the scene walk and drawn by the backend: an opaque
-// pass in submission order, then a transparent pass sorted back to front along the camera's
-// view direction. Capacity is kept across frames, so a steady scene allocates nothing here.
+// pass grouped by mesh (one instanced draw per group) and front to back within a group, then a
+// transparent pass sorted back to front along the camera's view direction. Capacity is kept across frames, so a steady scene allocates nothing here.
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +28,7 @@ struct DrawItem {
     float ringInner = 0.7f;
     // Ring only: the part left empty, in degrees clockwise from the top (0 = full ring).
     float arcEmptyDegrees = 0.0f;
+    bool doubleSided = false;  // drawn from both sides (sprites, open shapes)
     const Texture* texture = nullptr;  // sampled and multiplied with the colour; none = white
     int sortingOrder = 0;  // transparent items: higher draws later at equal depth
     float viewDepth = 0;   // written by Sort()
@@ -38,8 +39,9 @@ class DrawList {
 public:
     void Clear();
     void Add(const DrawItem& item);
-    // Orders the transparent pass farthest first from `eye` along `forward`; equal depths keep
-    // sorting order, then submission order.
+    // Orders the opaque pass by mesh, then nearest first, and the transparent pass farthest
+    // first from `eye` along `forward`; equal depths keep sorting order (transparent), then
+    // submission order.
     void Sort(Vector3 eye, Vector3 forward);
 
     const std::vector<DrawItem>& opaque() const { return opaque_; }

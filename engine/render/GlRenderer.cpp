@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/Gl.h"
@@ -15,31 +16,47 @@ namespace engine {
 // ---------------------------------------------------------------------------------------------
 namespace {
 
+// Lighting is per vertex: the procedural meshes are faceted or smooth and coarse enough that
+// per-pixel lighting shows no difference, and llvmpipe's cost is in the fragments.
 const char* kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in mat4 iModel;   // per instance: 3..6
+layout(location = 7) in mat3 iNormal;  // per instance: 7..9
+layout(location = 10) in vec4 iColor;  // per instance
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
-}
-)";
-
-// Shapes: 0 whole quad, 1 disc, 2 ring (with the empty arc clockwise from the top).
-const char* kSurfaceFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-uniform vec4 uColor;
 uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vec4 color = iColor;
+    if (uLit != 0) {
+        vec3 n = normalize(iNormal * aNormal);
+        color.rgb *= uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+    }
+    vColor = color;
+    vUv = aUv;
+    gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0));
+}
+)";
+
+// Plain surfaces: no discard, so the rasteriser can reject hidden fragments before shading.
+const char* kSolidFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+// Textured surfaces and sprite shapes: 0 whole quad, 1 disc, 2 ring (with the empty arc
+// clockwise from the top).
+const char* kSurfaceFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
 uniform int uTextured;
 uniform sampler2D uTexture;
 uniform int uShape;
@@ -47,7 +64,7 @@ uniform float uRingInner;
 uniform float uArcEmpty;
 out vec4 fragColor;
 void main() {
-    vec4 color = uColor;
+    vec4 color = vColor;
     if (uTextured != 0) color *= texture(uTexture, vUv);
     if (uShape != 0) {
         vec2 p = vUv * 2.0 - 1.0;
@@ -63,11 +80,6 @@ void main() {
         color.a *= cover;
     }
     if (color.a <= 0.002) discard;
-    if (uLit != 0) {
-        vec3 n = normalize(vNormal);
-        float diffuse = max(dot(n, -uLightDirection), 0.0);
-        color.rgb *= uAmbient + uLightColor * diffuse;
-    }
     fragColor = color;
 }
 )";
@@ -95,7 +107,10 @@ void main() {
 }
 )";
 
-const char* kCanvasFragment = R"(#version 330 core
+// Compiled three times: SHAPED (rounded-rect coverage and radial fill, no texture), TEXTURED
+// (glyphs: the texture's alpha only) and both (images). Canvas units are pixels, so the
+// antialiased edge is one unit wide. No discard: blending leaves a zero-alpha pixel unchanged.
+const char* kCanvasFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShape;
@@ -106,22 +121,29 @@ out vec4 fragColor;
 const float kTau = 6.28318530718;
 void main() {
     vec4 color = vColor;
-    if (vParams.y > 0.5) color *= texture(uTexture, vUv);
+#if TEXTURED
+    color *= texture(uTexture, vUv);
+#endif
+#if SHAPED
     float radius = vParams.x;
     if (radius > 0.0) {
         vec2 q = abs(vShape.xy) - vShape.zw + radius;
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-        color.a *= clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
+        color.a *= clamp(0.5 - d, 0.0, 1.0);
     }
     if (vRadial.z < 1.0) {
-        float angle = atan(vShape.y, vShape.x);
-        float swept = mod((angle - vRadial.x) * vRadial.y, kTau);
-        if (swept > vRadial.z * kTau) discard;
+        float swept = mod((atan(vShape.y, vShape.x) - vRadial.x) * vRadial.y, kTau);
+        if (swept > vRadial.z * kTau) color.a = 0.0;
     }
-    if (color.a <= 0.002) discard;
+#endif
     fragColor = color;
 }
 )";
+
+std::string CanvasVariant(bool textured, bool shaped) {
+    return std::string("#version 330 core\n#define TEXTURED ") + (textured ? "1" : "0") +
+           "\n#define SHAPED " + (shaped ? "1" : "0") + "\n" + kCanvasFragment;
+}
 
 const char* kParticleVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -144,7 +166,6 @@ out vec4 fragColor;
 void main() {
     float r = length(vUv * 2.0 - 1.0);
     float alpha = vColor.a * clamp((1.0 - r) * 2.0, 0.0, 1.0);
-    if (alpha <= 0.002) discard;
     fragColor = vec4(vColor.rgb, alpha);
 }
 )";
@@ -173,24 +194,31 @@ GlRenderer::~GlRenderer() { Shutdown(); }
 
 bool GlRenderer::Initialize() {
     if (initialized_) return true;
-    if (!surface_.Build("surface", kSurfaceVertex, kSurfaceFragment) ||
-        !canvas_.Build("canvas", kCanvasVertex, kCanvasFragment) ||
+    if (!solid_.Build("solid", kSurfaceVertex, kSolidFragment) ||
+        !surface_.Build("surface", kSurfaceVertex, kSurfaceFragment) ||
+        !canvas_[0].Build("canvas shapes", kCanvasVertex, CanvasVariant(false, true).c_str()) ||
+        !canvas_[1].Build("canvas glyphs", kCanvasVertex, CanvasVariant(true, false).c_str()) ||
+        !canvas_[2].Build("canvas images", kCanvasVertex, CanvasVariant(true, true).c_str()) ||
         !particles_.Build("particles", kParticleVertex, kParticleFragment)) {
         Log::Error("Renderer: shaders did not build; nothing will be drawn");
         return false;
     }
-    su_ = {surface_.Uniform("uModel"),          surface_.Uniform("uViewProjection"),
-           surface_.Uniform("uNormalMatrix"),   surface_.Uniform("uColor"),
-           surface_.Uniform("uLit"),            surface_.Uniform("uLightDirection"),
-           surface_.Uniform("uLightColor"),     surface_.Uniform("uAmbient"),
-           surface_.Uniform("uTextured"),       surface_.Uniform("uShape"),
-           surface_.Uniform("uRingInner"),      surface_.Uniform("uArcEmpty")};
-    canvasTransform_ = canvas_.Uniform("uTransform");
+    for (int k = 0; k < 2; ++k) {
+        const ShaderProgram& p = k == 0 ? solid_ : surface_;
+        su_[k] = {p.Uniform("uViewProjection"),
+                  p.Uniform("uLit"),            p.Uniform("uLightDirection"),
+                  p.Uniform("uLightColor"),     p.Uniform("uAmbient"),
+                  p.Uniform("uTextured"),       p.Uniform("uShape"),
+                  p.Uniform("uRingInner"),      p.Uniform("uArcEmpty")};
+    }
+    for (int k = 0; k < 3; ++k) canvasTransform_[k] = canvas_[k].Uniform("uTransform");
     particleViewProjection_ = particles_.Uniform("uViewProjection");
     surface_.Use();
     glUniform1i(surface_.Uniform("uTexture"), 0);
-    canvas_.Use();
-    glUniform1i(canvas_.Uniform("uTexture"), 0);
+    for (auto& program : canvas_) {
+        program.Use();
+        glUniform1i(program.Uniform("uTexture"), 0);
+    }
 
     glGenVertexArrays(1, &canvasVao_);
     glGenBuffers(1, &canvasVbo_);
@@ -206,6 +234,7 @@ bool GlRenderer::Initialize() {
     Attribute(4, 2, cs, offsetof(CanvasVertex, radius));
     Attribute(5, 3, cs, offsetof(CanvasVertex, radialStart));
 
+    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &particleVao_);
     glGenBuffers(1, &particleVbo_);
     glGenBuffers(1, &particleEbo_);
@@ -234,12 +263,14 @@ void GlRenderer::Shutdown() {
     glDeleteVertexArrays(1, &canvasVao_);
     glDeleteBuffers(1, &canvasVbo_);
     glDeleteBuffers(1, &canvasEbo_);
+    glDeleteBuffers(1, &instanceVbo_);
     glDeleteVertexArrays(1, &particleVao_);
     glDeleteBuffers(1, &particleVbo_);
     glDeleteBuffers(1, &particleEbo_);
     glDeleteTextures(1, &whiteTexture_);
+    solid_.Destroy();
     surface_.Destroy();
-    canvas_.Destroy();
+    for (auto& program : canvas_) program.Destroy();
     particles_.Destroy();
     initialized_ = false;
 }
@@ -275,6 +306,10 @@ void GlRenderer::Upload(const Mesh& mesh) {
         Attribute(0, 3, ms, offsetof(MeshVertex, position));
         Attribute(1, 3, ms, offsetof(MeshVertex, normal));
         Attribute(2, 2, ms, offsetof(MeshVertex, uv));
+        for (GLuint a = 3; a <= 10; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
     } else {
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
@@ -324,6 +359,7 @@ void GlRenderer::BeginFrame(int width, int height, const Color& clear) {
     width_ = width;
     height_ = height;
     drawCalls_ = 0;
+    ++frameNumber_;
     ReleaseDestroyed();
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
@@ -331,27 +367,90 @@ void GlRenderer::BeginFrame(int width, int height, const Color& clear) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+namespace {
+// Items that can share one instanced draw: same mesh, program, shading, culling and sprite state.
+bool SameBatch(const DrawItem& a, const DrawItem& b) {
+    return a.mesh == b.mesh && a.shader == b.shader && a.texture == b.texture &&
+           a.shape == b.shape && a.ringInner == b.ringInner &&
+           a.arcEmptyDegrees == b.arcEmptyDegrees && a.doubleSided == b.doubleSided &&
+           (glm::determinant(glm::mat3(a.model)) < 0) == (glm::determinant(glm::mat3(b.model)) < 0);
+}
+}  // namespace
+
 void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
-    const Texture* bound = reinterpret_cast<const Texture*>(1);  // nothing bound yet
+    if (items.empty()) return;
+    // Every item's per-instance data goes up in one buffer; runs of alike items then draw as
+    // one instanced call each.
+    instances_.clear();
     for (const DrawItem& item : items) {
-        Upload(*item.mesh);
-        glUniformMatrix4fv(su_.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        Instance in;
+        std::copy_n(glm::value_ptr(item.model), 16, in.model);
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        glUniformMatrix3fv(su_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4f(su_.color, item.color.r, item.color.g, item.color.b, item.color.a);
-        glUniform1i(su_.lit, item.shader == ShaderKind::Lit ? 1 : 0);
-        glUniform1i(su_.textured, item.texture ? 1 : 0);
-        if (item.texture && item.texture != bound) {
-            Bind(item.texture);
-            bound = item.texture;
+        std::copy_n(glm::value_ptr(normalMatrix), 9, in.normal);
+        in.color[0] = item.color.r;
+        in.color[1] = item.color.g;
+        in.color[2] = item.color.b;
+        in.color[3] = item.color.a;
+        instances_.push_back(in);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    Stream(GL_ARRAY_BUFFER, instances_);
+
+    const Texture* bound = reinterpret_cast<const Texture*>(1);  // nothing bound yet
+    int current = -1;
+    int culling = -1;  // 0 off, 1 counter-clockwise front, 2 clockwise front (mirrored)
+    for (size_t first = 0; first < items.size();) {
+        const DrawItem& item = items[first];
+        size_t end = first + 1;
+        while (end < items.size() && SameBatch(item, items[end])) ++end;
+
+        const int cull = item.doubleSided ? 0 : glm::determinant(glm::mat3(item.model)) < 0.0f ? 2 : 1;
+        if (cull != culling) {
+            if (cull == 0) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_BACK);
+                glFrontFace(cull == 1 ? GL_CCW : GL_CW);
+            }
+            culling = cull;
         }
-        glUniform1i(su_.shape, static_cast<int>(item.shape));
-        glUniform1f(su_.ringInner, item.ringInner);
-        glUniform1f(su_.arcEmpty, item.arcEmptyDegrees);
+        const int k = item.texture || item.shape != SpriteShape::None ? 1 : 0;
+        if (k != current) {
+            (k == 0 ? solid_ : surface_).Use();
+            current = k;
+        }
+        const SurfaceUniforms& u = su_[k];
+        glUniform1i(u.lit, item.shader == ShaderKind::Lit ? 1 : 0);
+        if (k == 1) {
+            glUniform1i(u.textured, item.texture ? 1 : 0);
+            if (item.texture && item.texture != bound) {
+                Bind(item.texture);
+                bound = item.texture;
+            }
+            glUniform1i(u.shape, static_cast<int>(item.shape));
+            glUniform1f(u.ringInner, item.ringInner);
+            glUniform1f(u.arcEmpty, item.arcEmptyDegrees);
+        }
+        Upload(*item.mesh);
         glBindVertexArray(item.mesh->gpu().vao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->indices().size()),
-                       GL_UNSIGNED_INT, nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        const size_t base = first * sizeof(Instance);
+        constexpr GLsizei is = sizeof(Instance);
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, is,
+                                  reinterpret_cast<const void*>(base + offsetof(Instance, model) +
+                                                                c * 4 * sizeof(float)));
+        for (GLuint c = 0; c < 3; ++c)
+            glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, is,
+                                  reinterpret_cast<const void*>(base + offsetof(Instance, normal) +
+                                                                c * 3 * sizeof(float)));
+        glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, is,
+                              reinterpret_cast<const void*>(base + offsetof(Instance, color)));
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->indices().size()),
+                                GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
         ++drawCalls_;
+        first = end;
     }
 }
 
@@ -359,18 +458,20 @@ void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,
                            const DirectionalLight& light) {
     if (!initialized_) return;
     list.Sort(camera.position, camera.forward);
-    surface_.Use();
     const Matrix4 viewProjection = camera.projection * camera.view;
-    glUniformMatrix4fv(su_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const Vector3 direction = glm::normalize(light.direction);
-    glUniform3f(su_.lightDirection, direction.x, direction.y, direction.z);
-    glUniform3f(su_.lightColor, light.color.r * light.intensity, light.color.g * light.intensity,
-                light.color.b * light.intensity);
-    glUniform3f(su_.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
+    for (int k = 0; k < 2; ++k) {
+        (k == 0 ? solid_ : surface_).Use();
+        const SurfaceUniforms& u = su_[k];
+        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3f(u.lightDirection, direction.x, direction.y, direction.z);
+        glUniform3f(u.lightColor, light.color.r * light.intensity, light.color.g * light.intensity,
+                    light.color.b * light.intensity);
+        glUniform3f(u.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
+    }
 
-    // Culling stays off: composites and sprites are seen from both sides, and llvmpipe's cost
-    // is in fragments, which depth testing already bounds.
-    glDisable(GL_CULL_FACE);
+    // Back faces are culled except for double-sided items, and the opaque pass runs front to
+    // back so that depth testing rejects hidden fragments before shading.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -382,6 +483,8 @@ void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,
     glDepthMask(GL_FALSE);
     DrawItems(list.transparent());
     glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glBindVertexArray(0);
 }
 
@@ -407,8 +510,11 @@ void GlRenderer::DrawParticles(const ParticleBatch& batch, const CameraMatrices&
 
 void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, bool depthTest) {
     if (!initialized_ || batch.empty()) return;
-    canvas_.Use();
-    glUniformMatrix4fv(canvasTransform_, 1, GL_FALSE, glm::value_ptr(transform));
+    for (int k = 0; k < 3; ++k) {
+        canvas_[k].Use();
+        glUniformMatrix4fv(canvasTransform_[k], 1, GL_FALSE, glm::value_ptr(transform));
+    }
+    int current = -1;
     if (depthTest) {
         glEnable(GL_DEPTH_TEST);
     } else {
@@ -423,7 +529,12 @@ void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, 
     Stream(GL_ARRAY_BUFFER, batch.vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, batch.indices());
     for (const CanvasBatch::Command& command : batch.commands()) {
-        Bind(command.texture);
+        const int k = static_cast<int>(command.kind);
+        if (k != current) {
+            canvas_[k].Use();
+            current = k;
+        }
+        if (command.texture) Bind(command.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(uint32_t)));
         ++drawCalls_;

@@ -6,6 +6,7 @@
 //
 // Shading: one program for meshes and sprites (lit or unlit, optional texture, sprite shapes),
 // one for canvases (rounded-rect coverage, fills, glyph and image textures), one for particles.
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/CanvasBatch.h"
@@ -58,6 +59,8 @@ public:
     int height() const { return height_; }
     // Draw calls issued since BeginFrame, for the benchmarks.
     int drawCalls() const { return drawCalls_; }
+    // Counts BeginFrame calls: a platform sees whether anything drew since it last presented.
+    uint64_t frameNumber() const { return frameNumber_; }
 
 private:
     void Upload(const Mesh& mesh);
@@ -67,15 +70,25 @@ private:
 
     bool initialized_ = false;
     int width_ = 0, height_ = 0, drawCalls_ = 0;
-    ShaderProgram surface_, canvas_, particles_;
+    uint64_t frameNumber_ = 0;
+    ShaderProgram solid_, surface_, particles_;
+    ShaderProgram canvas_[3];  // by CanvasBatch::Kind
     struct SurfaceUniforms {
-        int model, viewProjection, normalMatrix, color, lit, lightDirection, lightColor, ambient,
-            textured, shape, ringInner, arcEmpty;
-    } su_{};
-    int canvasTransform_ = -1, particleViewProjection_ = -1;
+        int viewProjection, lit, lightDirection, lightColor, ambient, textured, shape, ringInner,
+            arcEmpty;
+    } su_[2]{};  // solid_, surface_
+    int canvasTransform_[3] = {-1, -1, -1}, particleViewProjection_ = -1;
     unsigned canvasVao_ = 0, canvasVbo_ = 0, canvasEbo_ = 0;
     unsigned particleVao_ = 0, particleVbo_ = 0, particleEbo_ = 0;
     unsigned whiteTexture_ = 0;
+    // Per-instance data of one pass: model matrix, normal matrix, colour.
+    struct Instance {
+        float model[16];
+        float normal[9];
+        float color[4];
+    };
+    std::vector<Instance> instances_;
+    unsigned instanceVbo_ = 0;
     std::vector<Mesh::GpuBuffers> releasedMeshes_;
     std::vector<unsigned> releasedTextures_;
 };

@@ -23,11 +23,14 @@ uint32_t MeshBuilder::AddVertex(const Matrix4& at, Vector3 position, Vector3 nor
 
 void MeshBuilder::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
     indices_.push_back(a);
-    indices_.push_back(b);
-    indices_.push_back(c);
+    indices_.push_back(flip_ ? c : b);
+    indices_.push_back(flip_ ? b : c);
 }
 
+void MeshBuilder::Place(const Matrix4& at) { flip_ = glm::determinant(glm::mat3(at)) < 0.0f; }
+
 MeshBuilder& MeshBuilder::Box(Vector3 size, const Matrix4& at) {
+    Place(at);
     const Vector3 h = size * 0.5f;
     // Each face: its normal and two in-plane axes whose cross product is the normal.
     struct Face {
@@ -53,6 +56,7 @@ MeshBuilder& MeshBuilder::Box(Vector3 size, const Matrix4& at) {
 }
 
 MeshBuilder& MeshBuilder::Sphere(float radius, int segments, int rings, const Matrix4& at) {
+    Place(at);
     segments = std::max(segments, 3);
     rings = std::max(rings, 2);
     const uint32_t first = static_cast<uint32_t>(vertices_.size());
@@ -77,6 +81,7 @@ MeshBuilder& MeshBuilder::Sphere(float radius, int segments, int rings, const Ma
 }
 
 MeshBuilder& MeshBuilder::Cylinder(float radius, float height, int segments, const Matrix4& at) {
+    Place(at);
     segments = std::max(segments, 3);
     const float h = height * 0.5f;
     // Side: its own ring of vertices so the caps keep flat normals.
@@ -90,8 +95,8 @@ MeshBuilder& MeshBuilder::Cylinder(float radius, float height, int segments, con
     }
     for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
         uint32_t a = side + s * 2;
-        AddTriangle(a, a + 1, a + 2);
-        AddTriangle(a + 2, a + 1, a + 3);
+        AddTriangle(a, a + 2, a + 1);
+        AddTriangle(a + 2, a + 3, a + 1);
     }
     for (float y : {-h, h}) {
         const Vector3 n{0, y > 0 ? 1.0f : -1.0f, 0};
@@ -101,13 +106,19 @@ MeshBuilder& MeshBuilder::Cylinder(float radius, float height, int segments, con
             AddVertex(at, {std::cos(a) * radius, y, std::sin(a) * radius}, n,
                       {0.5f + std::cos(a) * 0.5f, 0.5f + std::sin(a) * 0.5f});
         }
-        for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s)
-            AddTriangle(centre, centre + 1 + s, centre + 2 + s);
+        for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
+            if (y < 0) {
+                AddTriangle(centre, centre + 2 + s, centre + 1 + s);
+            } else {
+                AddTriangle(centre, centre + 1 + s, centre + 2 + s);
+            }
+        }
     }
     return *this;
 }
 
 MeshBuilder& MeshBuilder::Cone(float radius, float height, int segments, const Matrix4& at) {
+    Place(at);
     segments = std::max(segments, 3);
     const float h = height * 0.5f;
     // Slant normal: perpendicular to the side line, tilted up by atan(radius / height).
@@ -123,7 +134,7 @@ MeshBuilder& MeshBuilder::Cone(float radius, float height, int segments, const M
             AddVertex(at, {0, h, 0}, {std::cos(am) * nr, ny, std::sin(am) * nr}, {0.5f, 1});
         uint32_t b1 = AddVertex(at, {std::cos(a1) * radius, -h, std::sin(a1) * radius},
                                 {std::cos(a1) * nr, ny, std::sin(a1) * nr}, {1, 0});
-        AddTriangle(b0, apex, b1);
+        AddTriangle(b0, b1, apex);
     }
     const Vector3 down{0, -1, 0};
     const uint32_t centre = AddVertex(at, {0, -h, 0}, down, {0.5f, 0.5f});
@@ -139,6 +150,7 @@ MeshBuilder& MeshBuilder::Cone(float radius, float height, int segments, const M
 
 MeshBuilder& MeshBuilder::Torus(float majorRadius, float minorRadius, int segments, int sides,
                                 const Matrix4& at) {
+    Place(at);
     segments = std::max(segments, 3);
     sides = std::max(sides, 3);
     const uint32_t first = static_cast<uint32_t>(vertices_.size());
@@ -156,40 +168,45 @@ MeshBuilder& MeshBuilder::Torus(float majorRadius, float minorRadius, int segmen
     for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s)
         for (uint32_t t = 0; t < static_cast<uint32_t>(sides); ++t) {
             uint32_t a = first + s * row + t, b = a + row;
-            AddTriangle(a, a + 1, b);
-            AddTriangle(b, a + 1, b + 1);
+            AddTriangle(a, b, a + 1);
+            AddTriangle(b, b + 1, a + 1);
         }
     return *this;
 }
 
 MeshBuilder& MeshBuilder::Plane(float width, float depth, const Matrix4& at) {
+    Place(at);
     const float w = width * 0.5f, d = depth * 0.5f;
     const Vector3 up{0, 1, 0};
     uint32_t a = AddVertex(at, {-w, 0, -d}, up, {0, 0});
     AddVertex(at, {-w, 0, d}, up, {0, 1});
     AddVertex(at, {w, 0, d}, up, {1, 1});
     AddVertex(at, {w, 0, -d}, up, {1, 0});
-    AddTriangle(a, a + 1, a + 2);
-    AddTriangle(a, a + 2, a + 3);
+    AddTriangle(a, a + 2, a + 1);
+    AddTriangle(a, a + 3, a + 2);
     return *this;
 }
 
 MeshBuilder& MeshBuilder::Quad(float width, float height, const Matrix4& at) {
+    Place(at);
     const float w = width * 0.5f, h = height * 0.5f;
     const Vector3 back{0, 0, -1};
     uint32_t a = AddVertex(at, {-w, -h, 0}, back, {0, 0});
     AddVertex(at, {-w, h, 0}, back, {0, 1});
     AddVertex(at, {w, h, 0}, back, {1, 1});
     AddVertex(at, {w, -h, 0}, back, {1, 0});
-    AddTriangle(a, a + 1, a + 2);
-    AddTriangle(a, a + 2, a + 3);
+    AddTriangle(a, a + 2, a + 1);
+    AddTriangle(a, a + 3, a + 2);
     return *this;
 }
 
 MeshBuilder& MeshBuilder::Append(const Mesh& mesh, const Matrix4& at) {
     const uint32_t first = static_cast<uint32_t>(vertices_.size());
     for (const auto& v : mesh.vertices()) AddVertex(at, v.position, v.normal, v.uv);
-    for (uint32_t i : mesh.indices()) indices_.push_back(first + i);
+    Place(at);
+    const auto& ids = mesh.indices();
+    for (size_t t = 0; t + 2 < ids.size(); t += 3)
+        AddTriangle(first + ids[t], first + ids[t + 1], first + ids[t + 2]);
     return *this;
 }
 

@@ -2,7 +2,8 @@
 // Procedural meshes: each call appends one primitive, placed by an optional local matrix, so a
 // composite model (a house = box + cone roof) is a chain of calls and one Build(). Every
 // primitive is centred on its local origin, has outward unit normals, and sits in a unit-ish
-// size given by its arguments (world units).
+// size given by its arguments (world units). Triangles wind counter-clockwise seen from
+// outside (GL's front face), so closed meshes are drawn with back faces culled.
 #include <cstdint>
 #include <vector>
 
@@ -39,10 +40,14 @@ public:
 private:
     // Adds vertices transformed by `at`; returns the index of the first one.
     uint32_t AddVertex(const Matrix4& at, Vector3 position, Vector3 normal, Vector2 uv);
+    // Triangles wind counter-clockwise seen from outside; a mirroring matrix would turn them
+    // inside out, so AddTriangle swaps their order while one places the primitive.
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+    void Place(const Matrix4& at);
 
     std::vector<MeshVertex> vertices_;
     std::vector<uint32_t> indices_;
+    bool flip_ = false;
 };
 
 }  // namespace engine

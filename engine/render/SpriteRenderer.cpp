@@ -40,6 +40,7 @@ void SpriteRenderer::Collect(DrawList& list) const {
     if (item.color.a <= 0.0f) return;
     item.shader = ShaderKind::Unlit;
     item.transparent = true;
+    item.doubleSided = true;
     item.texture = sprite_.texture.get();
     item.shape = sprite_.shape;
     item.ringInner = sprite_.ringInner;

@@ -48,18 +48,31 @@ TEST(CanvasBatchTest, EmptyFillsAndRectsDrawNothing) {
     EXPECT_TRUE(batch.empty());
 }
 
-TEST(CanvasBatchTest, CommandsSplitOnlyWhenTheTextureChanges) {
+TEST(CanvasBatchTest, CommandsSplitWhereTheKindOrTextureChanges) {
     Texture a(1, 1, TextureFormat::RGBA8, {}), b(1, 1, TextureFormat::RGBA8, {});
     CanvasBatch batch;
     batch.AddRect({0, 0, 1, 1}, Color::White());
-    batch.AddImage({0, 0, 1, 1}, a, Color::White());  // adopted by the shapes run
     batch.AddRect({0, 0, 1, 1}, Color::White());
+    batch.AddImage({0, 0, 1, 1}, a, Color::White());
+    batch.AddImage({0, 0, 1, 1}, a, Color::White());
     batch.AddImage({0, 0, 1, 1}, b, Color::White());
-    ASSERT_EQ(batch.commands().size(), 2u);
-    EXPECT_EQ(batch.commands()[0].texture, &a);
-    EXPECT_EQ(batch.commands()[0].indexCount, 18u);
-    EXPECT_EQ(batch.commands()[1].texture, &b);
-    EXPECT_EQ(batch.commands()[1].firstIndex, 18u);
+    batch.AddRect({0, 0, 1, 1}, Color::White());
+    using Kind = CanvasBatch::Kind;
+    struct Expected {
+        Kind kind;
+        const Texture* texture;
+        uint32_t first, count;
+    };
+    const Expected expected[] = {
+        {Kind::Shape, nullptr, 0, 12}, {Kind::Image, &a, 12, 12}, {Kind::Image, &b, 24, 6},
+        {Kind::Shape, nullptr, 30, 6}};
+    ASSERT_EQ(batch.commands().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(batch.commands()[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(batch.commands()[i].texture, expected[i].texture) << i;
+        EXPECT_EQ(batch.commands()[i].firstIndex, expected[i].first) << i;
+        EXPECT_EQ(batch.commands()[i].indexCount, expected[i].count) << i;
+    }
 }
 
 TEST(CanvasBatchTest, CornerRadiusIsClampedToHalfTheShortSide) {

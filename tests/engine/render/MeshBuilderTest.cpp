@@ -51,7 +51,7 @@ TEST(MeshBuilderTest, CompositesPlaceEachPartByItsMatrix) {
     EXPECT_EQ(twice->indices().size(), house->indices().size() * 2);
 }
 
-TEST(DrawListTest, TransparentPassIsSortedFarthestFirstAndOpaqueKeepsOrder) {
+TEST(DrawListTest, TransparentPassIsSortedFarthestFirstAndOpaqueNearestFirstPerMesh) {
     MeshPtr quad = MeshBuilder().Quad(1, 1).Build();
     DrawList list;
     for (float z : {2.0f, 8.0f, 5.0f}) {
@@ -69,7 +69,45 @@ TEST(DrawListTest, TransparentPassIsSortedFarthestFirstAndOpaqueKeepsOrder) {
     EXPECT_FLOAT_EQ(list.transparent()[1].model[3].z, 5.0f);
     EXPECT_FLOAT_EQ(list.transparent()[2].model[3].z, 2.0f);
     EXPECT_FLOAT_EQ(list.opaque()[0].model[3].z, 2.0f);
-    EXPECT_FLOAT_EQ(list.opaque()[1].model[3].z, 8.0f);
+    EXPECT_FLOAT_EQ(list.opaque()[1].model[3].z, 5.0f);
+    EXPECT_FLOAT_EQ(list.opaque()[2].model[3].z, 8.0f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Every triangle winds the same way seen from the side its normals face: counter-clockwise on
+// screen, GL's front face, so the renderer's back-face culling leaves no holes.
+TEST(MeshBuilderTest, EveryPrimitiveWindsCounterClockwiseSeenFromOutside) {
+    const Matrix4 tilted = glm::rotate(Matrix4(1.0f), 0.7f, Vector3(1, 0, 0));
+    const MeshPtr meshes[] = {
+        MeshBuilder().Box({2, 1, 3}).Build(),     MeshBuilder().Sphere(0.5f).Build(),
+        MeshBuilder().Cylinder(0.5f, 2).Build(),  MeshBuilder().Cone(1, 1).Build(),
+        MeshBuilder().Torus(1, 0.25f).Build(),    MeshBuilder().Plane(4, 2).Build(),
+        MeshBuilder().Quad(1, 1).Build(),         MeshBuilder().Box({1, 1, 1}, tilted).Build(),
+        // A mirrored part keeps its winding.
+        MeshBuilder().Box({1, 1, 1}, glm::scale(Matrix4(1.0f), Vector3(1, -1, 1))).Build(),
+        MeshBuilder().Append(*MeshBuilder().Cone(1, 1).Build(),
+                             glm::scale(Matrix4(1.0f), Vector3(-1, 1, 1))).Build(),
+    };
+    int index = 0;
+    for (const MeshPtr& mesh : meshes) {
+        const auto& v = mesh->vertices();
+        const auto& ids = mesh->indices();
+        for (size_t t = 0; t + 2 < ids.size(); t += 3) {
+            const Vector3 a = v[ids[t]].position, b = v[ids[t + 1]].position, c = v[ids[t + 2]].position;
+            const Vector3 faceNormal = glm::cross(b - a, c - a);
+            if (glm::length(faceNormal) < 1e-8f) continue;  // degenerate (a pole)
+            const Vector3 n = v[ids[t]].normal + v[ids[t + 1]].normal + v[ids[t + 2]].normal;
+            // Left-handed: counter-clockwise seen from the normal's side means cross() points
+            // away from the viewer.
+            ASSERT_LT(glm::dot(faceNormal, n), 0.0f) << "mesh " << index << " triangle " << t / 3;
+        }
+        ++index;
+    }
 }
 
 }  // namespace
