@@ -96,6 +96,10 @@ bool SdlPlatform::Open(std::string& error) {
     return true;
 }
 
+void SdlPlatform::MakeCurrent() {
+    if (window_ && context_) SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+}
+
 void SdlPlatform::UpdateDrawableSize() {
     SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
     SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
@@ -230,10 +234,12 @@ bool SdlPlatform::SaveScreenshot(const std::string& path, std::string& error) {
         error = "the window is not open";
         return false;
     }
-    // The last presented frame is the front buffer.
+    // Reading the front buffer is not supported everywhere (llvmpipe under Xvfb reads black) and
+    // the back buffer is undefined after a swap, so the last frame is drawn again, unpresented.
+    if (!RenderSystem::RedrawLast())
+        renderer_.BeginFrame(drawableWidth_, drawableHeight_, Color::Black());
     glReadBuffer(GL_BACK);
     PixelImage image = renderer_.ReadPixels();
-    glReadBuffer(GL_BACK);
     if (!image.WritePng(path)) {
         error = "cannot write " + path;
         return false;

@@ -33,7 +33,8 @@ public:
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
     // Opens the window, the GL context and the renderer, and makes the renderer the
-    // RenderSystem's backend. False with `error` set when any of it fails (no display, no GL 3.3).
+    // RenderSystem's backend. False with `error` set when any of it fails (no GL 3.3). Without a
+    // display SDL falls back to its off-screen driver: frames are drawn, just not shown.
     bool Open(std::string& error);
     bool isOpen() const { return window_ != nullptr; }
 
@@ -46,6 +47,8 @@ public:
     void SetFullscreen(bool fullscreen);
     bool fullscreen() const { return fullscreen_; }
     void RequestQuit() { quit_ = true; }
+    // Makes this window's GL context the current one (after another context was used).
+    void MakeCurrent();
     GlRenderer& renderer() { return renderer_; }
     // The drawable's size in pixels.
     int drawableWidth() const { return drawableWidth_; }

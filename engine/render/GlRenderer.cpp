@@ -257,9 +257,50 @@ bool GlRenderer::Initialize() {
     return true;
 }
 
+bool GlRenderer::UseOffscreenTarget(int width, int height) {
+    if (!initialized_ || width <= 0 || height <= 0) return false;
+    if (!offscreenFbo_) {
+        glGenFramebuffers(1, &offscreenFbo_);
+        glGenRenderbuffers(1, &offscreenColor_);
+        glGenRenderbuffers(1, &offscreenDepth_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreenFbo_);
+    if (width != offscreenWidth_ || height != offscreenHeight_) {
+        glBindRenderbuffer(GL_RENDERBUFFER, offscreenColor_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, offscreenDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  offscreenColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  offscreenDepth_);
+        offscreenWidth_ = width;
+        offscreenHeight_ = height;
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("Renderer: the off-screen framebuffer is not complete");
+        UseDefaultFramebuffer();
+        return false;
+    }
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    return true;
+}
+
+void GlRenderer::UseDefaultFramebuffer() {
+    if (initialized_) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlRenderer::Shutdown() {
     if (!initialized_) return;
     ReleaseDestroyed();
+    if (offscreenFbo_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &offscreenFbo_);
+        glDeleteRenderbuffers(1, &offscreenColor_);
+        glDeleteRenderbuffers(1, &offscreenDepth_);
+        offscreenFbo_ = offscreenColor_ = offscreenDepth_ = 0;
+        offscreenWidth_ = offscreenHeight_ = 0;
+    }
     glDeleteVertexArrays(1, &canvasVao_);
     glDeleteBuffers(1, &canvasVbo_);
     glDeleteBuffers(1, &canvasEbo_);

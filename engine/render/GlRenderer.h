@@ -52,6 +52,10 @@ public:
     // `transform` maps the batch's units to clip space. With `depthTest` the batch is tested
     // against the world's depth (world-space text) without writing it.
     void DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, bool depthTest = false);
+    // Directs drawing into an off-screen framebuffer of the given size (made or resized on
+    // demand) until UseDefaultFramebuffer; false when the driver refuses it.
+    bool UseOffscreenTarget(int width, int height);
+    void UseDefaultFramebuffer();
     // The current read framebuffer's pixels, rows top to bottom.
     PixelImage ReadPixels() const;
 
@@ -81,6 +85,8 @@ private:
     unsigned canvasVao_ = 0, canvasVbo_ = 0, canvasEbo_ = 0;
     unsigned particleVao_ = 0, particleVbo_ = 0, particleEbo_ = 0;
     unsigned whiteTexture_ = 0;
+    unsigned offscreenFbo_ = 0, offscreenColor_ = 0, offscreenDepth_ = 0;
+    int offscreenWidth_ = 0, offscreenHeight_ = 0;
     // Per-instance data of one pass: model matrix, normal matrix, colour.
     struct Instance {
         float model[16];

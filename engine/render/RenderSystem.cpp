@@ -14,6 +14,7 @@ namespace engine {
 
 namespace {
 GlRenderer* gBackend = nullptr;
+RenderSystem* gLastDrawn = nullptr;
 
 template <class T>
 void Erase(std::vector<T*>& list, T* item) {
@@ -22,7 +23,19 @@ void Erase(std::vector<T*>& list, T* item) {
 }
 }  // namespace
 
+RenderSystem::~RenderSystem() {
+    if (gLastDrawn == this) gLastDrawn = nullptr;
+}
+
 void RenderSystem::SetBackend(GlRenderer* renderer) { gBackend = renderer; }
+
+bool RenderSystem::RedrawLast(int width, int height) {
+    if (!gLastDrawn || !gBackend || !gBackend->initialized()) return false;
+    const ScreenState& screen = gLastDrawn->scene_.screen();
+    gLastDrawn->DrawFrame(*gBackend, width > 0 ? width : screen.width,
+                          height > 0 ? height : screen.height);
+    return true;
+}
 GlRenderer* RenderSystem::backend() { return gBackend; }
 
 void RenderSystem::Remove(Renderer& renderer) { Erase(renderers_, &renderer); }
@@ -52,6 +65,7 @@ void RenderSystem::StepParticles(float dt) {
 
 void RenderSystem::Draw() {
     StepParticles(scene_.clock().deltaTime);
+    gLastDrawn = this;
     GlRenderer* gl = gBackend;
     if (!gl || !gl->initialized()) return;
     DrawFrame(*gl, scene_.screen().width, scene_.screen().height);

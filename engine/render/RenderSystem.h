@@ -42,6 +42,7 @@ struct ViewSetup {
 class RenderSystem : public FrameSystem {
 public:
     explicit RenderSystem(Scene& scene) : scene_(scene) {}
+    ~RenderSystem() override;
 
     void UpdateTweens() override;  // animators
     void Draw() override;
@@ -68,6 +69,13 @@ public:
     // the platform that owns the GL context.
     static void SetBackend(GlRenderer* renderer);
     static GlRenderer* backend();
+
+    // Draws the frame of the RenderSystem that ran Draw() last again, into the backend's current
+    // framebuffer, without stepping anything: what a screenshot taken after the frame was
+    // presented must show, whatever the driver left in the back buffer, and what an off-screen
+    // capture of a headless run draws. False when no RenderSystem drew or there is no backend.
+    // With a size, draws at that size instead of the scene's screen size (an off-screen target).
+    static bool RedrawLast(int width = 0, int height = 0);
 
     // What the last Draw() produced, for tests and benchmarks.
     const DrawList& drawList() const { return drawList_; }
