@@ -5,13 +5,28 @@ namespace engine {
 bool Application::Frame() {
     if (quit_) return false;
     scene_.MakeCurrent();
-    if (!platform_.PollEvents(scene_.input(), scene_.screen())) {
+    InputState& input = scene_.input();
+    const bool wasHeld = input.pointer.held;
+    if (!platform_.PollEvents(input, scene_.screen())) {
         quit_ = true;
         return false;
+    }
+    if (override_) {
+        PointerState& p = input.pointer;
+        p.position = overridePosition_;
+        p.held = overrideHeld_;
+        p.down = overrideHeld_ && !wasHeld;
+        p.up = !overrideHeld_ && wasHeld;
     }
     scene_.RunFrame(platform_.NextDelta());
     platform_.Present(scene_.clock().targetFrameRate);
     return true;
+}
+
+void Application::OverridePointer(Vector2 position, bool held) {
+    override_ = true;
+    overridePosition_ = position;
+    overrideHeld_ = held;
 }
 
 uint64_t Application::RunFrames(uint64_t count) {

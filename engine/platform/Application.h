@@ -19,6 +19,12 @@ public:
     bool RunUntil(const std::function<bool()>& done, uint64_t maxFrames);
     void Run();  // until quit
 
+    // Automation drives the pointer through here, over whatever the platform reported: from
+    // the next frame on the pointer is at `position`, held or not, until cleared.
+    void OverridePointer(Vector2 position, bool held);
+    void ClearPointerOverride() { override_ = false; }
+    Vector2 pointerPosition() const { return scene_.input().pointer.position; }
+
     void RequestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
     Platform& platform() { return platform_; }
@@ -28,6 +34,9 @@ private:
     Platform& platform_;
     Scene& scene_;
     bool quit_ = false;
+    bool override_ = false;
+    Vector2 overridePosition_{0};
+    bool overrideHeld_ = false;
 };
 
 }  // namespace engine

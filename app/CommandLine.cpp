@@ -1,0 +1,66 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+
+namespace gridsiege {
+
+namespace {
+template <class T>
+T Number(const std::string& flag, const std::string& text, T min, T max) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < min || value > max)
+        throw UsageError(flag + ": expected a whole number from " + std::to_string(min) + " to " +
+                         std::to_string(max) + ", got \"" + text + "\"");
+    return value;
+}
+}  // namespace
+
+const char* UsageText() {
+    return "usage: gridsiege [--headless] [--data-dir DIR] [--seed N] [--level N]\n"
+           "                 [--script FILE|-] [--dump FILE|-] [--screenshot FILE] [--frames N]\n"
+           "                 [--autoplay [--runs R]] [--help]\n"
+           "\n"
+           "  --headless         no window; fixed step of 1/60 s, as fast as the machine allows\n"
+           "  --data-dir DIR     keep the preference store and analytics file in DIR\n"
+           "  --seed N           seed every random source, so that a run replays identically\n"
+           "  --level N          start as a player who reached level N (stores it first)\n"
+           "  --script FILE      run the steps of FILE, then quit; '-' reads steps from stdin\n"
+           "  --dump FILE        write the state dump when the run ends ('-': stdout)\n"
+           "  --screenshot FILE  write a PNG of the last frame when the run ends\n"
+           "  --frames N         quit after N frames\n"
+           "  --autoplay         let the built-in player play; --runs R runs per level\n"
+           "\n"
+           "Exit codes: 0 done, 1 an expect step failed, 2 bad flags, script or data file.\n";
+}
+
+Options ParseCommandLine(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError(flag + ": missing its value");
+            return args[++i];
+        };
+        if (flag == "--headless") o.headless = true;
+        else if (flag == "--data-dir") o.dataDir = value();
+        else if (flag == "--seed") o.seed = Number<unsigned>(flag, value(), 0, std::numeric_limits<unsigned>::max());
+        else if (flag == "--level") o.level = Number<int>(flag, value(), 0, 1'000'000);
+        else if (flag == "--script") o.script = value();
+        else if (flag == "--dump") o.dump = value();
+        else if (flag == "--screenshot") o.screenshot = value();
+        else if (flag == "--frames") o.frames = Number<long>(flag, value(), 0, std::numeric_limits<long>::max());
+        else if (flag == "--autoplay") o.autoplay = true;
+        else if (flag == "--runs") o.runs = Number<int>(flag, value(), 1, 100000);
+        else if (flag == "--help" || flag == "-h") o.help = true;
+        else throw UsageError("unknown flag \"" + flag + "\" (see --help)");
+        if (o.dataDir && o.dataDir->empty()) throw UsageError("--data-dir: empty directory name");
+    }
+    if (o.runs && !o.autoplay) throw UsageError("--runs: only with --autoplay");
+    if (o.autoplay && o.script) throw UsageError("--autoplay and --script: choose one");
+    return o;
+}
+
+}  // namespace gridsiege

@@ -1,0 +1,33 @@
+#pragma once
+// The game's command line (docs/automation.md lists it for users).
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace gridsiege {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::string> dataDir;
+    std::optional<unsigned> seed;
+    std::optional<int> level;
+    std::optional<std::string> script;  // a file, or "-" for standard input
+    std::optional<std::string> dump;
+    std::optional<std::string> screenshot;
+    std::optional<long> frames;
+    bool autoplay = false;
+    std::optional<int> runs;
+    bool help = false;
+};
+
+// A bad flag or value; the message names it.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+Options ParseCommandLine(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace gridsiege

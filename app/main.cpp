@@ -1,0 +1,126 @@
+// gridsiege: plays the game in a window, or headless under automation.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/WindowFactory.h"
+#include "engine/core/Log.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Automation.h"
+#include "engine/platform/HeadlessPlatform.h"
+
+namespace {
+
+constexpr int kDone = 0, kBadInput = 2;
+
+int Fail(const std::string& message) {
+    std::cerr << "gridsiege: " << message << '\n';
+    return kBadInput;
+}
+
+std::optional<std::vector<engine::automation::Step>> LoadScript(const std::string& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "--script: cannot read " + file;
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return engine::automation::ParseScriptText(text.str(), file);
+    } catch (const engine::automation::ScriptError& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace gridsiege;
+    Options options;
+    try {
+        options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        return Fail(e.what());
+    }
+    if (options.help) {
+        std::cout << UsageText();
+        return kDone;
+    }
+    if (options.headless && !options.script && !options.frames && !options.autoplay)
+        return Fail("--headless runs without a person: give it --script, --frames or --autoplay");
+
+    // Everything that can be refused is checked before anything is stored.
+    std::vector<engine::automation::Step> steps;
+    const bool scriptFromStdin = options.script && *options.script == "-";
+    if (options.script && !scriptFromStdin) {
+        std::string error;
+        auto parsed = LoadScript(*options.script, error);
+        if (!parsed) return Fail(error);
+        steps = std::move(*parsed);
+    }
+
+    const std::filesystem::path dataDir = options.dataDir ? std::filesystem::path(*options.dataDir)
+                                                          : engine::DefaultDataDir();
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) return Fail("--data-dir: cannot create " + dataDir.string() + ": " + ec.message());
+    std::unique_ptr<engine::FilePreferenceStore> prefs;
+    try {
+        prefs = std::make_unique<engine::FilePreferenceStore>(dataDir / "prefs.json");
+    } catch (const engine::PreferenceStoreError& e) {
+        return Fail(e.what());
+    }
+    engine::PreferenceStore::SetCurrent(prefs.get());
+
+    std::unique_ptr<engine::Platform> platform;
+    if (options.headless) {
+        platform = std::make_unique<engine::HeadlessPlatform>();
+    } else {
+        std::string error;
+        platform = CreateWindowPlatform(error);
+        if (!platform) return Fail(error);
+    }
+
+    if (options.seed) engine::Random::InitState(*options.seed);
+    if (options.level) prefs->SetInt("CurrentLevel", *options.level);
+
+    int code = kDone;
+    {
+        engine::Scene scene;
+        engine::Application app(*platform, scene);
+        engine::automation::Runner runner(app);
+        runner.SetScreenshot([&](const std::string& path, std::string& error) {
+            return platform->SaveScreenshot(path, error);
+        });
+        BuildGame(scene, runner);
+
+        if (scriptFromStdin)
+            code = runner.RunLines(std::cin, std::cout);
+        else if (options.script)
+            code = runner.RunScript(steps, std::cout, std::cerr);
+        else if (options.frames)
+            app.RunFrames(static_cast<uint64_t>(*options.frames));
+        else
+            app.Run();
+
+        std::string error;
+        if (options.dump && !runner.WriteDump(*options.dump, std::cout, error)) code = Fail(error);
+        if (options.screenshot && !platform->SaveScreenshot(*options.screenshot, error))
+            code = Fail("--screenshot: " + error);
+    }
+    try {
+        prefs->Save();
+    } catch (const engine::PreferenceStoreError& e) {
+        return Fail(e.what());
+    }
+    engine::PreferenceStore::SetCurrent(nullptr);
+    return code;
+}

@@ -1,0 +1,345 @@
+#include "engine/platform/Automation.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace engine::automation {
+
+namespace {
+using json = nlohmann::json;
+
+std::string StepName(size_t index) { return "step " + std::to_string(index); }
+
+[[noreturn]] void Fail(size_t index, const std::string& field, const std::string& what) {
+    throw ScriptError(StepName(index) + ", field \"" + field + "\": " + what);
+}
+
+double NonNegativeNumber(const json& v, size_t index, const std::string& field) {
+    if (!v.is_number()) Fail(index, field, "expected a number, got " + v.dump());
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || d < 0) Fail(index, field, "expected a number of 0 or more, got " + v.dump());
+    return d;
+}
+
+Target ParseTarget(const json& v, size_t index, const std::string& field) {
+    Target t;
+    if (v.is_string()) {
+        t.name = v.get<std::string>();
+        if (t.name.empty()) Fail(index, field, "empty target name");
+        return t;
+    }
+    if (v.is_object()) {
+        for (const auto& [key, _] : v.items())
+            if (key != "x" && key != "y") Fail(index, field + "." + key, "unknown field (a point has x and y)");
+        for (const char* axis : {"x", "y"}) {
+            auto it = v.find(axis);
+            if (it == v.end()) Fail(index, field + "." + axis, "missing");
+            if (!it->is_number() || !std::isfinite(it->get<double>()))
+                Fail(index, field + "." + axis, "expected a number, got " + it->dump());
+        }
+        t.isPixels = true;
+        t.pixels = {v["x"].get<float>(), v["y"].get<float>()};
+        return t;
+    }
+    Fail(index, field, "expected a target name or {\"x\": X, \"y\": Y}, got " + v.dump());
+}
+
+std::string FileField(const json& v, size_t index, const std::string& field) {
+    if (!v.is_string() || v.get<std::string>().empty()) Fail(index, field, "expected a file name");
+    return v.get<std::string>();
+}
+}  // namespace
+
+Step ParseStep(const json& v, size_t index) {
+    if (!v.is_object()) throw ScriptError(StepName(index) + ": expected an object, got " + v.dump());
+    static const char* kinds[] = {"wait", "frames", "press", "move", "release", "tap", "dump",
+                                  "screenshot", "expect"};
+    std::string kind;
+    for (const char* k : kinds)
+        if (v.contains(k)) {
+            if (!kind.empty())
+                throw ScriptError(StepName(index) + ": one action per step, found \"" + kind +
+                                  "\" and \"" + k + "\"");
+            kind = k;
+        }
+    if (kind.empty()) {
+        const std::string first = v.empty() ? std::string("(none)") : v.begin().key();
+        throw ScriptError(StepName(index) + ": unknown step \"" + first +
+                          "\" (expected wait, frames, press, move, release, tap, dump, screenshot or expect)");
+    }
+    for (const auto& [key, _] : v.items())
+        if (key != kind && !(kind == "move" && key == "seconds")) Fail(index, key, "unknown field in a \"" + kind + "\" step");
+
+    Step s;
+    s.index = index;
+    const json& arg = v[kind];
+    if (kind == "wait") {
+        s.kind = Step::Kind::Wait;
+        s.seconds = NonNegativeNumber(arg, index, kind);
+    } else if (kind == "frames") {
+        s.kind = Step::Kind::Frames;
+        const double n = NonNegativeNumber(arg, index, kind);
+        if (n != std::floor(n) || n > 1e9) Fail(index, kind, "expected a whole number of frames, got " + arg.dump());
+        s.frames = static_cast<long>(n);
+    } else if (kind == "press" || kind == "move" || kind == "release" || kind == "tap") {
+        s.kind = kind == "press" ? Step::Kind::Press
+                 : kind == "move" ? Step::Kind::Move
+                 : kind == "release" ? Step::Kind::Release
+                                     : Step::Kind::Tap;
+        s.target = ParseTarget(arg, index, kind);
+        if (v.contains("seconds")) s.seconds = NonNegativeNumber(v["seconds"], index, "seconds");
+    } else if (kind == "dump") {
+        s.kind = Step::Kind::Dump;
+        s.file = FileField(arg, index, kind);
+    } else if (kind == "screenshot") {
+        s.kind = Step::Kind::Screenshot;
+        s.file = FileField(arg, index, kind);
+    } else {
+        s.kind = Step::Kind::Expect;
+        if (!arg.is_object()) Fail(index, kind, "expected {\"path\": P, \"equals\": V}");
+        for (const auto& [key, _] : arg.items())
+            if (key != "path" && key != "equals") Fail(index, "expect." + key, "unknown field");
+        auto path = arg.find("path");
+        if (path == arg.end() || !path->is_string() || path->get<std::string>().empty())
+            Fail(index, "expect.path", "expected a dot-separated path");
+        if (!arg.contains("equals")) Fail(index, "expect.equals", "missing");
+        s.path = path->get<std::string>();
+        s.equals = arg["equals"];
+    }
+    return s;
+}
+
+std::vector<Step> ParseScript(const json& script) {
+    if (!script.is_object()) throw ScriptError("script: expected {\"steps\": [...]}");
+    for (const auto& [key, _] : script.items())
+        if (key != "steps") throw ScriptError("script, field \"" + key + "\": unknown field");
+    auto steps = script.find("steps");
+    if (steps == script.end() || !steps->is_array()) throw ScriptError("script, field \"steps\": expected a list of steps");
+    std::vector<Step> out;
+    size_t index = 0;
+    for (const json& s : *steps) out.push_back(ParseStep(s, ++index));
+    return out;
+}
+
+std::vector<Step> ParseScriptText(const std::string& text, const std::string& source) {
+    json parsed;
+    try {
+        parsed = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw ScriptError(source + ": not valid JSON (" + e.what() + ")");
+    }
+    try {
+        return ParseScript(parsed);
+    } catch (const ScriptError& e) {
+        throw ScriptError(source + ": " + e.what());
+    }
+}
+
+const json* Lookup(const json& dump, const std::string& path) {
+    const json* at = &dump;
+    std::stringstream parts(path);
+    std::string part;
+    while (std::getline(parts, part, '.')) {
+        if (at->is_object()) {
+            auto it = at->find(part);
+            if (it == at->end()) return nullptr;
+            at = &*it;
+        } else if (at->is_array()) {
+            if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos) return nullptr;
+            const size_t i = std::stoul(part);
+            if (i >= at->size()) return nullptr;
+            at = &(*at)[i];
+        } else {
+            return nullptr;
+        }
+    }
+    return at;
+}
+
+bool Matches(const json& actual, const json& expected) {
+    if (actual.is_number() && expected.is_number()) {
+        const double a = actual.get<double>(), e = expected.get<double>();
+        return a == e || std::abs(a - e) <= 1e-9 * std::max(std::abs(a), std::abs(e));
+    }
+    if (actual.is_array() && expected.is_array()) {
+        if (actual.size() != expected.size()) return false;
+        for (size_t i = 0; i < actual.size(); ++i)
+            if (!Matches(actual[i], expected[i])) return false;
+        return true;
+    }
+    if (actual.is_object() && expected.is_object()) {
+        if (actual.size() != expected.size()) return false;
+        for (const auto& [k, v] : expected.items()) {
+            auto it = actual.find(k);
+            if (it == actual.end() || !Matches(*it, v)) return false;
+        }
+        return true;
+    }
+    return actual == expected;
+}
+
+Runner::Runner(Application& app) : app_(app) {}
+
+void Runner::AddResolver(Resolver resolver) { resolvers_.push_back(std::move(resolver)); }
+void Runner::AddDumpSection(DumpSection section) { sections_.push_back(std::move(section)); }
+
+json Runner::Dump() const {
+    const Clock& c = app_.scene().clock();
+    json dump = {{"frame", c.frameCount}, {"time", std::round(c.time * 1000.0) / 1000.0}};
+    for (const auto& section : sections_) section(dump);
+    return dump;
+}
+
+std::optional<Vector2> Runner::Resolve(const Target& target, Gesture gesture, std::string& error) const {
+    if (target.isPixels) return target.pixels;
+    for (const auto& r : resolvers_)
+        if (auto p = r(target.name, gesture)) return p;
+    error = "target \"" + target.name + "\" is unknown or not on screen now";
+    return std::nullopt;
+}
+
+void Runner::RunFrames(long frames) {
+    for (long i = 0; i < frames && app_.Frame(); ++i) {
+    }
+}
+
+void Runner::RunSeconds(double seconds) {
+    const Clock& c = app_.scene().clock();
+    const double until = c.time + seconds - 1e-9;
+    // A time scale of zero would never get there; stop after a generous number of frames.
+    for (long guard = 0; c.time < until && guard < 10'000'000 && app_.Frame(); ++guard) {
+    }
+}
+
+bool Runner::WriteDump(const std::string& file, std::ostream& out, std::string& error) const {
+    const std::string text = Dump().dump();
+    if (file == "-") {
+        out << text << '\n' << std::flush;
+        return true;
+    }
+    std::ofstream f(file, std::ios::trunc);
+    if (!(f << text << '\n')) {
+        error = "cannot write the dump to " + file;
+        return false;
+    }
+    return true;
+}
+
+StepResult Runner::Run(const Step& s) {
+    StepResult result;
+    auto error = [&](std::string message) {
+        result.status = StepResult::Status::Error;
+        result.message = StepName(s.index) + ": " + message;
+        return result;
+    };
+    std::string why;
+    switch (s.kind) {
+        case Step::Kind::Wait: RunSeconds(s.seconds); break;
+        case Step::Kind::Frames: RunFrames(s.frames); break;
+        case Step::Kind::Press:
+        case Step::Kind::Tap: {
+            auto at = Resolve(s.target, s.kind == Step::Kind::Press ? Gesture::Press : Gesture::Tap, why);
+            if (!at) return error(why);
+            app_.OverridePointer(*at, true);
+            held_ = true;
+            RunFrames(1);
+            if (s.kind == Step::Kind::Tap) {
+                app_.OverridePointer(*at, false);
+                held_ = false;
+                RunFrames(1);
+            }
+            break;
+        }
+        case Step::Kind::Move:
+        case Step::Kind::Release: {
+            const Gesture g = s.kind == Step::Kind::Move ? Gesture::Move : Gesture::Release;
+            auto at = Resolve(s.target, g, why);
+            if (!at) return error(why);
+            const Vector2 from = app_.pointerPosition();
+            const float step = app_.scene().clock().unscaledDeltaTime > 0 ? app_.scene().clock().unscaledDeltaTime
+                                                                            : 1.0f / 60.0f;
+            const long frames = s.seconds > 0 ? std::max(1L, std::lround(s.seconds / step)) : 1;
+            for (long i = 1; i <= frames; ++i) {
+                app_.OverridePointer(from + (*at - from) * (static_cast<float>(i) / frames), held_);
+                RunFrames(1);
+            }
+            if (s.kind == Step::Kind::Release) {
+                app_.OverridePointer(*at, false);
+                held_ = false;
+                RunFrames(1);
+            }
+            break;
+        }
+        case Step::Kind::Dump: {
+            if (s.file == "-") {
+                result.answer = Dump();
+            } else if (std::ostringstream sink; !WriteDump(s.file, sink, why)) {
+                return error(why);
+            }
+            break;
+        }
+        case Step::Kind::Screenshot:
+            if (!screenshot_) return error("screenshots are not available here");
+            if (!screenshot_(s.file, why)) return error(why);
+            break;
+        case Step::Kind::Expect: {
+            const json dump = Dump();
+            const json* actual = Lookup(dump, s.path);
+            if (!actual || !Matches(*actual, s.equals)) {
+                result.status = StepResult::Status::ExpectFailed;
+                result.message = StepName(s.index) + ": expected " + s.path + " = " + s.equals.dump() +
+                                 ", found " + (actual ? actual->dump() : std::string("nothing at that path"));
+            }
+            break;
+        }
+    }
+    return result;
+}
+
+int Runner::RunScript(const std::vector<Step>& steps, std::ostream& out, std::ostream& err) {
+    for (const Step& s : steps) {
+        StepResult r = Run(s);
+        if (r.answer) out << r.answer->dump() << '\n' << std::flush;
+        if (r.status == StepResult::Status::ExpectFailed) {
+            err << r.message << '\n';
+            return 1;
+        }
+        if (r.status == StepResult::Status::Error) {
+            err << r.message << '\n';
+            return 2;
+        }
+        if (app_.quitRequested()) break;
+    }
+    return 0;
+}
+
+int Runner::RunLines(std::istream& in, std::ostream& out) {
+    std::string line;
+    size_t index = 0;
+    while (std::getline(in, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        ++index;
+        json answer;
+        try {
+            const Step s = ParseStep(json::parse(line), index);
+            StepResult r = Run(s);
+            if (r.status != StepResult::Status::Ok)
+                answer = {{"ok", false}, {"error", r.message}};
+            else if (r.answer)
+                answer = *r.answer;
+            else
+                answer = {{"ok", true}};
+        } catch (const json::parse_error& e) {
+            answer = {{"ok", false}, {"error", StepName(index) + ": not valid JSON (" + e.what() + ")"}};
+        } catch (const ScriptError& e) {
+            answer = {{"ok", false}, {"error", e.what()}};
+        }
+        out << answer.dump() << '\n' << std::flush;
+        if (app_.quitRequested()) break;
+    }
+    return 0;
+}
+
+}  // namespace engine::automation

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The executable's promises on its command line: exit codes, messages that name the flag or
+# the step, a dump on request, and nothing stored when the input is refused.
+set -u
+game=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fails=0
+check() {  # check NAME EXPECTED-CODE EXPECTED-TEXT -- ARGS...
+  local name=$1 want=$2 text=$3; shift 4
+  local out code
+  out=$("$game" "$@" 2>&1); code=$?
+  if [ "$code" != "$want" ] || ! grep -qF -- "$text" <<<"$out"; then
+    echo "FAIL $name: exit $code (wanted $want), output:"; echo "$out"; fails=$((fails + 1))
+  else
+    echo "ok   $name"
+  fi
+}
+
+check "unknown flag" 2 'unknown flag "--fly"' -- --fly
+check "bad number" 2 '--level: expected a whole number' -- --level x
+check "missing value" 2 '--seed: missing its value' -- --headless --seed
+check "headless needs work" 2 'give it --script, --frames or --autoplay' -- --headless --data-dir "$dir/a"
+
+echo '{"steps": [{"frames": 1}, {"tap": 5}]}' > "$dir/bad.json"
+check "bad script" 2 'step 2, field "tap"' -- --headless --data-dir "$dir/b" --level 4 --script "$dir/bad.json"
+[ -e "$dir/b/prefs.json" ] && { echo "FAIL bad script stored preferences"; fails=$((fails + 1)); }
+
+echo '{"steps": [{"frames": 5}, {"expect": {"path": "frame", "equals": 6}}]}' > "$dir/expect.json"
+check "failed expect" 1 'expected frame = 6, found 5' -- --headless --data-dir "$dir/c" --script "$dir/expect.json"
+
+check "dump" 0 '"frame":7' -- --headless --data-dir "$dir/d" --frames 7 --dump -
+mkdir -p "$dir/e" && echo '{"ints": ' > "$dir/e/prefs.json"
+check "damaged prefs set aside" 0 'kept as' -- --headless --data-dir "$dir/e" --frames 1
+ls "$dir/e" | grep -q 'prefs.json.damaged-' || { echo "FAIL damaged file not kept"; fails=$((fails + 1)); }
+
+answers=$(printf '{"frames": 2}\n{"dump": "-"}\n' | "$game" --headless --data-dir "$dir/f" --script -)
+if [ "$(wc -l <<<"$answers")" != 2 ] || ! grep -q '"frame":2' <<<"$answers"; then
+  echo "FAIL stdin mode answered: $answers"; fails=$((fails + 1))
+else
+  echo "ok   stdin mode"
+fi
+exit $fails
