@@ -187,7 +187,7 @@ void BuildScene(Scene& scene) {
     SceneObject& glass = scene.CreateObject("Shield");
     glass.transform().SetPosition({-2, 0.9f, 0});
     auto shield = std::make_shared<Material>("Shield", Color(0.4f, 0.8f, 1.0f, 0.35f));
-    glass.AddComponent<MeshRenderer>(MeshBuilder().Sphere(1.25f, 20, 12).Build(), shield);
+    glass.AddComponent<MeshRenderer>(MeshBuilder().Sphere(1.25f, 14, 8).Build(), shield);
 
     // A progress ring lying on the ground around the bomb.
     SceneObject& progress = scene.CreateObject("ProgressRing");

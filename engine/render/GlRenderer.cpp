@@ -523,6 +523,10 @@ void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawItems(list.transparent());
+    // Hands the world to the rasteriser now: a software driver (llvmpipe) then shades it on its
+    // worker threads while this thread goes on with particles, texts and the canvas, instead of
+    // doing all of it at the swap.
+    glFlush();
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);

@@ -3,7 +3,9 @@
 // composite model (a house = box + cone roof) is a chain of calls and one Build(). Every
 // primitive is centred on its local origin, has outward unit normals, and sits in a unit-ish
 // size given by its arguments (world units). Triangles wind counter-clockwise seen from
-// outside (GL's front face), so closed meshes are drawn with back faces culled.
+// outside (GL's front face), so closed meshes are drawn with back faces culled. The default
+// tessellation is modest on purpose: on a software rasteriser every triangle costs main-thread
+// time, and the items are small on a phone-sized screen.
 #include <cstdint>
 #include <vector>
 
@@ -16,16 +18,16 @@ public:
     // Axis-aligned box of the given full size.
     MeshBuilder& Box(Vector3 size, const Matrix4& at = Matrix4(1.0f));
     // UV sphere; `segments` around Y (>= 3), `rings` from pole to pole (>= 2).
-    MeshBuilder& Sphere(float radius, int segments = 24, int rings = 16,
+    MeshBuilder& Sphere(float radius, int segments = 16, int rings = 10,
                         const Matrix4& at = Matrix4(1.0f));
     // Upright along Y, from -height/2 to +height/2, with both caps.
-    MeshBuilder& Cylinder(float radius, float height, int segments = 24,
+    MeshBuilder& Cylinder(float radius, float height, int segments = 16,
                           const Matrix4& at = Matrix4(1.0f));
     // Upright along Y, base at -height/2, apex at +height/2, with the base cap.
-    MeshBuilder& Cone(float radius, float height, int segments = 24,
+    MeshBuilder& Cone(float radius, float height, int segments = 16,
                       const Matrix4& at = Matrix4(1.0f));
     // Ring in the XZ plane: `majorRadius` to the tube centre, `minorRadius` of the tube.
-    MeshBuilder& Torus(float majorRadius, float minorRadius, int segments = 32, int sides = 12,
+    MeshBuilder& Torus(float majorRadius, float minorRadius, int segments = 20, int sides = 8,
                        const Matrix4& at = Matrix4(1.0f));
     // Flat quad in the XZ plane facing +Y.
     MeshBuilder& Plane(float width, float depth, const Matrix4& at = Matrix4(1.0f));
