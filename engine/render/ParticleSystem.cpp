@@ -26,9 +26,10 @@ void ParticleSystem::OnEnable() {
         system_ = &scene().GetSystem<RenderSystem>();
         system_->Add(*this);
     }
-    if (awoken_ && playOnAwake_) {
+    // Decided at the first step, so that code creating the effect can still turn it off.
+    if (awoken_) {
         awoken_ = false;
-        simulation_.Play();
+        autoPlayPending_ = true;
     }
 }
 
@@ -46,30 +47,31 @@ void ParticleSystem::Leave() {
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    if (withChildren) {
-        for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>())
-            p->simulation_.Play();
-    } else {
+    if (!withChildren) {
+        autoPlayPending_ = false;
         simulation_.Play();
+        return;
     }
+    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>()) p->Play(false);
 }
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
-    if (withChildren) {
-        for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true))
-            p->simulation_.Stop(clear);
-    } else {
+    if (!withChildren) {
+        autoPlayPending_ = false;
         simulation_.Stop(clear);
+        return;
     }
+    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+        p->Stop(false, clear);
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    if (withChildren) {
-        for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true))
-            p->simulation_.Clear();
-    } else {
+    if (!withChildren) {
         simulation_.Clear();
+        return;
     }
+    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+        p->simulation_.Clear();
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
@@ -86,6 +88,10 @@ void ParticleSystem::PlayDetached(float destroyDuration) {
 }
 
 void ParticleSystem::Simulate(float dt) {
+    if (autoPlayPending_) {
+        autoPlayPending_ = false;
+        if (playOnAwake_) simulation_.Play();
+    }
     simulation_.Step(dt, transform().localToWorldMatrix());
     if (destroyIn_ >= 0) {
         destroyIn_ -= dt;

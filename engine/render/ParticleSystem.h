@@ -19,7 +19,8 @@ public:
     // Replaces the settings and clears the live particles.
     void SetSettings(const ParticleSettings& settings) { simulation_.SetSettings(settings); }
     // Plays when the object first becomes active (on by default, as effects placed in a scene
-    // expect); an effect meant to be fired by code turns it off.
+    // expect), at the frame's drawing step; an effect meant to be fired by code turns it off any
+    // time before that, or is played or stopped explicitly.
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
@@ -51,6 +52,7 @@ private:
     ParticleSimulation simulation_;
     bool playOnAwake_ = true;
     bool awoken_ = false;
+    bool autoPlayPending_ = false;  // first enable seen; plays at the next step if still wanted
     float destroyIn_ = -1;  // seconds until a detached effect is destroyed; < 0: not scheduled
     RenderSystem* system_ = nullptr;
 };

@@ -77,6 +77,10 @@ public:
     // With a size, draws at that size instead of the scene's screen size (an off-screen target).
     static bool RedrawLast(int width = 0, int height = 0);
 
+    // How many renderers and effects are registered (active and enabled), for tests.
+    size_t rendererCount() const { return renderers_.size(); }
+    size_t particleSystemCount() const { return particleSystems_.size(); }
+
     // What the last Draw() produced, for tests and benchmarks.
     const DrawList& drawList() const { return drawList_; }
     int lastDrawCalls() const { return lastDrawCalls_; }
