@@ -48,7 +48,9 @@ SdlPlatform::~SdlPlatform() {
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     }
     if (window_) SDL_DestroyWindow(window_);
-    if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL's video stays initialised to the end of the process: quitting it unloads the GL
+    // driver, whose memory leak checkers then cannot tell from ours, and a later window (the
+    // tests open many) would load it again.
 }
 
 bool SdlPlatform::Open(std::string& error) {
