@@ -38,7 +38,7 @@ namespace {
 // The demo's interface, laid out at the reference resolution 1080 x 1920 and scaled to the
 // screen's height. Each label keeps its layout object, so a frame allocates nothing.
 class DemoCanvas : public Component, public CanvasSource {
-public:
+  public:
     Ref<Animator> coinPop;
     Ref<WorldText> coinText;
 
@@ -89,7 +89,7 @@ public:
         batch.AddRect(bar, Color::Hex(0x5AC8FA), 25 * k, {FillMethod::Horizontal, 0.65f, 0});
     }
 
-protected:
+  protected:
     void OnEnable() override { scene().GetSystem<RenderSystem>().AddCanvas(*this); }
     void OnDisable() override { scene().GetSystem<RenderSystem>().RemoveCanvas(*this); }
     void Update() override {
@@ -105,7 +105,7 @@ protected:
         if (Input::GetMouseButtonUp(0) || Input::GetKeyUp(Key::Space)) pressed_ = false;
     }
 
-private:
+  private:
     FontPtr font_;
     TextLayout title_, coinsLabel_, buttonLabel_;
     Rect button_{};
@@ -116,10 +116,10 @@ private:
 
 // Repaints the shared ground material slowly between two greens: every tile follows.
 class GroundPainter : public Component {
-public:
+  public:
     MaterialPtr ground;
 
-protected:
+  protected:
     void Update() override {
         const float t = 0.5f + 0.5f * std::sin(Time::time() * 0.8f);
         ground->SetColor(Lerp(Color::Hex(0x6DBE45), Color::Hex(0x8FD16A), t));
@@ -127,14 +127,16 @@ protected:
 };
 
 class Spinner : public Component {
-public:
+  public:
     float degreesPerSecond = 45;
 
-protected:
+  protected:
     void Update() override { transform().Rotate({0, degreesPerSecond * Time::deltaTime(), 0}); }
 };
 
-Matrix4 At(Vector3 p) { return glm::translate(Matrix4(1.0f), p); }
+Matrix4 At(Vector3 p) {
+    return glm::translate(Matrix4(1.0f), p);
+}
 
 void BuildScene(Scene& scene) {
     auto& render = scene.GetSystem<RenderSystem>();
@@ -160,13 +162,14 @@ void BuildScene(Scene& scene) {
     // A house: box and cone roof in one mesh.
     MeshPtr house = MeshBuilder()
                         .Box({1.2f, 1.0f, 1.2f}, At({0, 0.5f, 0}))
-                        .Cone(1.0f, 0.8f, 4, At({0, 1.4f, 0}) *
-                                                 glm::rotate(Matrix4(1.0f), glm::radians(45.0f),
-                                                             Vector3(0, 1, 0)))
+                        .Cone(1.0f, 0.8f, 4,
+                              At({0, 1.4f, 0}) *
+                                  glm::rotate(Matrix4(1.0f), glm::radians(45.0f), Vector3(0, 1, 0)))
                         .Build();
     SceneObject& home = scene.CreateObject("Home");
     home.transform().SetPosition({-2, 0, 0});
-    home.AddComponent<MeshRenderer>(house, std::make_shared<Material>("Home", Color::Hex(0xE8584A)));
+    home.AddComponent<MeshRenderer>(house,
+                                    std::make_shared<Material>("Home", Color::Hex(0xE8584A)));
 
     SceneObject& ball = scene.CreateObject("Bomb");
     ball.transform().SetPosition({2, 0.6f, 0});
@@ -277,8 +280,10 @@ int main(int argc, char** argv) {
         if (++n == 10) measuredFrom = clock::now();
     }
     if (reportFrameTime && n > 10) {
-        const double ms = std::chrono::duration<double, std::milli>(clock::now() - measuredFrom).count();
-        std::printf("demo frame: %.3f ms over %ld frames\n", ms / static_cast<double>(n - 10), n - 10);
+        const double ms =
+            std::chrono::duration<double, std::milli>(clock::now() - measuredFrom).count();
+        std::printf("demo frame: %.3f ms over %ld frames\n", ms / static_cast<double>(n - 10),
+                    n - 10);
     }
     if (!screenshot.empty() && !platform.SaveScreenshot(screenshot, error)) {
         std::fprintf(stderr, "render_demo: %s\n", error.c_str());

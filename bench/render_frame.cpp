@@ -39,7 +39,8 @@ void BuildScene(Scene& scene) {
     for (int i = 0; i < 6; ++i) {
         SceneObject& o = scene.CreateObject("Ball");
         o.transform().SetPosition({-2.5f + i, 0.6f, 0});
-        o.AddComponent<MeshRenderer>(ball, std::make_shared<Material>("Ball", Color::Hex(0xE8584A)));
+        o.AddComponent<MeshRenderer>(ball,
+                                     std::make_shared<Material>("Ball", Color::Hex(0xE8584A)));
     }
     ParticleSettings sparks;
     sparks.looping = true;
@@ -102,7 +103,8 @@ void BM_DrawListGatherAndSort(benchmark::State& state) {
         benchmark::DoNotOptimize(list.opaque().data());
         ++n;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.count()) / static_cast<double>(n);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations.count()) / static_cast<double>(n);
 }
 BENCHMARK(BM_DrawListGatherAndSort)->Arg(100)->Arg(1000);
 
@@ -127,7 +129,8 @@ void BM_ParticleStep(benchmark::State& state) {
         ++n;
     }
     state.counters["particles"] = sim.particleCount();
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.count()) / static_cast<double>(n);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations.count()) / static_cast<double>(n);
 }
 BENCHMARK(BM_ParticleStep);
 
@@ -159,7 +162,8 @@ void BM_CanvasWithTexts(benchmark::State& state) {
         benchmark::DoNotOptimize(batch.vertices().data());
         ++n;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.count()) / static_cast<double>(n);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations.count()) / static_cast<double>(n);
 }
 BENCHMARK(BM_CanvasWithTexts);
 

@@ -14,7 +14,7 @@ namespace engine {
 class SdlPlatform;
 
 class SdlOffscreenCapture {
-public:
+  public:
     SdlOffscreenCapture();
     ~SdlOffscreenCapture();
     SdlOffscreenCapture(const SdlOffscreenCapture&) = delete;
@@ -27,7 +27,7 @@ public:
     // The same picture, in memory.
     bool Capture(int width, int height, PixelImage& image, std::string& error);
 
-private:
+  private:
     std::unique_ptr<SdlPlatform> context_;
 };
 

@@ -15,22 +15,38 @@ namespace {
 
 Key ToKey(SDL_Scancode code) {
     switch (code) {
-        case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_DOWN: return Key::Down;
-        case SDL_SCANCODE_A: return Key::A;
-        case SDL_SCANCODE_D: return Key::D;
-        case SDL_SCANCODE_S: return Key::S;
-        case SDL_SCANCODE_W: return Key::W;
-        case SDL_SCANCODE_Q: return Key::Q;
-        case SDL_SCANCODE_E: return Key::E;
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        case SDL_SCANCODE_RETURN: return Key::Return;
-        case SDL_SCANCODE_ESCAPE: return Key::Escape;
-        case SDL_SCANCODE_F11: return Key::F11;
-        case SDL_SCANCODE_F12: return Key::F12;
-        default: return Key::None;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_A:
+            return Key::A;
+        case SDL_SCANCODE_D:
+            return Key::D;
+        case SDL_SCANCODE_S:
+            return Key::S;
+        case SDL_SCANCODE_W:
+            return Key::W;
+        case SDL_SCANCODE_Q:
+            return Key::Q;
+        case SDL_SCANCODE_E:
+            return Key::E;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_RETURN:
+            return Key::Return;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_F11:
+            return Key::F11;
+        case SDL_SCANCODE_F12:
+            return Key::F12;
+        default:
+            return Key::None;
     }
 }
 
@@ -160,7 +176,8 @@ bool SdlPlatform::PollEvents(InputState& input, ScreenState& screen) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                if (event.button.which != SDL_TOUCH_MOUSEID &&
+                    event.button.button == SDL_BUTTON_LEFT) {
                     mouseHeld_ = event.type == SDL_MOUSEBUTTONDOWN;
                     pointer_ = ToScreen(static_cast<float>(event.button.x),
                                         static_cast<float>(event.button.y));
@@ -194,7 +211,8 @@ bool SdlPlatform::PollEvents(InputState& input, ScreenState& screen) {
     screen.width = drawableWidth_;
     screen.height = drawableHeight_;
     float ddpi = 0;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 &&
+        ddpi > 0)
         screen.dpi = ddpi;
     return !quit_;
 }

@@ -26,7 +26,7 @@ struct SdlPlatformSettings {
 };
 
 class SdlPlatform : public Platform {
-public:
+  public:
     explicit SdlPlatform(SdlPlatformSettings settings = {});
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
@@ -54,7 +54,7 @@ public:
     int drawableWidth() const { return drawableWidth_; }
     int drawableHeight() const { return drawableHeight_; }
 
-private:
+  private:
     void UpdateDrawableSize();
     Vector2 ToScreen(float windowX, float windowY) const;  // window points -> drawable pixels
     void Quit();
@@ -69,7 +69,7 @@ private:
     bool quit_ = false;
     bool quitHandled_ = false;
     bool mouseHeld_ = false;
-    int64_t finger_ = -1;          // the finger that drives the pointer, -1: none
+    int64_t finger_ = -1;  // the finger that drives the pointer, -1: none
     Vector2 pointer_{0};
     uint64_t lastFrame_ = 0;       // performance counter at the last NextDelta
     uint64_t nextPresent_ = 0;     // performance counter the next swap should wait for

@@ -7,8 +7,12 @@
 namespace engine {
 
 namespace {
-Vector3 Mix(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
-Color Mix(const Color& a, const Color& b, float t) { return a + (b - a) * t; }
+Vector3 Mix(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * t;
+}
+Color Mix(const Color& a, const Color& b, float t) {
+    return a + (b - a) * t;
+}
 }  // namespace
 
 template <class T>

@@ -11,7 +11,7 @@
 namespace engine {
 
 class AnimationClip {
-public:
+  public:
     struct Pose {
         bool hasPosition = false, hasScale = false, hasRotation = false, hasColor = false;
         Vector3 position{0}, scale{1}, eulerAngles{0};
@@ -32,7 +32,7 @@ public:
     // The pose at `time`; tracks without keys leave their has-flag false.
     void Sample(float time, Pose& pose) const;
 
-private:
+  private:
     template <class T>
     struct Key {
         float time;

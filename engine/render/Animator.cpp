@@ -9,7 +9,9 @@
 
 namespace engine {
 
-Animator::~Animator() { Leave(); }
+Animator::~Animator() {
+    Leave();
+}
 
 void Animator::SetClip(std::string trigger, AnimationClip clip) {
     for (auto& entry : clips_)
@@ -75,8 +77,12 @@ void Animator::OnEnable() {
     system_->Add(*this);
 }
 
-void Animator::OnDisable() { Leave(); }
-void Animator::OnDestroy() { Leave(); }
+void Animator::OnDisable() {
+    Leave();
+}
+void Animator::OnDestroy() {
+    Leave();
+}
 
 void Animator::Leave() {
     if (!system_) return;

@@ -19,7 +19,7 @@ namespace engine {
 class RenderSystem;
 
 class Animator : public Component {
-public:
+  public:
     ~Animator() override;
 
     // Binds `clip` to `trigger`, replacing an earlier binding.
@@ -36,12 +36,12 @@ public:
     // Called by the RenderSystem each frame.
     void Advance(float dt);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Leave();
     void Apply(const AnimationClip::Pose& pose);
 

@@ -39,7 +39,7 @@ struct CanvasVertex {
 };
 
 class CanvasBatch {
-public:
+  public:
     // Draw calls split where the kind or the texture changes; each kind has its own shader, so
     // shapes never pay for a texture fetch nor glyphs for a shape test.
     enum class Kind : uint8_t { Shape, Glyph, Image };
@@ -66,7 +66,7 @@ public:
     const std::vector<Command>& commands() const { return commands_; }
     bool empty() const { return indices_.empty(); }
 
-private:
+  private:
     void AddQuad(const Rect& geometry, const Rect& shape, const Rect& uv, const Color& color,
                  float radius, float kind, float radialStart, float radialDirection,
                  float radialAmount, const Texture* texture);

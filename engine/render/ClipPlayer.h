@@ -6,7 +6,7 @@
 namespace engine {
 
 class ClipPlayer {
-public:
+  public:
     void Play(const AnimationClip& clip);
     void Stop() { clip_ = nullptr; }
     // Advances by `dt` seconds and writes the pose reached; false when nothing is playing (the
@@ -17,7 +17,7 @@ public:
     const AnimationClip* clip() const { return clip_; }
     float time() const { return time_; }
 
-private:
+  private:
     const AnimationClip* clip_ = nullptr;  // owned by the animator; must outlive playing
     float time_ = 0;
 };

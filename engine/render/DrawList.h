@@ -1,7 +1,8 @@
 #pragma once
 // One frame's world geometry, gathered by the scene walk and drawn by the backend: an opaque
 // pass grouped by mesh (one instanced draw per group) and front to back within a group, then a
-// transparent pass sorted back to front along the camera's view direction. Capacity is kept across frames, so a steady scene allocates nothing here.
+// transparent pass sorted back to front along the camera's view direction. Capacity is kept across
+// frames, so a steady scene allocates nothing here.
 #include <cstdint>
 #include <vector>
 
@@ -28,15 +29,15 @@ struct DrawItem {
     float ringInner = 0.7f;
     // Ring only: the part left empty, in degrees clockwise from the top (0 = full ring).
     float arcEmptyDegrees = 0.0f;
-    bool doubleSided = false;  // drawn from both sides (sprites, open shapes)
+    bool doubleSided = false;          // drawn from both sides (sprites, open shapes)
     const Texture* texture = nullptr;  // sampled and multiplied with the colour; none = white
-    int sortingOrder = 0;  // transparent items: higher draws later at equal depth
-    float viewDepth = 0;   // written by Sort()
-    uint32_t sequence = 0; // submission order, written by Add()
+    int sortingOrder = 0;              // transparent items: higher draws later at equal depth
+    float viewDepth = 0;               // written by Sort()
+    uint32_t sequence = 0;             // submission order, written by Add()
 };
 
 class DrawList {
-public:
+  public:
     void Clear();
     void Add(const DrawItem& item);
     // Orders the opaque pass by mesh, then nearest first, and the transparent pass farthest
@@ -48,7 +49,7 @@ public:
     const std::vector<DrawItem>& transparent() const { return transparent_; }
     size_t size() const { return opaque_.size() + transparent_.size(); }
 
-private:
+  private:
     std::vector<DrawItem> opaque_;
     std::vector<DrawItem> transparent_;
 };

@@ -20,8 +20,8 @@ struct Range {
     int first, count;
 };
 // Printable ASCII, Latin-1, and the ellipsis / bullet / euro / arrows the interface may show.
-constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2022, 1}, {0x2026, 1}, {0x20AC, 1},
-                             {0x2190, 4}};
+constexpr Range kRanges[] = {{32, 95},    {160, 96},   {0x2022, 1},
+                             {0x2026, 1}, {0x20AC, 1}, {0x2190, 4}};
 
 std::string& DefaultPath() {
     static std::string path;
@@ -43,7 +43,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
     std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
     stbtt_fontinfo info;
-    if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
+    if (data.empty() ||
+        !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
         Log::Error("Font: " + path + " is not a TrueType font");
         return nullptr;
     }
@@ -97,9 +98,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
     }
     auto question = std::find_if(font->glyphs_.begin(), font->glyphs_.end(),
                                  [](const Glyph& g) { return g.codepoint == U'?'; });
-    font->fallback_ = question == font->glyphs_.end()
-                          ? 0
-                          : static_cast<size_t>(question - font->glyphs_.begin());
+    font->fallback_ =
+        question == font->glyphs_.end() ? 0 : static_cast<size_t>(question - font->glyphs_.begin());
 
     // GL wants the bottom row first.
     std::vector<uint8_t> flipped(pixels.size());
@@ -131,8 +131,12 @@ std::shared_ptr<Font> Font::Default() {
     return font;
 }
 
-void Font::SetDefaultPath(std::string path) { DefaultPath() = std::move(path); }
+void Font::SetDefaultPath(std::string path) {
+    DefaultPath() = std::move(path);
+}
 
-void Font::ResetDefault() { DefaultFont().reset(); }
+void Font::ResetDefault() {
+    DefaultFont().reset();
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Font {
-public:
+  public:
     struct Glyph {
         char32_t codepoint = 0;
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // quad relative to the pen, y up
@@ -38,7 +38,7 @@ public:
     const Glyph& Find(char32_t codepoint) const;
     const Texture& atlas() const { return *atlas_; }
 
-private:
+  private:
     Font() = default;
 
     float bakeSize_ = 0, ascent_ = 0, descent_ = 0, lineGap_ = 0;

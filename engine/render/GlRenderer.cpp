@@ -190,7 +190,9 @@ void Stream(GLenum target, const std::vector<T>& data) {
 // ---------------------------------------------------------------------------------------------
 // Life
 // ---------------------------------------------------------------------------------------------
-GlRenderer::~GlRenderer() { Shutdown(); }
+GlRenderer::~GlRenderer() {
+    Shutdown();
+}
 
 bool GlRenderer::Initialize() {
     if (initialized_) return true;
@@ -205,11 +207,10 @@ bool GlRenderer::Initialize() {
     }
     for (int k = 0; k < 2; ++k) {
         const ShaderProgram& p = k == 0 ? solid_ : surface_;
-        su_[k] = {p.Uniform("uViewProjection"),
-                  p.Uniform("uLit"),            p.Uniform("uLightDirection"),
-                  p.Uniform("uLightColor"),     p.Uniform("uAmbient"),
-                  p.Uniform("uTextured"),       p.Uniform("uShape"),
-                  p.Uniform("uRingInner"),      p.Uniform("uArcEmpty")};
+        su_[k] = {
+            p.Uniform("uViewProjection"), p.Uniform("uLit"),       p.Uniform("uLightDirection"),
+            p.Uniform("uLightColor"),     p.Uniform("uAmbient"),   p.Uniform("uTextured"),
+            p.Uniform("uShape"),          p.Uniform("uRingInner"), p.Uniform("uArcEmpty")};
     }
     for (int k = 0; k < 3; ++k) canvasTransform_[k] = canvas_[k].Uniform("uTransform");
     particleViewProjection_ = particles_.Uniform("uViewProjection");
@@ -445,7 +446,9 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
         size_t end = first + 1;
         while (end < items.size() && SameBatch(item, items[end])) ++end;
 
-        const int cull = item.doubleSided ? 0 : glm::determinant(glm::mat3(item.model)) < 0.0f ? 2 : 1;
+        const int cull = item.doubleSided                                 ? 0
+                         : glm::determinant(glm::mat3(item.model)) < 0.0f ? 2
+                                                                          : 1;
         if (cull != culling) {
             if (cull == 0) {
                 glDisable(GL_CULL_FACE);

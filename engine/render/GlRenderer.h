@@ -34,7 +34,7 @@ struct DirectionalLight {
 };
 
 class GlRenderer {
-public:
+  public:
     GlRenderer() = default;
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -66,7 +66,7 @@ public:
     // Counts BeginFrame calls: a platform sees whether anything drew since it last presented.
     uint64_t frameNumber() const { return frameNumber_; }
 
-private:
+  private:
     void Upload(const Mesh& mesh);
     unsigned Bind(const Texture* texture);
     void ReleaseDestroyed();

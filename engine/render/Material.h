@@ -25,7 +25,7 @@ enum class RenderMode {
 };
 
 class Material {
-public:
+  public:
     explicit Material(std::string name = "Material", Color color = Color::White(),
                       ShaderKind shader = ShaderKind::Lit);
 
@@ -51,7 +51,7 @@ public:
     // A separate material with the same settings; its name gains " (Instance)".
     std::shared_ptr<Material> Clone() const;
 
-private:
+  private:
     std::string name_;
     Color color_;
     ShaderKind shader_;

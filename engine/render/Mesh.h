@@ -18,7 +18,7 @@ struct MeshVertex {
 };
 
 class Mesh {
-public:
+  public:
     Mesh() = default;
     Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
     Mesh(const Mesh&) = delete;
@@ -26,7 +26,9 @@ public:
     ~Mesh();
 
     const std::vector<MeshVertex>& vertices() const { return vertices_; }
-    const std::vector<uint32_t>& indices() const { return indices_; }  // triangles, CCW seen from outside
+    const std::vector<uint32_t>& indices() const {
+        return indices_;
+    }  // triangles, CCW seen from outside
     // Replaces the data; the next draw uploads it again.
     void SetData(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
     // Local-space box around every vertex.
@@ -42,7 +44,7 @@ public:
     // GL names of destroyed meshes, for the backend to delete; the list is emptied.
     static void TakeReleased(std::vector<GpuBuffers>& out);
 
-private:
+  private:
     void ComputeBounds();
 
     std::vector<MeshVertex> vertices_;

@@ -27,7 +27,9 @@ void MeshBuilder::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
     indices_.push_back(flip_ ? b : c);
 }
 
-void MeshBuilder::Place(const Matrix4& at) { flip_ = glm::determinant(glm::mat3(at)) < 0.0f; }
+void MeshBuilder::Place(const Matrix4& at) {
+    flip_ = glm::determinant(glm::mat3(at)) < 0.0f;
+}
 
 MeshBuilder& MeshBuilder::Box(Vector3 size, const Matrix4& at) {
     Place(at);
@@ -210,6 +212,8 @@ MeshBuilder& MeshBuilder::Append(const Mesh& mesh, const Matrix4& at) {
     return *this;
 }
 
-MeshPtr MeshBuilder::Build() const { return std::make_shared<Mesh>(vertices_, indices_); }
+MeshPtr MeshBuilder::Build() const {
+    return std::make_shared<Mesh>(vertices_, indices_);
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@
 namespace engine {
 
 class MeshBuilder {
-public:
+  public:
     // Axis-aligned box of the given full size.
     MeshBuilder& Box(Vector3 size, const Matrix4& at = Matrix4(1.0f));
     // UV sphere; `segments` around Y (>= 3), `rings` from pole to pole (>= 2).
@@ -39,7 +39,7 @@ public:
     size_t vertexCount() const { return vertices_.size(); }
     MeshPtr Build() const;
 
-private:
+  private:
     // Adds vertices transformed by `at`; returns the index of the first one.
     uint32_t AddVertex(const Matrix4& at, Vector3 position, Vector3 normal, Vector2 uv);
     // Triangles wind counter-clockwise seen from outside; a mirroring matrix would turn them

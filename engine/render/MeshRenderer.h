@@ -9,7 +9,7 @@
 namespace engine {
 
 class MeshRenderer : public Renderer {
-public:
+  public:
     MeshRenderer() = default;
     MeshRenderer(MeshPtr mesh, MaterialPtr material)
         : mesh_(std::move(mesh)), material_(std::move(material)) {}
@@ -30,7 +30,7 @@ public:
     Bounds bounds() const override;
     void Collect(DrawList& list) const override;
 
-private:
+  private:
     MeshPtr mesh_;
     MaterialPtr material_;
     bool instanced_ = false;

@@ -15,7 +15,7 @@ struct ParticleVertex {
 };
 
 class ParticleBatch {
-public:
+  public:
     void Clear();
     // `right` and `up` are the camera's unit axes in world space.
     void Add(const ParticleSimulation& simulation, Vector3 right, Vector3 up);
@@ -24,7 +24,7 @@ public:
     const std::vector<uint32_t>& indices() const { return indices_; }
     bool empty() const { return indices_.empty(); }
 
-private:
+  private:
     std::vector<ParticleVertex> vertices_;
     std::vector<uint32_t> indices_;
 };

@@ -33,7 +33,9 @@ void ParticleSimulation::Stop(bool clear) {
     if (clear) Clear();
 }
 
-void ParticleSimulation::Clear() { count_ = 0; }
+void ParticleSimulation::Clear() {
+    count_ = 0;
+}
 
 float ParticleSimulation::Random01() {
     // xorshift32: cheap, deterministic per effect; particles are only looks.
@@ -141,7 +143,8 @@ void ParticleSimulation::Step(float dt, const Matrix4& emitter) {
         nextBurst_ = 0;
         if (remaining <= 0) {
             // Bursts at time 0 of the next cycle fire now rather than a step late.
-            while (nextBurst_ < settings_.bursts.size() && settings_.bursts[nextBurst_].time <= time_) {
+            while (nextBurst_ < settings_.bursts.size() &&
+                   settings_.bursts[nextBurst_].time <= time_) {
                 Emit(settings_.bursts[nextBurst_].count, emitter);
                 ++nextBurst_;
             }

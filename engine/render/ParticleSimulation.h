@@ -56,7 +56,7 @@ struct Particle {
 };
 
 class ParticleSimulation {
-public:
+  public:
     explicit ParticleSimulation(ParticleSettings settings = {}, uint32_t seed = 1);
 
     const ParticleSettings& settings() const { return settings_; }
@@ -78,7 +78,7 @@ public:
     const Particle* particles() const { return pool_.data(); }
     float time() const { return time_; }  // seconds into the current cycle
 
-private:
+  private:
     void Emit(int count, const Matrix4& emitter);
     float Random01();
     float RandomRange(Vector2 range) { return range.x + (range.y - range.x) * Random01(); }
@@ -88,9 +88,9 @@ private:
     std::vector<Particle> pool_;
     int count_ = 0;
     bool emitting_ = false;
-    float time_ = 0;          // cycle time; negative while the start delay runs
-    float emitCarry_ = 0;     // fractional particles owed by the rate
-    size_t nextBurst_ = 0;    // first burst of this cycle not yet fired
+    float time_ = 0;        // cycle time; negative while the start delay runs
+    float emitCarry_ = 0;   // fractional particles owed by the rate
+    size_t nextBurst_ = 0;  // first burst of this cycle not yet fired
     uint32_t random_;
 };
 

@@ -17,9 +17,13 @@ uint32_t NextSeed() {
 ParticleSystem::ParticleSystem(ParticleSettings settings)
     : simulation_(std::move(settings), NextSeed()) {}
 
-ParticleSystem::~ParticleSystem() { Leave(); }
+ParticleSystem::~ParticleSystem() {
+    Leave();
+}
 
-void ParticleSystem::Awake() { awoken_ = true; }
+void ParticleSystem::Awake() {
+    awoken_ = true;
+}
 
 void ParticleSystem::OnEnable() {
     if (!system_) {
@@ -38,7 +42,9 @@ void ParticleSystem::OnDisable() {
     simulation_.Stop(true);
 }
 
-void ParticleSystem::OnDestroy() { Leave(); }
+void ParticleSystem::OnDestroy() {
+    Leave();
+}
 
 void ParticleSystem::Leave() {
     if (!system_) return;

@@ -11,7 +11,7 @@ namespace engine {
 class RenderSystem;
 
 class ParticleSystem : public Component {
-public:
+  public:
     explicit ParticleSystem(ParticleSettings settings = {});
     ~ParticleSystem() override;
 
@@ -40,13 +40,13 @@ public:
     // Called by the RenderSystem each frame.
     void Simulate(float dt);
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Leave();
 
     ParticleSimulation simulation_;

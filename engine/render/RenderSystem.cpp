@@ -27,7 +27,9 @@ RenderSystem::~RenderSystem() {
     if (gLastDrawn == this) gLastDrawn = nullptr;
 }
 
-void RenderSystem::SetBackend(GlRenderer* renderer) { gBackend = renderer; }
+void RenderSystem::SetBackend(GlRenderer* renderer) {
+    gBackend = renderer;
+}
 
 bool RenderSystem::RedrawLast(int width, int height) {
     if (!gLastDrawn || !gBackend || !gBackend->initialized()) return false;
@@ -36,12 +38,22 @@ bool RenderSystem::RedrawLast(int width, int height) {
                           height > 0 ? height : screen.height);
     return true;
 }
-GlRenderer* RenderSystem::backend() { return gBackend; }
+GlRenderer* RenderSystem::backend() {
+    return gBackend;
+}
 
-void RenderSystem::Remove(Renderer& renderer) { Erase(renderers_, &renderer); }
-void RenderSystem::Remove(ParticleSystem& particles) { Erase(particleSystems_, &particles); }
-void RenderSystem::Remove(WorldText& text) { Erase(texts_, &text); }
-void RenderSystem::Remove(Animator& animator) { Erase(animators_, &animator); }
+void RenderSystem::Remove(Renderer& renderer) {
+    Erase(renderers_, &renderer);
+}
+void RenderSystem::Remove(ParticleSystem& particles) {
+    Erase(particleSystems_, &particles);
+}
+void RenderSystem::Remove(WorldText& text) {
+    Erase(texts_, &text);
+}
+void RenderSystem::Remove(Animator& animator) {
+    Erase(animators_, &animator);
+}
 
 void RenderSystem::AddCanvas(CanvasSource& canvas) {
     // Kept in canvas order; equal orders keep the order they were added in.
@@ -52,7 +64,9 @@ void RenderSystem::AddCanvas(CanvasSource& canvas) {
     canvases_.insert(at, &canvas);
 }
 
-void RenderSystem::RemoveCanvas(CanvasSource& canvas) { Erase(canvases_, &canvas); }
+void RenderSystem::RemoveCanvas(CanvasSource& canvas) {
+    Erase(canvases_, &canvas);
+}
 
 void RenderSystem::UpdateTweens() {
     const float dt = scene_.clock().deltaTime;

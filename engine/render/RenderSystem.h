@@ -27,7 +27,7 @@ class Animator;
 
 // Something that draws 2-D interface in screen pixels (origin bottom-left), in ascending order.
 class CanvasSource {
-public:
+  public:
     virtual ~CanvasSource() = default;
     virtual int canvasOrder() const { return 0; }
     // Appends this canvas's shapes, images and texts for a screen of the given size.
@@ -40,7 +40,7 @@ struct ViewSetup {
 };
 
 class RenderSystem : public FrameSystem {
-public:
+  public:
     explicit RenderSystem(Scene& scene) : scene_(scene) {}
     ~RenderSystem() override;
 
@@ -85,7 +85,7 @@ public:
     const DrawList& drawList() const { return drawList_; }
     int lastDrawCalls() const { return lastDrawCalls_; }
 
-private:
+  private:
     void StepParticles(float dt);
     void DrawFrame(GlRenderer& gl, int width, int height);
 

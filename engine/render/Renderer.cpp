@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Renderer::~Renderer() { Leave(); }
+Renderer::~Renderer() {
+    Leave();
+}
 
 void Renderer::OnEnable() {
     if (system_) return;
@@ -15,8 +17,12 @@ void Renderer::OnEnable() {
     system_->Add(*this);
 }
 
-void Renderer::OnDisable() { Leave(); }
-void Renderer::OnDestroy() { Leave(); }
+void Renderer::OnDisable() {
+    Leave();
+}
+void Renderer::OnDestroy() {
+    Leave();
+}
 
 void Renderer::Leave() {
     if (!system_) return;
@@ -30,7 +36,8 @@ Bounds Renderer::WorldBounds(const Bounds& local) const {
     world.center = Vector3(m * Vector4(local.center, 1.0f));
     // The box of a transformed box: each world half-size is the sum of |axis| * local half-size.
     for (int i = 0; i < 3; ++i)
-        world.extents[i] = std::abs(m[0][i]) * local.extents.x + std::abs(m[1][i]) * local.extents.y +
+        world.extents[i] = std::abs(m[0][i]) * local.extents.x +
+                           std::abs(m[1][i]) * local.extents.y +
                            std::abs(m[2][i]) * local.extents.z;
     return world;
 }

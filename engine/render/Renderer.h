@@ -8,7 +8,7 @@
 namespace engine {
 
 class Renderer : public Component {
-public:
+  public:
     ~Renderer() override;
 
     // Transparent items at equal depth draw in ascending order.
@@ -19,14 +19,14 @@ public:
     // Adds this frame's draw items.
     virtual void Collect(DrawList& list) const = 0;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     // The world box of a local box under this object's transform.
     Bounds WorldBounds(const Bounds& local) const;
 
-private:
+  private:
     void Leave();
 
     int sortingOrder_ = 0;

@@ -28,7 +28,9 @@ GLuint Compile(const std::string& name, GLenum type, const char* source) {
 }
 }  // namespace
 
-ShaderProgram::~ShaderProgram() { Destroy(); }
+ShaderProgram::~ShaderProgram() {
+    Destroy();
+}
 
 void ShaderProgram::Destroy() {
     if (program_) glDeleteProgram(program_);
@@ -66,7 +68,9 @@ bool ShaderProgram::Build(const std::string& name, const char* vertexSource,
     return true;
 }
 
-void ShaderProgram::Use() const { glUseProgram(program_); }
+void ShaderProgram::Use() const {
+    glUseProgram(program_);
+}
 
 int ShaderProgram::Uniform(const char* name) const {
     return program_ ? glGetUniformLocation(program_, name) : -1;

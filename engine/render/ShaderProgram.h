@@ -6,7 +6,7 @@
 namespace engine {
 
 class ShaderProgram {
-public:
+  public:
     ShaderProgram() = default;
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
@@ -21,7 +21,7 @@ public:
     // -1 when the program has no such active uniform.
     int Uniform(const char* name) const;
 
-private:
+  private:
     unsigned program_ = 0;
 };
 

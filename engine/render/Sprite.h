@@ -8,11 +8,11 @@
 namespace engine {
 
 struct Sprite {
-    TexturePtr texture;               // none: a flat shape
+    TexturePtr texture;  // none: a flat shape
     Rect uv{0, 0, 1, 1};
-    Vector2 size{1, 1};               // world units at scale 1
+    Vector2 size{1, 1};  // world units at scale 1
     SpriteShape shape = SpriteShape::None;
-    float ringInner = 0.7f;           // Ring: inner radius over outer
+    float ringInner = 0.7f;  // Ring: inner radius over outer
 };
 
 }  // namespace engine

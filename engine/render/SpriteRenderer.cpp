@@ -20,8 +20,9 @@ SpriteRenderer::SpriteRenderer()
 
 Material& SpriteRenderer::material() {
     if (!instanced_) {
-        material_ = material_ ? material_->Clone()
-                              : std::make_shared<Material>("Sprite", Color::White(), ShaderKind::Unlit);
+        material_ = material_
+                        ? material_->Clone()
+                        : std::make_shared<Material>("Sprite", Color::White(), ShaderKind::Unlit);
         instanced_ = true;
     }
     return *material_;

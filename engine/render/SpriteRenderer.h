@@ -10,7 +10,7 @@
 namespace engine {
 
 class SpriteRenderer : public Renderer {
-public:
+  public:
     SpriteRenderer();
 
     const Sprite& sprite() const { return sprite_; }
@@ -29,7 +29,7 @@ public:
     Bounds bounds() const override;
     void Collect(DrawList& list) const override;
 
-private:
+  private:
     Sprite sprite_;
     Color color_ = Color::White();
     MaterialPtr material_;

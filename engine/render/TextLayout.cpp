@@ -86,7 +86,8 @@ void TextLayout::Layout(const Font& font, std::string_view utf8, const TextStyle
         const Line& line = lines_[l];
         // Trailing spaces do not count for alignment.
         float w = line.width;
-        for (size_t k = line.endCodepoint; k > line.firstCodepoint && codepoints_[k - 1] == U' '; --k)
+        for (size_t k = line.endCodepoint; k > line.firstCodepoint && codepoints_[k - 1] == U' ';
+             --k)
             w -= advance(U' ');
         widest = std::max(widest, w);
         float x = box.x;

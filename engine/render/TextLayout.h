@@ -18,12 +18,12 @@ struct TextStyle {
     float size = 32.0f;
     TextAlignment alignment = TextAlignment::Left;
     VerticalAlignment vertical = VerticalAlignment::Top;
-    bool wrap = false;          // break long lines at spaces to fit the box width
-    float lineSpacing = 1.0f;   // multiple of the font's line height
+    bool wrap = false;         // break long lines at spaces to fit the box width
+    float lineSpacing = 1.0f;  // multiple of the font's line height
 };
 
 class TextLayout {
-public:
+  public:
     struct Quad {
         Rect rect;  // where the glyph goes
         Rect uv;    // its atlas rectangle
@@ -39,7 +39,7 @@ public:
     // Width of one line of `utf8` (no breaks considered) at `size` pixels.
     static float MeasureLine(const Font& font, std::string_view utf8, float size);
 
-private:
+  private:
     struct Line {
         size_t firstCodepoint, endCodepoint;
         float width;

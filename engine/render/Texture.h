@@ -14,7 +14,7 @@ enum class TextureFormat {
 };
 
 class Texture {
-public:
+  public:
     Texture(int width, int height, TextureFormat format, std::vector<uint8_t> pixels);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -35,7 +35,7 @@ public:
     GpuTexture& gpu() const { return gpu_; }
     static void TakeReleased(std::vector<unsigned>& out);
 
-private:
+  private:
     int width_, height_;
     TextureFormat format_;
     std::vector<uint8_t> pixels_;

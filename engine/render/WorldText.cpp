@@ -5,7 +5,9 @@
 
 namespace engine {
 
-WorldText::~WorldText() { Leave(); }
+WorldText::~WorldText() {
+    Leave();
+}
 
 void WorldText::SetText(std::string text) {
     if (text == text_) return;
@@ -65,8 +67,12 @@ void WorldText::OnEnable() {
     system_->Add(*this);
 }
 
-void WorldText::OnDisable() { Leave(); }
-void WorldText::OnDestroy() { Leave(); }
+void WorldText::OnDisable() {
+    Leave();
+}
+void WorldText::OnDestroy() {
+    Leave();
+}
 
 void WorldText::Leave() {
     if (!system_) return;

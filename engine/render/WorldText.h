@@ -14,7 +14,7 @@ namespace engine {
 class RenderSystem;
 
 class WorldText : public Component {
-public:
+  public:
     WorldText() = default;
     explicit WorldText(std::string text) : text_(std::move(text)) {}
     ~WorldText() override;
@@ -38,12 +38,12 @@ public:
     const CanvasBatch& Batch();
     Vector2 textSize();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Leave();
 
     std::string text_;

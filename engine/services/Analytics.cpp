@@ -14,7 +14,11 @@ void Analytics::GameFinished(bool completed, float score, std::string_view level
     if (gBackend) gBackend->GameFinished(completed, score, levelName);
 }
 
-void Analytics::SetBackend(AnalyticsBackend* backend) { gBackend = backend; }
-AnalyticsBackend* Analytics::backend() { return gBackend; }
+void Analytics::SetBackend(AnalyticsBackend* backend) {
+    gBackend = backend;
+}
+AnalyticsBackend* Analytics::backend() {
+    return gBackend;
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Analytics {
-public:
+  public:
     static void GameStarted(std::string_view levelName);
     static void GameFinished(bool completed, float score, std::string_view levelName);
 

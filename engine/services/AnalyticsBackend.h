@@ -5,7 +5,7 @@
 namespace engine {
 
 class AnalyticsBackend {
-public:
+  public:
     virtual ~AnalyticsBackend() = default;
     virtual void GameStarted(std::string_view levelName) = 0;
     virtual void GameFinished(bool completed, float score, std::string_view levelName) = 0;

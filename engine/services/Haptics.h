@@ -7,7 +7,7 @@
 namespace engine {
 
 class Haptics {
-public:
+  public:
     static void SetEnabled(bool enabled);
     static bool enabled();
 

@@ -7,7 +7,7 @@ enum class HapticPreset { LightImpact, MediumImpact, RigidImpact, SoftImpact };
 const char* ToString(HapticPreset preset);
 
 class HapticsBackend {
-public:
+  public:
     virtual ~HapticsBackend() = default;
     virtual void PlayPreset(HapticPreset preset) = 0;
     // intensity and sharpness in 0..1 (clamped by the facade).

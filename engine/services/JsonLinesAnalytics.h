@@ -15,7 +15,7 @@
 namespace engine {
 
 class JsonLinesAnalytics : public AnalyticsBackend {
-public:
+  public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     // Creates the folder when missing. `clock` stamps each line (UTC); the system clock when
@@ -33,7 +33,7 @@ public:
     bool isOpen() const { return file_ != nullptr; }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     void Write(const std::string& line);
 
     std::filesystem::path path_;

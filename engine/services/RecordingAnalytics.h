@@ -8,7 +8,7 @@
 namespace engine {
 
 class RecordingAnalytics : public AnalyticsBackend {
-public:
+  public:
     struct Call {
         bool finished = false;  // false: game started
         bool completed = false;
@@ -26,7 +26,7 @@ public:
     const std::vector<Call>& calls() const { return calls_; }
     void Clear() { calls_.clear(); }
 
-private:
+  private:
     std::vector<Call> calls_;
 };
 

@@ -7,11 +7,11 @@
 namespace engine {
 
 class RecordingHaptics : public HapticsBackend {
-public:
+  public:
     struct Pulse {
         bool transient = false;
         HapticPreset preset = HapticPreset::LightImpact;  // presets only
-        float intensity = 0, sharpness = 0;                // transients only
+        float intensity = 0, sharpness = 0;               // transients only
     };
 
     void PlayPreset(HapticPreset preset) override { pulses_.push_back({false, preset, 0, 0}); }
@@ -22,7 +22,7 @@ public:
     const std::vector<Pulse>& pulses() const { return pulses_; }
     void Clear() { pulses_.clear(); }
 
-private:
+  private:
     std::vector<Pulse> pulses_;
 };
 

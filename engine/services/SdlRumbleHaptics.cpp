@@ -29,10 +29,14 @@ bool SdlRumbleHaptics::hasController() {
 
 SdlRumbleHaptics::Rumble SdlRumbleHaptics::ForPreset(HapticPreset preset) {
     switch (preset) {
-        case HapticPreset::LightImpact: return {0.15f, 0.35f, 35};
-        case HapticPreset::MediumImpact: return {0.4f, 0.55f, 50};
-        case HapticPreset::RigidImpact: return {0.3f, 1.0f, 30};
-        case HapticPreset::SoftImpact: return {0.7f, 0.15f, 70};
+        case HapticPreset::LightImpact:
+            return {0.15f, 0.35f, 35};
+        case HapticPreset::MediumImpact:
+            return {0.4f, 0.55f, 50};
+        case HapticPreset::RigidImpact:
+            return {0.3f, 1.0f, 30};
+        case HapticPreset::SoftImpact:
+            return {0.7f, 0.15f, 70};
     }
     return {0, 0, 0};
 }
@@ -47,12 +51,16 @@ SdlRumbleHaptics::Rumble SdlRumbleHaptics::ForTransient(float intensity, float s
 
 void SdlRumbleHaptics::Play(const Rumble& rumble) {
     if (!hasController()) return;
-    const auto strength = [](float v) { return static_cast<Uint16>(std::clamp(v, 0.0f, 1.0f) * 0xFFFF); };
+    const auto strength = [](float v) {
+        return static_cast<Uint16>(std::clamp(v, 0.0f, 1.0f) * 0xFFFF);
+    };
     SDL_GameControllerRumble(controller_, strength(rumble.low), strength(rumble.high),
                              rumble.milliseconds);
 }
 
-void SdlRumbleHaptics::PlayPreset(HapticPreset preset) { Play(ForPreset(preset)); }
+void SdlRumbleHaptics::PlayPreset(HapticPreset preset) {
+    Play(ForPreset(preset));
+}
 
 void SdlRumbleHaptics::PlayTransient(float intensity, float sharpness) {
     Play(ForTransient(intensity, sharpness));

@@ -10,7 +10,7 @@ struct _SDL_GameController;
 namespace engine {
 
 class SdlRumbleHaptics : public HapticsBackend {
-public:
+  public:
     SdlRumbleHaptics();
     ~SdlRumbleHaptics() override;
     SdlRumbleHaptics(const SdlRumbleHaptics&) = delete;
@@ -27,7 +27,7 @@ public:
     static Rumble ForPreset(HapticPreset preset);
     static Rumble ForTransient(float intensity, float sharpness);
 
-private:
+  private:
     void Play(const Rumble& rumble);
 
     _SDL_GameController* controller_ = nullptr;

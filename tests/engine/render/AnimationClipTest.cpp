@@ -24,7 +24,7 @@ TEST(AnimationClipTest, SamplesLinearlyBetweenKeysAndHoldsAtTheEnds) {
         float time;
         float scale, y, alpha;
     };
-    const Case cases[] = {{-1.0f, 0, 1, 1},   {0.0f, 0, 1, 1},   {0.1f, 0.5f, 1.1f, 1},
+    const Case cases[] = {{-1.0f, 0, 1, 1},      {0.0f, 0, 1, 1}, {0.1f, 0.5f, 1.1f, 1},
                           {0.8f, 1, 1.8f, 0.5f}, {1.0f, 1, 2, 0}, {5.0f, 1, 2, 0}};
     for (const Case& c : cases) {
         AnimationClip::Pose pose;

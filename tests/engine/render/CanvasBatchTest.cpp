@@ -63,9 +63,10 @@ TEST(CanvasBatchTest, CommandsSplitWhereTheKindOrTextureChanges) {
         const Texture* texture;
         uint32_t first, count;
     };
-    const Expected expected[] = {
-        {Kind::Shape, nullptr, 0, 12}, {Kind::Image, &a, 12, 12}, {Kind::Image, &b, 24, 6},
-        {Kind::Shape, nullptr, 30, 6}};
+    const Expected expected[] = {{Kind::Shape, nullptr, 0, 12},
+                                 {Kind::Image, &a, 12, 12},
+                                 {Kind::Image, &b, 24, 6},
+                                 {Kind::Shape, nullptr, 30, 6}};
     ASSERT_EQ(batch.commands().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(batch.commands()[i].kind, expected[i].kind) << i;

@@ -84,21 +84,27 @@ namespace {
 TEST(MeshBuilderTest, EveryPrimitiveWindsCounterClockwiseSeenFromOutside) {
     const Matrix4 tilted = glm::rotate(Matrix4(1.0f), 0.7f, Vector3(1, 0, 0));
     const MeshPtr meshes[] = {
-        MeshBuilder().Box({2, 1, 3}).Build(),     MeshBuilder().Sphere(0.5f).Build(),
-        MeshBuilder().Cylinder(0.5f, 2).Build(),  MeshBuilder().Cone(1, 1).Build(),
-        MeshBuilder().Torus(1, 0.25f).Build(),    MeshBuilder().Plane(4, 2).Build(),
-        MeshBuilder().Quad(1, 1).Build(),         MeshBuilder().Box({1, 1, 1}, tilted).Build(),
+        MeshBuilder().Box({2, 1, 3}).Build(),
+        MeshBuilder().Sphere(0.5f).Build(),
+        MeshBuilder().Cylinder(0.5f, 2).Build(),
+        MeshBuilder().Cone(1, 1).Build(),
+        MeshBuilder().Torus(1, 0.25f).Build(),
+        MeshBuilder().Plane(4, 2).Build(),
+        MeshBuilder().Quad(1, 1).Build(),
+        MeshBuilder().Box({1, 1, 1}, tilted).Build(),
         // A mirrored part keeps its winding.
         MeshBuilder().Box({1, 1, 1}, glm::scale(Matrix4(1.0f), Vector3(1, -1, 1))).Build(),
-        MeshBuilder().Append(*MeshBuilder().Cone(1, 1).Build(),
-                             glm::scale(Matrix4(1.0f), Vector3(-1, 1, 1))).Build(),
+        MeshBuilder()
+            .Append(*MeshBuilder().Cone(1, 1).Build(), glm::scale(Matrix4(1.0f), Vector3(-1, 1, 1)))
+            .Build(),
     };
     int index = 0;
     for (const MeshPtr& mesh : meshes) {
         const auto& v = mesh->vertices();
         const auto& ids = mesh->indices();
         for (size_t t = 0; t + 2 < ids.size(); t += 3) {
-            const Vector3 a = v[ids[t]].position, b = v[ids[t + 1]].position, c = v[ids[t + 2]].position;
+            const Vector3 a = v[ids[t]].position, b = v[ids[t + 1]].position,
+                          c = v[ids[t + 2]].position;
             const Vector3 faceNormal = glm::cross(b - a, c - a);
             if (glm::length(faceNormal) < 1e-8f) continue;  // degenerate (a pole)
             const Vector3 n = v[ids[t]].normal + v[ids[t + 1]].normal + v[ids[t + 2]].normal;

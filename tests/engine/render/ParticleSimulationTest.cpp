@@ -46,9 +46,9 @@ TEST(ParticleSimulationTest, RateEmitsItsCountOverTimeAndLoopsRepeatBursts) {
         int expected;
     };
     const Case cases[] = {
-        {30, false, 2.0f, 30},   // one second of emission at 30/s
-        {30, true, 2.0f, 60},    // looping keeps going
-        {0, true, 3.05f, 4 * 4}, // bursts of 4 at t = 0, 1, 2, 3
+        {30, false, 2.0f, 30},    // one second of emission at 30/s
+        {30, true, 2.0f, 60},     // looping keeps going
+        {0, true, 3.05f, 4 * 4},  // bursts of 4 at t = 0, 1, 2, 3
     };
     for (const Case& c : cases) {
         ParticleSettings s = LongLived();

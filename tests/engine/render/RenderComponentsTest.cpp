@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 class RenderComponentsTest : public ::testing::Test {
-protected:
+  protected:
     Scene& scene() { return harness_.scene(); }
     MeshRenderer& AddBox(const char* name, MaterialPtr material) {
         static const MeshPtr box = MeshBuilder().Box({1, 1, 1}).Build();

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 class TextLayoutTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { font_ = Font::Default(); }
     void SetUp() override {
         if (!font_) GTEST_SKIP() << "DejaVu Sans is not installed";
@@ -33,15 +33,16 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheLineInTheBox) {
         TextAlignment alignment;
         float expectedLeftGap;  // fraction of the free width left of the text
     };
-    const Case cases[] = {{TextAlignment::Left, 0}, {TextAlignment::Center, 0.5f},
-                          {TextAlignment::Right, 1}};
+    const Case cases[] = {
+        {TextAlignment::Left, 0}, {TextAlignment::Center, 0.5f}, {TextAlignment::Right, 1}};
     for (const Case& c : cases) {
         TextStyle style;
         style.size = 30;
         style.alignment = c.alignment;
         layout_.Layout(*font_, "Hello", style, {100, 0, 400, 50});
         const float width = layout_.size().x;
-        const float penStart = layout_.quads().front().rect.x - font_->Find(U'H').x0 * 30 / font_->lineHeight();
+        const float penStart =
+            layout_.quads().front().rect.x - font_->Find(U'H').x0 * 30 / font_->lineHeight();
         EXPECT_NEAR(penStart, 100 + (400 - width) * c.expectedLeftGap, 0.5f)
             << static_cast<int>(c.alignment);
     }
@@ -54,7 +55,8 @@ TEST_F(TextLayoutTest, LineBreaksStackLinesDownwards) {
     ASSERT_EQ(layout_.lineCount(), 2);
     float topY = 1e9f, bottomY = -1e9f;
     for (size_t i = 0; i < 3; ++i) bottomY = std::max(bottomY, layout_.quads()[i].rect.y);
-    for (size_t i = 3; i < layout_.quads().size(); ++i) topY = std::min(topY, layout_.quads()[i].rect.y);
+    for (size_t i = 3; i < layout_.quads().size(); ++i)
+        topY = std::min(topY, layout_.quads()[i].rect.y);
     EXPECT_LT(topY, bottomY) << "the second line lies below the first";
     // Top alignment: nothing above the box.
     for (const auto& q : layout_.quads()) EXPECT_LE(q.rect.y + q.rect.height, 200.5f);

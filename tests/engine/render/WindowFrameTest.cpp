@@ -21,7 +21,7 @@ const Color kBackground = Color::Hex(0x203040);
 
 // A white label in screen pixels over the lower part of the screen.
 class Label : public Component, public CanvasSource {
-public:
+  public:
     Rect box{120, 100, 300, 80};
     void BuildCanvas(CanvasBatch& batch, int, int) override {
         if (!font_) font_ = Font::Default();
@@ -33,17 +33,17 @@ public:
         batch.AddText(layout_, *font_, Color::White());
     }
 
-protected:
+  protected:
     void OnEnable() override { scene().GetSystem<RenderSystem>().AddCanvas(*this); }
     void OnDisable() override { scene().GetSystem<RenderSystem>().RemoveCanvas(*this); }
 
-private:
+  private:
     FontPtr font_;
     TextLayout layout_;
 };
 
 class WindowFrameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!Font::Default()) GTEST_SKIP() << "DejaVu Sans is not installed";
         SdlPlatformSettings settings;
@@ -127,8 +127,8 @@ TEST_F(WindowFrameTest, RepaintingASharedMaterialRecoloursEveryRendererButAnInst
     // Left, middle and right tile centres along the middle row.
     const int y = kHeight / 2;
     const auto column = [](float worldX) {
-        return static_cast<int>(kWidth / 2 + worldX / (10 * std::tan(math::kDeg2Rad * 20)) *
-                                                 (kHeight / 2.0f));
+        return static_cast<int>(kWidth / 2 +
+                                worldX / (10 * std::tan(math::kDeg2Rad * 20)) * (kHeight / 2.0f));
     };
     EXPECT_TRUE(Near(image.At(column(-1.2f), y), ground->color()));
     EXPECT_TRUE(Near(image.At(column(0), y), ground->color()));
@@ -138,8 +138,9 @@ TEST_F(WindowFrameTest, RepaintingASharedMaterialRecoloursEveryRendererButAnInst
 TEST_F(WindowFrameTest, TransparentSpriteBlendsOverTheOpaqueMeshBehindIt) {
     SceneObject& back = scene_->CreateObject("Back");
     back.transform().SetPosition({0, 0, 2});
-    back.AddComponent<MeshRenderer>(MeshBuilder().Quad(4, 4).Build(),
-                                    std::make_shared<Material>("White", Color::White(), ShaderKind::Unlit));
+    back.AddComponent<MeshRenderer>(
+        MeshBuilder().Quad(4, 4).Build(),
+        std::make_shared<Material>("White", Color::White(), ShaderKind::Unlit));
     SceneObject& front = scene_->CreateObject("Front");
     auto& sprite = front.AddComponent<SpriteRenderer>();
     sprite.SetSprite({nullptr, {0, 0, 1, 1}, {2, 2}, SpriteShape::None});

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 class HapticsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Haptics::SetBackend(&recorder_);
         Haptics::SetEnabled(true);
