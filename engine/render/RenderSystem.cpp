@@ -6,6 +6,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldText.h"
@@ -78,6 +80,8 @@ void RenderSystem::StepParticles(float dt) {
 }
 
 void RenderSystem::Draw() {
+    // The camera brains must have placed the main camera before anything is drawn from it.
+    CameraBrain::UpdateBrains(scene_);
     StepParticles(scene_.clock().deltaTime);
     gLastDrawn = this;
     GlRenderer* gl = gBackend;
@@ -87,7 +91,19 @@ void RenderSystem::Draw() {
 
 void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height) {
     ViewSetup view = fallback_;
-    if (cameraSource_ && !cameraSource_(width, height, view)) view = fallback_;
+    if (!cameraSource_ || !cameraSource_(width, height, view)) {
+        view = fallback_;
+        if (const Camera* camera = Camera::main()) {
+            const Transform& t = camera->transform();
+            view.camera.view = camera->worldToCameraMatrix();
+            view.camera.projection = camera->projectionMatrix();
+            view.camera.position = t.position();
+            view.camera.right = t.right();
+            view.camera.up = t.up();
+            view.camera.forward = t.forward();
+            view.background = camera->backgroundColor();
+        }
+    }
     gl.BeginFrame(width, height, view.background);
     const CameraMatrices& camera = view.camera;
 

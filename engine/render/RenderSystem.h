@@ -5,9 +5,9 @@
 // transparent world passes, particles, world texts, then every canvas in screen pixels.
 // Animators play their clips at step 7, beside the tweens, so that LateUpdate sees the pose.
 //
-// The camera comes from a camera source (the scene's main camera once it is wired in); without
-// one the scene draws from SetFallbackCamera's view. Nothing here allocates per frame once the
-// lists have grown to the scene's size.
+// The view comes from the camera source when one is set and answers; else from the main camera
+// (Camera::main(), after the camera brains have run); else from SetFallbackCamera's view. Nothing
+// here allocates per frame once the lists have grown to the scene's size.
 #include <functional>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include "engine/math/Math.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -150,6 +151,25 @@ TEST_F(WindowFrameTest, TransparentSpriteBlendsOverTheOpaqueMeshBehindIt) {
     const Color32 c = image.At(kWidth / 2, kHeight / 2);
     EXPECT_NEAR(c.r, 128, 3);
     EXPECT_NEAR(c.g, 128, 3);
+}
+
+TEST_F(WindowFrameTest, WithoutACameraSourceTheMainCameraGivesTheViewAndBackground) {
+    scene_->GetSystem<RenderSystem>().SetCameraSource(nullptr);
+    SceneObject& eye = scene_->CreateObject("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.transform().SetPosition({3, 0, -10});  // looking along +Z, the box 3 units to its left
+    auto& camera = eye.AddComponent<Camera>();
+    camera.SetBackgroundColor(Color(0.5f, 0.5f, 0.0f));
+    SceneObject& box = scene_->CreateObject("Box");
+    auto blue = std::make_shared<Material>("Blue", Color(0.1f, 0.2f, 0.9f), ShaderKind::Unlit);
+    box.AddComponent<MeshRenderer>(MeshBuilder().Box({1, 1, 1}).Build(), blue);
+
+    const PixelImage image = RunAndCapture(1);
+    const Vector3 at = camera.WorldToScreenPoint({0, 0, 0});
+    ASSERT_LT(at.x, kWidth / 2.0f) << "left of the view's centre";
+    EXPECT_TRUE(Near(image.At(static_cast<int>(at.x), kHeight - 1 - static_cast<int>(at.y)),
+                     blue->color()));
+    EXPECT_TRUE(Near(image.At(kWidth - 3, 3), camera.backgroundColor()));
 }
 
 }  // namespace
