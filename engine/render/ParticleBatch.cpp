@@ -8,6 +8,11 @@ void ParticleBatch::Clear() {
 }
 
 void ParticleBatch::Add(const ParticleSimulation& simulation, Vector3 right, Vector3 up) {
+    // Room for the effect's whole pool at once, so that a growing effect never reallocates
+    // frame after frame as it reaches new peaks.
+    const size_t most = static_cast<size_t>(simulation.settings().maxParticles);
+    vertices_.reserve(vertices_.size() + most * 4);
+    indices_.reserve(indices_.size() + most * 6);
     const Particle* particles = simulation.particles();
     for (int i = 0; i < simulation.particleCount(); ++i) {
         const Particle& p = particles[i];
