@@ -1,7 +1,7 @@
 #include "feedback/KettleAnalyticsHandler.h"
 
 #include "engine/core/Log.h"
-#include "feedback/AnalyticsSdkSeam.h"
+#include "engine/services/Analytics.h"
 
 void KettleAnalyticsHandler::Init() {
     _analyticsManager = GetComponent<TarnGames::AnalyticsManager>();
@@ -18,15 +18,15 @@ void KettleAnalyticsHandler::Init() {
 }
 
 void KettleAnalyticsHandler::OnLevelStart(int startedLevel) {
-    AnalyticsSdkSeam::GameStarted(GetLevelId(startedLevel));
+    engine::Analytics::GameStarted(GetLevelId(startedLevel));
 }
 
 void KettleAnalyticsHandler::OnLevelFailed(int failedLevel) {
-    AnalyticsSdkSeam::GameFinished(false, 0.0f, GetLevelId(failedLevel));
+    engine::Analytics::GameFinished(false, 0.0f, GetLevelId(failedLevel));
 }
 
 void KettleAnalyticsHandler::OnLevelComplete(int completedLevel) {
-    AnalyticsSdkSeam::GameFinished(true, 0.0f, GetLevelId(completedLevel));
+    engine::Analytics::GameFinished(true, 0.0f, GetLevelId(completedLevel));
 }
 
 std::string KettleAnalyticsHandler::GetLevelId(int level) {
