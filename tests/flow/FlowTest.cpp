@@ -41,7 +41,7 @@ TEST_F(FlowTest, FirstRunLoadsTheFirstEntryAndShowsLevelOneAndTheTutorialPanel) 
 }
 
 TEST(FlowStoredLevelTest, AStoredIndexIsLoadedAndShownOneBased) {
-    MiniGame g(4, 2);
+    MiniGame g(4, minigame::StoredLevel(2));
     g.h.Step();
     EXPECT_EQ(g.LoadedEntry(), 2);
     EXPECT_EQ(g.levelLabel->text, "Lv. 3");
@@ -133,7 +133,7 @@ TEST_F(FlowTest, TheProgressRelayMovesTheBarAtOnce) {
 
 TEST(FlowStoredLevelTest, PastTheEndEveryLoadDrawsAnotherEntryFromTwoOn) {
     engine::Random::InitState(3);
-    MiniGame g(5, 5);
+    MiniGame g(5, minigame::StoredLevel(5));
     Recorder rec;
     rec.Attach(g);
     g.StartByPress();

@@ -2,6 +2,7 @@
 // A small main scene for the flow, purse and HUD tests: the services, the HUD's state objects
 // on stand-in texts and toggles, and a catalogue of marker levels. The full scene lives in
 // content/ and is exercised by the scenario tests.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct LevelMarker : engine::Component {
     int entry = -1;
 };
 
+inline std::function<void(engine::PreferenceStore&)> StoredLevel(int index) {
+    return [index](engine::PreferenceStore& p) { p.SetInt("CurrentLevel", index); };
+}
+
 struct MiniGame {
     engine::testing::Harness h;
     std::vector<const engine::Template*> levels;
@@ -49,11 +54,12 @@ struct MiniGame {
     ToggleSeam* haptics = nullptr;
     ConsumableUI* shop[3] = {};
 
-    // Builds the scene; `entries` marker levels make the catalogue; `storedLevel` (when 0 or
-    // more) is in the store before the scene is created. Nothing runs yet.
-    explicit MiniGame(int entries = 4, int storedLevel = -1) {
+    // Builds the scene; `entries` marker levels make the catalogue; `stored` fills the
+    // preference store before the scene is created. Nothing runs yet.
+    explicit MiniGame(int entries = 4,
+                      const std::function<void(engine::PreferenceStore&)>& stored = {}) {
         engine::Scene& s = h.scene();
-        if (storedLevel >= 0) h.prefs().SetInt("CurrentLevel", storedLevel);
+        if (stored) stored(h.prefs());
         for (int i = 0; i < entries; ++i)
             levels.push_back(&s.RegisterTemplate("Level" + std::to_string(i), [i](engine::SceneObject& root) {
                 root.AddComponent<LevelMarker>().entry = i;
