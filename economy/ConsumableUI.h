@@ -4,6 +4,13 @@
 // empty cell under the ghost; the release over an empty player cell places the item, pays,
 // activates it for the player and announces the purchase. A button the purse cannot pay for
 // is dimmed, and a press on it plays the "CantBuy" refusal instead.
+//
+// Only a press that started a drag leads to a purchase: the release after a refused press buys
+// nothing, even when the balance has reached the price meanwhile, since the player was shown
+// neither a ghost nor the free cells.
+//
+// Rays: the ground ray through pointer + _offset; the cell ray through pointer + _offset +
+// 100 pixels up.
 #include "board/ConsumableType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -12,6 +19,9 @@
 #include "ui/UiSeams.h"
 
 class Cell;
+namespace engine {
+class Animator;
+}
 
 class ConsumableUI : public engine::Component {
 public:
@@ -21,6 +31,7 @@ public:
     engine::Ref<engine::SceneObject> _view;         // the button's picture, hidden while dragging
     engine::Vector3 _offset{0, 0, 0};               // screen pixels, added before any ray
     engine::Ref<engine::SceneObject> _inactiveBG;   // the dimming
+    engine::Ref<engine::Animator> _coinsAnim;       // plays the refusal on "CantBuy"
 
     // State.
     engine::Ref<engine::SceneObject> _newConsumableModel;  // the ghost while dragging
@@ -29,6 +40,15 @@ public:
     bool _isDrag = false;
     engine::Ref<TextSeam> text;  // the price label, written by UIController::UpdatePrices
 
+    static constexpr float kCellRayLift = 100;    // pixels
+    static constexpr float kGhostLift = 0.5f;     // world units above the ground
+    static constexpr const char* kCantBuy = "CantBuy";
+
+    // Pointer notifications of the button's element (screen pixels).
+    void OnPointerDown(engine::Vector2 position);
+    void OnDrag(engine::Vector2 position);
+    void OnPointerUp(engine::Vector2 position);
+
     // Takes the price afresh; true when the player's balance covers it.
     bool CheckCoins();
     // The dimming follows every change of the balance (not a change of price).
@@ -36,4 +56,7 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    void EndHighlight();
 };
