@@ -10,6 +10,7 @@
 #include "economy/PriceManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Text.h"
 
 namespace {
 Controller* PlayerAccount() {
@@ -36,7 +37,8 @@ void ConsumableUI::OnCoinsUpdate(int coins) {
     if (_inactiveBG) _inactiveBG->SetActive(coins < _price);
 }
 
-void ConsumableUI::OnPointerDown(engine::Vector2 position) {
+void ConsumableUI::OnPointerDown(const engine::PointerEventData& data) {
+    const engine::Vector2 position = data.position;
     if (_newConsumableModel) return;  // another finger is already dragging from here
     if (!CheckCoins()) {
         if (_coinsAnim) _coinsAnim->SetTrigger(kCantBuy);
@@ -50,7 +52,8 @@ void ConsumableUI::OnPointerDown(engine::Vector2 position) {
         _newConsumableModel = &scene().Instantiate(*_consumable, *ground, engine::Quaternion(1, 0, 0, 0));
 }
 
-void ConsumableUI::OnDrag(engine::Vector2 position) {
+void ConsumableUI::OnDrag(const engine::PointerEventData& data) {
+    const engine::Vector2 position = data.position;
     if (!_isDrag) return;
     if (auto ground = drag_rays::GroundPoint(drag_rays::Aim(position, _offset)))
         if (_newConsumableModel)
@@ -71,7 +74,8 @@ void ConsumableUI::EndHighlight() {
     _chosenCell = nullptr;
 }
 
-void ConsumableUI::OnPointerUp(engine::Vector2 position) {
+void ConsumableUI::OnPointerUp(const engine::PointerEventData& data) {
+    const engine::Vector2 position = data.position;
     if (!_isDrag) return;  // a refused press leads to no purchase
     _isDrag = false;
     if (engine::SceneObject* ghost = _newConsumableModel.get()) scene().Destroy(*ghost);

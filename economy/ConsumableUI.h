@@ -16,14 +16,18 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Types.h"
-#include "ui/UiSeams.h"
+#include "engine/ui/PointerHandlers.h"
 
 class Cell;
 namespace engine {
 class Animator;
+class Text;
 }
 
-class ConsumableUI : public engine::Component {
+class ConsumableUI : public engine::Component,
+                     public engine::IPointerDownHandler,
+                     public engine::IDragHandler,
+                     public engine::IPointerUpHandler {
 public:
     // Designer settings.
     ConsumableType _type = ConsumableType::Null;
@@ -38,16 +42,16 @@ public:
     engine::Ref<Cell> _chosenCell;                         // the highlighted empty cell
     int _price = 0;
     bool _isDrag = false;
-    engine::Ref<TextSeam> text;  // the price label, written by UIController::UpdatePrices
+    engine::Ref<engine::Text> text;  // the price label, written by UIController::UpdatePrices
 
     static constexpr float kCellRayLift = 100;    // pixels
     static constexpr float kGhostLift = 0.5f;     // world units above the ground
     static constexpr const char* kCantBuy = "CantBuy";
 
-    // Pointer notifications of the button's element (screen pixels).
-    void OnPointerDown(engine::Vector2 position);
-    void OnDrag(engine::Vector2 position);
-    void OnPointerUp(engine::Vector2 position);
+    // Pointer notifications of the button's element.
+    void OnPointerDown(const engine::PointerEventData& data) override;
+    void OnDrag(const engine::PointerEventData& data) override;
+    void OnPointerUp(const engine::PointerEventData& data) override;
 
     // Takes the price afresh; true when the player's balance covers it.
     bool CheckCoins();

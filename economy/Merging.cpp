@@ -25,7 +25,8 @@ void Merging::Start() {
     events->FightEnd.Add(this, &Merging::OnFightEnd);
 }
 
-void Merging::OnPointerDown(engine::Vector2 position) {
+void Merging::OnPointerDown(const engine::PointerEventData& data) {
+    const engine::Vector2 position = data.position;
     if (_isFightStarted) return;
     Cell* cell = drag_rays::FindCell(position, drag_rays::kPlayerCell);
     if (!cell) return;
@@ -63,7 +64,8 @@ void Merging::EndHighlight() {
     _choosingCell = nullptr;
 }
 
-void Merging::OnPointerUp(engine::Vector2 position) {
+void Merging::OnPointerUp(const engine::PointerEventData& data) {
+    const engine::Vector2 position = data.position;
     // Only a release that ends a drag counts. After a shot the first cell stays set until the
     // next press and must have no effect: a later press off the grid would otherwise let its
     // release move that cell's item.

@@ -17,10 +17,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Types.h"
+#include "engine/ui/PointerHandlers.h"
 
 class Cell;
 
-class Merging : public engine::Component {
+class Merging : public engine::Component,
+                public engine::IPointerDownHandler,
+                public engine::IPointerUpHandler {
 public:
     static constexpr float kCellRayLift = 50;  // pixels
 
@@ -31,9 +34,9 @@ public:
     bool _isFightStarted = false;
     engine::Vector3 _offset{0, 0, 0};  // screen pixels; designer setting
 
-    // Pointer notifications of the play-area element (screen pixels).
-    void OnPointerDown(engine::Vector2 position);
-    void OnPointerUp(engine::Vector2 position);
+    // Pointer notifications of the play-area element.
+    void OnPointerDown(const engine::PointerEventData& data) override;
+    void OnPointerUp(const engine::PointerEventData& data) override;
 
 protected:
     void Start() override;

@@ -16,7 +16,8 @@ void Shooting::SetBomb(Consumable* bomb, engine::Vector3 offset) {
     _offset = offset;
 }
 
-void Shooting::OnPointerUp(engine::Vector2 position) {
+void Shooting::OnPointerUp(const engine::PointerEventData& data) {
+    const engine::Vector2 position = data.position;
     Consumable* bomb = _bomb.get();
     if (!bomb || !_isFightStarted) return;
     EventManager* events = EventManager::Instance();

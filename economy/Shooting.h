@@ -8,10 +8,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Types.h"
+#include "engine/ui/PointerHandlers.h"
 
 class Consumable;
 
-class Shooting : public engine::Component {
+class Shooting : public engine::Component, public engine::IPointerUpHandler {
 public:
     bool _isFightStarted = false;
     // Handed over by Merging at the fight start; kept after the shot (a used bomb reads none).
@@ -19,7 +20,7 @@ public:
     engine::Vector3 _offset{0, 0, 0};  // the drag's offset, copied from Merging
 
     void SetBomb(Consumable* bomb, engine::Vector3 offset);
-    void OnPointerUp(engine::Vector2 position);
+    void OnPointerUp(const engine::PointerEventData& data) override;
 
 protected:
     void Start() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/services/Haptics.h"
 
 void VibrationManager::OnHapticStateChanged(bool isOn) {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
@@ -17,18 +18,17 @@ void VibrationManager::OnHapticStateChanged(bool isOn) {
 void VibrationManager::Init(bool isOn) { ChangeHapticState(isOn); }
 
 void VibrationManager::ChangeHapticState(bool isOn) {
-    if (haptics_port::Library* library = haptics_port::Current()) library->SetEnabled(isOn);
+    engine::Haptics::SetEnabled(isOn);
 }
 
 void VibrationManager::Haptic(HapticTypes type) {
     if (_isHapticPlayedOnThisFrame) return;
     _isHapticPlayedOnThisFrame = true;
-    if (haptics_port::Library* library = haptics_port::Current()) library->Play(type);
+    engine::Haptics::Play(type);
 }
 
 void VibrationManager::TransientHaptic(float intensity, float sharpness) {
     if (_isHapticPlayedOnThisFrame) return;
     _isHapticPlayedOnThisFrame = true;
-    if (haptics_port::Library* library = haptics_port::Current())
-        library->PlayTransient(intensity, sharpness);
+    engine::Haptics::PlayTransient(intensity, sharpness);
 }

@@ -7,9 +7,9 @@
 // switch off), later ones in that frame are dropped. The scene must hold one VibrationManager,
 // whose after-updates step clears the guard; without it only the first pulse ever plays.
 #include "engine/core/Component.h"
-#include "feedback/HapticsPort.h"
+#include "engine/services/HapticsBackend.h"
 
-using HapticTypes = haptics_port::Preset;
+using HapticTypes = engine::HapticPreset;
 
 class VibrationManager : public engine::Component {
 public:

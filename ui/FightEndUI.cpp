@@ -3,7 +3,7 @@
 #include "board/EventManager.h"
 #include "engine/core/SceneObject.h"
 
-void FightEndUI::OnPointerEnter() {
+void FightEndUI::OnPointerEnter(const engine::PointerEventData& /*data*/) {
     gameObject().SetActive(false);
     EventManager::Instance()->OnFightEnd();
 }

@@ -3,7 +3,7 @@
 #include "board/EventManager.h"
 #include "engine/core/SceneObject.h"
 
-void FightUI::OnPointerEnter() {
+void FightUI::OnPointerEnter(const engine::PointerEventData& /*data*/) {
     gameObject().SetActive(false);
     EventManager::Instance()->OnFightStart();
 }

@@ -3,12 +3,17 @@
 // one and re-aimed for every later one, so repeated updates create no new tweens.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
 #include "ui/IProgressBar.h"
-#include "ui/UiSeams.h"
+
+namespace engine {
+class Slider;
+}
 
 class LevelProgressController : public engine::Component, public IProgressBar {
 public:
-    engine::Ref<SliderSeam> _levelSlider;  // range 0..1, set on the scene
+    engine::Ref<engine::Slider> _levelSlider;  // range 0..1, set on the scene
+    engine::tween::Tween _slideTween;          // inert until the first animated change
 
     static constexpr float kSlideSeconds = 0.5f;
 

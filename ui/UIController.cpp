@@ -10,6 +10,8 @@
 #include "flow/LevelManager.h"
 #include "ui/LevelText.h"
 #include "ui/MainPlayerProgressHandler.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace {
 void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
@@ -26,7 +28,7 @@ void UIController::Awake() {
         _hapticBtn->SetIsOnWithoutNotify(stored == 1);
         _hapticBtn->onValueChanged.Add(this, &UIController::OnHapticBtnClicked);
     }
-    ChangeHapticState(_hapticBtn ? _hapticBtn->isOn : stored == 1);
+    ChangeHapticState(_hapticBtn ? _hapticBtn->isOn() : stored == 1);
 
     EventManager* events = EventManager::Instance();
     events->FightStart.Add(this, &UIController::OnFightStart);

@@ -12,8 +12,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
-#include "ui/UiSeams.h"
 
+namespace engine {
+class Toggle;
+}
 class ConsumableUI;
 class LevelText;
 class MainPlayerProgressHandler;
@@ -29,7 +31,7 @@ public:
     engine::Ref<engine::SceneObject> _levelUpPanel;   // holds the next-level button
     engine::Ref<engine::SceneObject> _gameOverPanel;  // holds the replay button
     engine::Ref<engine::SceneObject> _tutorialPanel;
-    engine::Ref<ToggleSeam> _hapticBtn;
+    engine::Ref<engine::Toggle> _hapticBtn;
     engine::Ref<engine::SceneObject> _hapticOn;   // icon while haptics are on
     engine::Ref<engine::SceneObject> _hapticOff;  // icon while haptics are off
     float _gameOverPopupShowDelay = 0.1f;         // seconds of game time after the loss
