@@ -22,8 +22,8 @@ void BuildGame(engine::Scene& scene, engine::automation::Runner& runner) {
     runner.AddDumpSection([](nlohmann::json& dump) {
         const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
         nlohmann::json p = nlohmann::json::object();
-        for (const auto& [key, value] : prefs.values())
-            std::visit([&](const auto& v) { p[key] = v; }, value);
+        for (const auto& entry : prefs.values())
+            std::visit([&](const auto& v) { p[entry.first] = v; }, entry.second);
         dump["prefs"] = p;
     });
 }

@@ -27,8 +27,8 @@ bool SameSlot(const Component& a, const Component& b, Method method) {
     const size_t slot = (r.ptr - 1) / sizeof(void*);
     void* const* va;
     void* const* vb;
-    std::memcpy(&va, &a, sizeof va);
-    std::memcpy(&vb, &b, sizeof vb);
+    std::memcpy(&va, static_cast<const void*>(&a), sizeof va);  // the vtable pointer itself
+    std::memcpy(&vb, static_cast<const void*>(&b), sizeof vb);
     return va[slot] == vb[slot];
 #else
     (void)a, (void)b, (void)method;

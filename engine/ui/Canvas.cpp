@@ -1,0 +1,120 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Math.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Canvas::Canvas() = default;
+Canvas::~Canvas() = default;  // OnDisable has taken it off the event system's list
+
+void Canvas::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+}
+void Canvas::OnEnable() {
+    EventSystem::Of(scene()).AddCanvas(*this);
+}
+void Canvas::OnDisable() {
+    if (EventSystem* events = scene().FindSystem<EventSystem>()) events->RemoveCanvas(*this);
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) {
+    match_ = math::Clamp01(match);
+}
+
+void Canvas::SetSortingOrder(int order) {
+    sortingOrder_ = order;
+    if (EventSystem* events = scene().FindSystem<EventSystem>(); events && isActiveAndEnabled()) {
+        events->RemoveCanvas(*this);
+        events->AddCanvas(*this);
+    }
+}
+
+float Canvas::scaleFactor() const {
+    const ScreenState& screen = scene().screen();
+    if (reference_.x <= 0 || reference_.y <= 0 || screen.width <= 0 || screen.height <= 0) return 1;
+    const float w = std::log2(static_cast<float>(screen.width) / reference_.x);
+    const float h = std::log2(static_cast<float>(screen.height) / reference_.y);
+    return std::exp2(math::LerpUnclamped(w, h, match_));
+}
+
+Vector2 Canvas::size() const {
+    const ScreenState& screen = scene().screen();
+    return Vector2(static_cast<float>(screen.width), static_cast<float>(screen.height)) /
+           scaleFactor();
+}
+
+void Canvas::Rebuild() {
+    items_.clear();
+    const ScreenState& screen = scene().screen();
+    const float s = scaleFactor();
+    // Written only on change: a write marks every element's transform for recomputation.
+    Transform& t = transform();
+    const Vector3 centre(screen.width * 0.5f, screen.height * 0.5f, 0);
+    if (t.localPosition() != centre) t.SetLocalPosition(centre);
+    if (t.localRotation() != Quaternion(1, 0, 0, 0)) t.SetLocalRotation(Quaternion(1, 0, 0, 0));
+    if (t.localScale() != Vector3(s, s, 1)) t.SetLocalScale({s, s, 1});
+    if (auto* rt = GetComponent<RectTransform>()) rt->SetRootRect(size());
+    if (gameObject().activeInHierarchy()) Walk(gameObject(), nullptr);
+}
+
+void Canvas::Walk(SceneObject& object, const RectTransform* parent) {
+    // One pass over the components finds both the layout and the graphic.
+    RectTransform* rt = nullptr;
+    const Graphic* g = nullptr;
+    for (const auto& c : object.components()) {
+        if (!rt && (rt = dynamic_cast<RectTransform*>(c.get()))) continue;
+        if (!g) g = dynamic_cast<const Graphic*>(c.get());
+        if (rt && g) break;
+    }
+    if (rt && &object != &gameObject()) rt->ApplyWithin(parent);
+    if (g && g->isActiveAndEnabled() && rt) {
+        CanvasDrawItem item;
+        item.graphic = g;
+        item.object = &object;
+        item.color = g->color();
+        item.raycastTarget = g->raycastTarget();
+        const Matrix4& m = object.transform().localToWorldMatrix();
+        const Vector2 axisX(m[0]), axisY(m[1]);
+        const float sx = glm::length(axisX), sy = glm::length(axisY);
+        item.pivot = Vector2(m[3]);
+        item.rotation = std::atan2(axisX.y, axisX.x) * math::kRad2Deg;
+        item.cosRotation = sx > 0 ? axisX.x / sx : 1;
+        item.sinRotation = sx > 0 ? axisX.y / sx : 0;
+        const Rect local = rt->rect();
+        item.rect = {item.pivot.x + local.x * sx, item.pivot.y + local.y * sy, local.width * sx,
+                     local.height * sy};
+        item.scale = std::sqrt(sx * sy);
+        g->Describe(item);
+        items_.push_back(item);
+    }
+    for (size_t i = 0; i < object.children().size(); ++i) {
+        SceneObject& child = *object.children()[i];
+        if (child.activeInHierarchy()) Walk(child, rt);
+    }
+}
+
+void Canvas::ForceUpdateCanvases() {
+    if (Scene* scene = Scene::CurrentOrNull()) EventSystem::Of(*scene).UpdateCanvases();
+}
+
+// --- drawing data ----------------------------------------------------------------------------
+
+bool CanvasDrawItem::Contains(Vector2 p) const {
+    if (sinRotation != 0 || cosRotation != 1) {
+        // Turn the point back by the element's rotation about its pivot.
+        const Vector2 d = p - pivot;
+        p = pivot +
+            Vector2(d.x * cosRotation + d.y * sinRotation, -d.x * sinRotation + d.y * cosRotation);
+    }
+    return p.x >= rect.x && p.y >= rect.y && p.x <= rect.x + rect.width &&
+           p.y <= rect.y + rect.height;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// A screen-space interface root. It scales its content from the reference resolution to the
+// screen: the scale factor blends, on a log scale, between width / reference width (match 0)
+// and height / reference height (match 1). Its own rectangle is the screen in canvas units,
+// pivot at the centre; its object's transform is set by the canvas (keep it a root object), so
+// the world space of its elements is screen pixels.
+//
+// Layout (Rebuild) lays out every active element and lists the active graphics in drawing
+// order: depth first, a parent before its children, siblings in order, so later siblings and
+// children draw over earlier ones. The event system rebuilds every canvas before pointer
+// notifications (step 3 of the frame); the renderer calls EventSystem::UpdateCanvases before
+// drawing. Canvases draw by ascending sortingOrder, equal orders in the order they were enabled.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Types.h"
+#include "engine/ui/CanvasDrawItem.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Canvas : public Component {
+  public:
+    Canvas();
+    ~Canvas() override;
+
+    Vector2 referenceResolution() const { return reference_; }
+    void SetReferenceResolution(Vector2 size) { reference_ = size; }
+    float matchWidthOrHeight() const { return match_; }
+    void SetMatchWidthOrHeight(float match);  // 0..1
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order);
+
+    float scaleFactor() const;  // screen pixels per canvas unit
+    Vector2 size() const;       // the screen in canvas units
+
+    void Rebuild();
+    // The graphics of the last Rebuild, in drawing order.
+    const std::vector<CanvasDrawItem>& items() const { return items_; }
+    // Lays out every canvas of the current scene now.
+    static void ForceUpdateCanvases();
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void Walk(SceneObject& object, const RectTransform* parent);
+
+    Vector2 reference_{1080, 1920};
+    float match_ = 0;
+    int sortingOrder_ = 0;
+    std::vector<CanvasDrawItem> items_;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/RichText.h"
+
+namespace engine {
+
+void Text::SetText(std::string text) {
+    if (text == source_) return;  // counters rewrite the same text often: no reparse
+    source_ = std::move(text);
+    Reparse();
+}
+
+void Text::SetRichText(bool rich) {
+    richText_ = rich;
+    Reparse();
+}
+
+void Text::Reparse() {
+    if (richText_) {
+        RichText::Parse(source_, plain_, runs_);
+        return;
+    }
+    plain_ = source_;
+    runs_.clear();
+    if (!plain_.empty()) runs_.push_back({0, static_cast<uint32_t>(plain_.size())});
+}
+
+void Text::Describe(CanvasDrawItem& item) const {
+    item.kind = CanvasDrawItem::Kind::Text;
+    item.text = plain_;
+    item.runs = runs_;
+    item.fontSize = fontSize_ * item.scale;
+    item.alignment = alignment_;
+    item.wrap = wrap_;
+}
+
+}  // namespace engine

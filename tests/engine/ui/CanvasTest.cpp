@@ -1,0 +1,163 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/math/Math.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace engine::testing {
+namespace {
+
+class CanvasTest : public UiFixture {
+  protected:
+    Rect ScreenRectOf(const char* name) {
+        Canvas::ForceUpdateCanvases();
+        return game.scene().FindObject(name)->GetComponent<RectTransform>()->screenRect();
+    }
+    static void ExpectRect(const Rect& r, Rect expected) {
+        EXPECT_NEAR(r.x, expected.x, 1e-3f);
+        EXPECT_NEAR(r.y, expected.y, 1e-3f);
+        EXPECT_NEAR(r.width, expected.width, 1e-3f);
+        EXPECT_NEAR(r.height, expected.height, 1e-3f);
+    }
+};
+
+TEST_F(CanvasTest, ScalesFromTheReferenceResolutionByWidthOrHeight) {
+    struct Case {
+        int width, height;
+        float match;
+        float scale;
+    };
+    const Case cases[] = {
+        {540, 960, 0, 0.5f},
+        {540, 960, 1, 0.5f},  // the reference's shape: both agree
+        {1080, 960, 0, 1.0f},
+        {1080, 960, 1, 0.5f},                // wider: width or height decides
+        {1080, 960, 0.5f, std::sqrt(0.5f)},  // half way on a log scale
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " match " +
+                     std::to_string(c.match));
+        game.platform().SetScreenSize(c.width, c.height);
+        canvas->SetMatchWidthOrHeight(c.match);
+        game.Step();
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f);
+        EXPECT_NEAR(canvas->size().x * c.scale, c.width, 1e-3f);
+    }
+}
+
+TEST_F(CanvasTest, LaysOutAnchorsPivotsAndSizes) {
+    // A bar stretched across the top, 200 units high, 40 in from each side.
+    SceneObject& bar = Element("Bar", {0, 0}, {0, 0});
+    auto& rt = *bar.GetComponent<RectTransform>();
+    rt.SetAnchors({0, 1}, {1, 1});
+    rt.SetPivot({0.5f, 1});
+    rt.SetSizeDelta({-80, 200});
+    // A corner badge in the bar's bottom-right, its pivot at its own corner.
+    SceneObject& badge = Element("Badge", {-10, 10}, {60, 60}, &bar);
+    auto& b = *badge.GetComponent<RectTransform>();
+    b.SetAnchors({1, 0}, {1, 0});
+    b.SetPivot({1, 0});
+
+    ExpectRect(ScreenRectOf("Bar"), {20, 860, 500, 100});  // pixels: half the units
+    ExpectRect(ScreenRectOf("Badge"), {485, 865, 30, 30});
+
+    // The screen doubles: the layout follows, the units stay.
+    game.platform().SetScreenSize(1080, 1920);
+    game.Step();
+    ExpectRect(ScreenRectOf("Bar"), {40, 1720, 1000, 200});
+    ExpectRect(ScreenRectOf("Badge"), {970, 1730, 60, 60});
+}
+
+TEST_F(CanvasTest, ScaleAndRotationComeFromTheTransformAndDirectMovesAreKept) {
+    SceneObject& arrow = Element("Arrow", {0, 0}, {200, 100});
+    arrow.transform().SetLocalScale({2, 2, 1});
+    ExpectRect(ScreenRectOf("Arrow"), {170, 430, 200, 100});
+
+    arrow.transform().SetLocalEulerAngles({0, 0, 90});
+    ExpectRect(ScreenRectOf("Arrow"), {220, 380, 100, 200});
+    Canvas::ForceUpdateCanvases();
+    const CanvasDrawItem& item = canvas->items().back();
+    EXPECT_NEAR(item.rotation, 90, 1e-3f);
+    EXPECT_TRUE(item.Contains({270, 570}));   // along the turned length
+    EXPECT_FALSE(item.Contains({360, 480}));  // where the unturned one would reach
+
+    // Placed by pixel position, as the radar places its indicator: kept by the next layout.
+    arrow.transform().SetPosition({100, 200, 0});
+    game.Step();
+    EXPECT_EQ(Vector2(arrow.transform().position()), Vector2(100, 200));
+    EXPECT_EQ(arrow.GetComponent<RectTransform>()->anchoredPosition(), Vector2(-340, -560));
+}
+
+TEST_F(CanvasTest, ListsActiveGraphicsInDrawingOrderWithTheirLooks) {
+    SceneObject& panel = Element("Panel", {0, 0}, {800, 800});
+    Element("Back", {0, 0}, {100, 100}, &panel);
+    SceneObject& label = game.scene().CreateObject("Label", &panel.transform());
+    label.AddComponent<RectTransform>().SetSizeDelta({400, 100});
+    auto& text = label.AddComponent<Text>();
+    text.SetText("Lv. <b>3</b>");
+    text.SetFontSize(60);
+    Element("Hidden", {0, 0}, {100, 100}, &panel).SetActive(false);
+    Element("Top", {0, 0}, {100, 100});
+    auto& image = *panel.GetComponent<Image>();
+    image.SetColor(Color::Red());
+    image.SetCornerRadius(24);
+    image.SetType(ImageType::Filled);
+    image.SetFillMethod(ImageFillMethod::Radial360);
+    image.SetFillAmount(1.5f);
+
+    Canvas::ForceUpdateCanvases();
+    std::vector<std::string> order;
+    for (const CanvasDrawItem& item : canvas->items()) order.push_back(item.object->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Panel", "Back", "Label", "Top"}));
+
+    const CanvasDrawItem& p = canvas->items()[0];
+    EXPECT_EQ(p.kind, CanvasDrawItem::Kind::Image);
+    EXPECT_EQ(p.color, Color::Red());
+    EXPECT_FLOAT_EQ(p.cornerRadius, 12);  // pixels
+    EXPECT_EQ(p.fillMethod, ImageFillMethod::Radial360);
+    EXPECT_FLOAT_EQ(p.fillAmount, 1);  // clamped
+    const CanvasDrawItem& t = canvas->items()[2];
+    EXPECT_EQ(t.kind, CanvasDrawItem::Kind::Text);
+    EXPECT_EQ(t.text, "Lv. 3");
+    EXPECT_FLOAT_EQ(t.fontSize, 30);
+    ASSERT_EQ(t.runs.size(), 2u);
+    EXPECT_TRUE(t.runs[1].bold);
+    EXPECT_FALSE(t.raycastTarget);
+}
+
+TEST(RichTextTest, ParsesTheSubsetAndKeepsEverythingElseLiteral) {
+    struct Case {
+        const char* source;
+        const char* plain;
+        std::vector<TextRun> runs;
+    };
+    const Color red = Color::Hex(0xFF0000);
+    const Case cases[] = {
+        {"plain", "plain", {{0, 5}}},
+        {"", "", {}},
+        {"a<b>b</b>c", "abc", {{0, 1}, {1, 1, true}, {2, 1}}},
+        {"<color=#ff0000>red</color>", "red", {{0, 3, false, true, red}}},
+        {"<size=50>big <b>bold</b></size>",
+         "big bold",
+         {{0, 4, false, false, {}, 50}, {4, 4, true, false, {}, 50}}},
+        {"<b><b>x</b>y</b>z", "xyz", {{0, 2, true}, {2, 1}}},
+        {"open <b>to the end", "open to the end", {{0, 5}, {5, 10, true}}},
+        {"</b>stray", "</b>stray", {{0, 9}}},
+        {"<i>no</i> <color=red>x</color>", "<i>no</i> <color=red>x</color>", {{0, 30}}},
+        {"a < b > c", "a < b > c", {{0, 9}}},
+        {"<size=0>x</size>", "<size=0>x</size>", {{0, 16}}},
+        {"<b></b>", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        std::string plain;
+        std::vector<TextRun> runs;
+        RichText::Parse(c.source, plain, runs);
+        EXPECT_EQ(plain, c.plain);
+        EXPECT_EQ(runs, c.runs);
+    }
+}
+
+}  // namespace
+}  // namespace engine::testing

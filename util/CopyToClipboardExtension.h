@@ -1,0 +1,12 @@
+#pragma once
+#include <string_view>
+
+class CopyToClipboardExtension {
+  public:
+    // Puts the text on the system clipboard (through SDL). Without a display (no video
+    // subsystem running, as in headless runs) nothing is copied and an info line says so.
+    // False when nothing was copied.
+    static bool CopyToClipboard(std::string_view s);
+
+    CopyToClipboardExtension() = delete;
+};
