@@ -25,8 +25,12 @@ int PriceManager::PurchasedCount(ConsumableType type) const {
 }
 
 void PriceManager::Start() {
-    EventManager::Instance()->BuyConsumable.Add(this, &PriceManager::BuyConsumable);
-    LevelManager::Instance()->LevelLoad.Add(this, &PriceManager::Reset);
+    // Both services are always in the main scene; a board without the level flow (the board's
+    // own tests) keeps the base prices.
+    if (EventManager* events = EventManager::Instance())
+        events->BuyConsumable.Add(this, &PriceManager::BuyConsumable);
+    if (LevelManager* levels = LevelManager::Instance())
+        levels->LevelLoad.Add(this, &PriceManager::Reset);
     RefreshLabels();
 }
 

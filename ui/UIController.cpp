@@ -30,9 +30,10 @@ void UIController::Awake() {
     }
     ChangeHapticState(_hapticBtn ? _hapticBtn->isOn() : stored == 1);
 
-    EventManager* events = EventManager::Instance();
-    events->FightStart.Add(this, &UIController::OnFightStart);
-    events->FightEnd.Add(this, &UIController::OnFightEnd);
+    if (EventManager* events = EventManager::Instance()) {
+        events->FightStart.Add(this, &UIController::OnFightStart);
+        events->FightEnd.Add(this, &UIController::OnFightEnd);
+    }
     if (LevelManager* levels = LevelManager::Instance())
         levels->LevelLoad.Add(this, &UIController::LevelStart);
 }

@@ -40,15 +40,15 @@ TEST_F(PurseTest, EachPurchaseRaisesOnlyItsOwnTypesPriceByItsStep) {
 
 TEST_F(PurseTest, LabelsFollowEveryPurchaseAndALevelLoadBringsBackBasePricesAndStartBalance) {
     Buy(ConsumableType::Tools, 2);
-    EXPECT_EQ(g.shop[2]->text->text, "230");
-    EXPECT_EQ(g.shop[0]->text->text, "130");
+    EXPECT_EQ(g.shop[2]->text->text(), "230");
+    EXPECT_EQ(g.shop[0]->text->text(), "130");
     g.player->SpendCoins(100);
-    EXPECT_EQ(g.coins->text, "30");
+    EXPECT_EQ(g.coins->text(), "30");
 
     g.levelManager->LoadLevel(0);  // a replay
-    EXPECT_EQ(g.shop[2]->text->text, "80");
+    EXPECT_EQ(g.shop[2]->text->text(), "80");
     EXPECT_EQ(g.player->GetCoinCount(), 130);
-    EXPECT_EQ(g.coins->text, "130");
+    EXPECT_EQ(g.coins->text(), "130");
 }
 
 TEST(PurseStartTest, TheStartBalanceIsTheScenesValueAndShowsOnTheCounterFromCreation) {
@@ -57,7 +57,7 @@ TEST(PurseStartTest, TheStartBalanceIsTheScenesValueAndShowsOnTheCounterFromCrea
     g.prices->CoinsAtAtart = 250;
     g.levelManager->LoadLevel(0);
     EXPECT_EQ(g.player->GetCoinCount(), 250);
-    EXPECT_EQ(g.coins->text, "250");
+    EXPECT_EQ(g.coins->text(), "250");
     EXPECT_EQ(g.prices->GetPrice(ConsumableType::Home), 130);
 }
 

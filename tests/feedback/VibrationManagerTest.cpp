@@ -2,42 +2,40 @@
 
 #include <vector>
 
+#include "engine/services/Haptics.h"
+#include "engine/services/RecordingHaptics.h"
 #include "feedback/VibrationManager.h"
 #include "tests/support/Harness.h"
 
 namespace {
 
-struct Library : haptics_port::Library {
-    bool enabled = false;
-    std::vector<haptics_port::Preset> played;  // what the device would feel
-    void SetEnabled(bool on) override { enabled = on; }
-    void Play(haptics_port::Preset preset) override {
-        if (enabled) played.push_back(preset);
-    }
-    void PlayTransient(float, float) override {}
-};
+using engine::HapticPreset;
 
 class VibrationManagerTest : public ::testing::Test {
 protected:
     engine::testing::Harness h;
-    Library library;
+    engine::RecordingHaptics device;
     void SetUp() override {
-        haptics_port::Plug(&library);
+        engine::Haptics::SetBackend(&device);
         h.scene().CreateObject("Vibration").AddComponent<VibrationManager>();
         h.Step();
         VibrationManager::Init(true);
     }
-    void TearDown() override { haptics_port::Plug(nullptr); }
+    void TearDown() override { engine::Haptics::SetBackend(nullptr); }
+    std::vector<HapticPreset> Felt() const {
+        std::vector<HapticPreset> out;
+        for (const auto& pulse : device.pulses()) out.push_back(pulse.preset);
+        return out;
+    }
 };
 
 TEST_F(VibrationManagerTest, OnlyTheFirstPulseOfAFramePlays) {
-    VibrationManager::Haptic(HapticTypes::MediumImpact);
+    VibrationManager::Haptic(HapticPreset::MediumImpact);
     VibrationManager::OnStep();
-    EXPECT_EQ(library.played, (std::vector{haptics_port::Preset::MediumImpact}));
+    EXPECT_EQ(Felt(), (std::vector{HapticPreset::MediumImpact}));
     h.Step();
     VibrationManager::OnStep();
-    EXPECT_EQ(library.played.size(), 2u);
-    EXPECT_EQ(library.played.back(), haptics_port::Preset::LightImpact);
+    EXPECT_EQ(Felt(), (std::vector{HapticPreset::MediumImpact, HapticPreset::LightImpact}));
 }
 
 TEST_F(VibrationManagerTest, SwitchingOffStoresZeroAndSilencesUntilSwitchedOnAgain) {
@@ -48,7 +46,7 @@ TEST_F(VibrationManagerTest, SwitchingOffStoresZeroAndSilencesUntilSwitchedOnAga
     VibrationManager::OnHapticStateChanged(true);
     EXPECT_EQ(h.prefs().GetInt(VibrationManager::IsVibrationOn, -1), 1);
     VibrationManager::OnHitTree();
-    EXPECT_EQ(library.played, (std::vector{haptics_port::Preset::RigidImpact}));
+    EXPECT_EQ(Felt(), (std::vector{HapticPreset::RigidImpact}));
 }
 
 TEST_F(VibrationManagerTest, APulseAskedForWhileOffStillUsesUpTheFrame) {
@@ -56,12 +54,12 @@ TEST_F(VibrationManagerTest, APulseAskedForWhileOffStillUsesUpTheFrame) {
     VibrationManager::OnConsumeAxe();
     VibrationManager::Init(true);
     VibrationManager::OnConsumeAxe();
-    EXPECT_TRUE(library.played.empty());
+    EXPECT_TRUE(Felt().empty());
 }
 
 TEST_F(VibrationManagerTest, InitSwitchesTheLibraryWithoutTouchingTheStore) {
     VibrationManager::Init(false);
-    EXPECT_FALSE(library.enabled);
+    EXPECT_FALSE(engine::Haptics::enabled());
     EXPECT_FALSE(h.prefs().HasKey(VibrationManager::IsVibrationOn));
 }
 

@@ -34,7 +34,7 @@ TEST_F(FlowTest, FirstRunLoadsTheFirstEntryAndShowsLevelOneAndTheTutorialPanel) 
     g.h.Step();
     EXPECT_EQ(g.levelManager->CurrentLevelIndex(), 0);
     EXPECT_EQ(g.LoadedEntry(), 0);
-    EXPECT_EQ(g.levelLabel->text, "Lv. 1");
+    EXPECT_EQ(g.levelLabel->text(), "Lv. 1");
     EXPECT_TRUE(Shown(g.ui->_tutorialPanel));
     EXPECT_FALSE(g.game->IsGameStarted());
     EXPECT_EQ(engine::Time::targetFrameRate(), 60);
@@ -44,7 +44,7 @@ TEST(FlowStoredLevelTest, AStoredIndexIsLoadedAndShownOneBased) {
     MiniGame g(4, minigame::StoredLevel(2));
     g.h.Step();
     EXPECT_EQ(g.LoadedEntry(), 2);
-    EXPECT_EQ(g.levelLabel->text, "Lv. 3");
+    EXPECT_EQ(g.levelLabel->text(), "Lv. 3");
 }
 
 TEST_F(FlowTest, TheGameStartsInTheFirstFrameAboveThirtyWithThePointerHeld) {
@@ -98,7 +98,7 @@ TEST_F(FlowTest, TheNextLevelButtonLoadsTheNextEntryAndStartsItAtOnce) {
     EXPECT_FALSE(Shown(g.ui->_levelUpPanel));
     EXPECT_TRUE(g.game->IsGameStarted());
     EXPECT_EQ(g.levelManager->CurrentLevelIndex(), 1);
-    EXPECT_EQ(g.levelLabel->text, "Lv. 2");
+    EXPECT_EQ(g.levelLabel->text(), "Lv. 2");
     g.h.Step();  // the old level goes at the end of the frame
     EXPECT_EQ(g.LoadedEntry(), 1);
     EXPECT_EQ(g.LevelsUnderContainer(), 1u);
@@ -128,7 +128,7 @@ TEST_F(FlowTest, ALossShowsTheGameOverPanelAfterTheDelayKeepsTheStoreAndReplayRe
 TEST_F(FlowTest, TheProgressRelayMovesTheBarAtOnce) {
     g.h.Step();
     g.detector->TestProgressEvent();
-    EXPECT_FLOAT_EQ(g.slider->value, 0.5f);
+    EXPECT_FLOAT_EQ(g.slider->value(), 0.5f);
 }
 
 TEST(FlowStoredLevelTest, PastTheEndEveryLoadDrawsAnotherEntryFromTwoOn) {
@@ -154,7 +154,7 @@ TEST(FlowStoredLevelTest, PastTheEndEveryLoadDrawsAnotherEntryFromTwoOn) {
         previous = entry;
     }
     EXPECT_EQ(g.levelManager->CurrentLevelIndex(), 11);
-    EXPECT_EQ(g.levelLabel->text, "Lv. 12");
+    EXPECT_EQ(g.levelLabel->text(), "Lv. 12");
 }
 
 }  // namespace

@@ -24,6 +24,9 @@
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
 #include "ui/UIController.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace minigame {
 
@@ -48,10 +51,10 @@ struct MiniGame {
     GameManager* game = nullptr;
     UIController* ui = nullptr;
     engine::SceneObject* container = nullptr;
-    TextSeam* levelLabel = nullptr;
-    TextSeam* coins = nullptr;
-    SliderSeam* slider = nullptr;
-    ToggleSeam* haptics = nullptr;
+    engine::Text* levelLabel = nullptr;
+    engine::Text* coins = nullptr;
+    engine::Slider* slider = nullptr;
+    engine::Toggle* haptics = nullptr;
     ConsumableUI* shop[3] = {};
 
     // Builds the scene; `entries` marker levels make the catalogue; `stored` fills the
@@ -89,18 +92,18 @@ struct MiniGame {
         auto& scores = s.CreateObject("Scores", &hud.transform()).AddComponent<ScoreGroupUIController>();
         engine::SceneObject& coinObject = s.CreateObject("Coins", &scores.transform());
         auto& counter = coinObject.AddComponent<ScoreUIController>();
-        coins = &coinObject.AddComponent<TextSeam>();
+        coins = &coinObject.AddComponent<engine::Text>();
         counter._scoreText = coins;
         scores._scoreUIControllers.emplace_back(&counter);
 
         ui = &hud.AddComponent<UIController>();
         engine::SceneObject& label = s.CreateObject("Level", &hud.transform());
-        levelLabel = &label.AddComponent<TextSeam>();
+        levelLabel = &label.AddComponent<engine::Text>();
         auto& levelText = label.AddComponent<LevelText>();
         levelText._levelText = levelLabel;
         ui->_levelText = &levelText;
         engine::SceneObject& bar = s.CreateObject("Progress", &hud.transform());
-        slider = &bar.AddComponent<SliderSeam>();
+        slider = &bar.AddComponent<engine::Slider>();
         auto& progress = bar.AddComponent<LevelProgressController>();
         progress._levelSlider = slider;
         auto& handler = bar.AddComponent<MainPlayerProgressHandler>();
@@ -113,7 +116,7 @@ struct MiniGame {
         ui->_endFight = &Hidden("EndFight", hud);
         ui->_hapticOn = &s.CreateObject("HapticOn", &hud.transform());
         ui->_hapticOff = &s.CreateObject("HapticOff", &hud.transform());
-        haptics = &s.CreateObject("Haptics", &hud.transform()).AddComponent<ToggleSeam>();
+        haptics = &s.CreateObject("Haptics", &hud.transform()).AddComponent<engine::Toggle>();
         ui->_hapticBtn = haptics;
         engine::SceneObject& bar2 = s.CreateObject("Shop", &hud.transform());
         ui->_creatingButtons = &bar2;
@@ -123,7 +126,7 @@ struct MiniGame {
             engine::SceneObject& b = s.CreateObject("Button" + std::to_string(i), &bar2.transform());
             shop[i] = &b.AddComponent<ConsumableUI>();
             shop[i]->_type = types[i];
-            shop[i]->text = &b.AddComponent<TextSeam>();
+            shop[i]->text = &b.AddComponent<engine::Text>();
             shop[i]->_inactiveBG = &Hidden("Dim", b);
         }
         ui->_homeUI = shop[0];

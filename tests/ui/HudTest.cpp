@@ -2,7 +2,8 @@
 // the fight controls and the panels.
 #include <gtest/gtest.h>
 
-#include "feedback/HapticsPort.h"
+#include "engine/services/Haptics.h"
+#include "engine/services/RecordingHaptics.h"
 #include "tests/flow/MiniGame.h"
 
 namespace {
@@ -12,13 +13,13 @@ using minigame::MiniGame;
 TEST(LevelTextTest, ShowsLvAndTheNumberInPlainDecimal) {
     engine::testing::Harness h;
     engine::SceneObject& o = h.scene().CreateObject("Label");
-    auto& text = o.AddComponent<TextSeam>();
+    auto& text = o.AddComponent<engine::Text>();
     auto& label = o.AddComponent<LevelText>();
     label._levelText = &text;
     const std::pair<int, const char*> cases[] = {{1, "Lv. 1"}, {10, "Lv. 10"}, {1234, "Lv. 1234"}};
     for (const auto& [n, shown] : cases) {
         label.SetLevelIndex(n);
-        EXPECT_EQ(text.text, shown);
+        EXPECT_EQ(text.text(), shown);
     }
 }
 
@@ -30,7 +31,7 @@ protected:
         engine::SceneObject& o = h.scene().CreateObject(name, &group->transform());
         auto& c = o.AddComponent<ScoreUIController>();
         c.type = type;
-        c._scoreText = &o.AddComponent<TextSeam>();
+        c._scoreText = &o.AddComponent<engine::Text>();
         c._imageTransform = &h.scene().CreateObject("Icon", &o.transform());
         return &c;
     }
@@ -48,9 +49,9 @@ TEST_F(ScoreGroupTest, TheFirstCounterOfAKindWinsAndAMissingKindChangesNothing) 
 
     group->SetScoreText(ScoreType::Coin, "42");
     group->SetScoreText(ScoreType::Gem, "7");
-    EXPECT_EQ(first->text(), "42");
-    EXPECT_EQ(second->text(), "");
-    EXPECT_EQ(wood->text(), "");
+    EXPECT_EQ(first->_scoreText->text(), "42");
+    EXPECT_EQ(second->_scoreText->text(), "");
+    EXPECT_EQ(wood->_scoreText->text(), "");
     EXPECT_EQ(group->GetScoreTransform(ScoreType::Coin), first->ImageTransform());
     EXPECT_EQ(group->GetScoreTransform(ScoreType::Heart), nullptr);
 }
@@ -66,9 +67,9 @@ TEST(ProgressHandlerTest, UsesTheDefaultBarOnlyWhenItsOwnFlagIsOn) {
             a.SetActive(defaultActive);
             engine::SceneObject& b = s.CreateObject("Multi", &root.transform());
             auto& da = a.AddComponent<LevelProgressController>();
-            da._levelSlider = &a.AddComponent<SliderSeam>();
+            da._levelSlider = &a.AddComponent<engine::Slider>();
             auto& mb = b.AddComponent<LevelProgressController>();
-            mb._levelSlider = &b.AddComponent<SliderSeam>();
+            mb._levelSlider = &b.AddComponent<engine::Slider>();
             auto& handler = root.AddComponent<MainPlayerProgressHandler>();
             handler._defaultProgressController = &da;
             handler._multiplayerProgressController = &mb;
@@ -83,22 +84,12 @@ TEST(ProgressHandlerTest, UsesTheDefaultBarOnlyWhenItsOwnFlagIsOn) {
     }
 }
 
-// Records what reaches the haptics library.
-struct RecordingLibrary : haptics_port::Library {
-    bool enabled = false;
-    int pulses = 0;
-    void SetEnabled(bool on) override { enabled = on; }
-    void Play(haptics_port::Preset preset) override {
-        if (enabled && preset == haptics_port::Preset::MediumImpact) ++pulses;
-    }
-    void PlayTransient(float, float) override {}
-};
-
 class HapticsToggleTest : public ::testing::Test {
 protected:
-    RecordingLibrary library;
-    void SetUp() override { haptics_port::Plug(&library); }
-    void TearDown() override { haptics_port::Plug(nullptr); }
+    engine::RecordingHaptics library;
+    void SetUp() override { engine::Haptics::SetBackend(&library); }
+    void TearDown() override { engine::Haptics::SetBackend(nullptr); }
+    size_t Pulses() const { return library.pulses().size(); }
     static std::function<void(engine::PreferenceStore&)> Stored(int value) {
         return [value](engine::PreferenceStore& p) {
             if (value >= 0) p.SetInt("IsVibrationOn", value);
@@ -113,12 +104,12 @@ TEST_F(HapticsToggleTest, TheStoredChoiceSetsTheToggleAndIsWrittenBackAsOneOrZer
     } cases[] = {{-1, true}, {1, true}, {0, false}, {7, false}};
     for (const Case& c : cases) {
         MiniGame g(1, Stored(c.stored));
-        EXPECT_EQ(g.haptics->isOn, c.on) << c.stored;
+        EXPECT_EQ(g.haptics->isOn(), c.on) << c.stored;
         EXPECT_EQ(g.ui->_hapticOn->activeSelf(), c.on) << c.stored;
         EXPECT_EQ(g.ui->_hapticOff->activeSelf(), !c.on) << c.stored;
         EXPECT_EQ(g.h.prefs().GetInt("IsVibrationOn", -1), c.on ? 1 : 0) << c.stored;
-        EXPECT_EQ(library.enabled, c.on) << c.stored;
-        EXPECT_EQ(library.pulses, 0) << "no pulse at start";
+        EXPECT_EQ(engine::Haptics::enabled(), c.on) << c.stored;
+        EXPECT_EQ(Pulses(), 0u) << "no pulse at start";
     }
 }
 
@@ -128,12 +119,12 @@ TEST_F(HapticsToggleTest, FlippingStoresTheChoiceAndConfirmsOnlyWhenSwitchedOn) 
     g.haptics->SetIsOn(true);
     EXPECT_EQ(g.h.prefs().GetInt("IsVibrationOn"), 1);
     EXPECT_TRUE(g.ui->_hapticOn->activeSelf());
-    EXPECT_EQ(library.pulses, 1);
+    EXPECT_EQ(Pulses(), 1u);
     g.h.Step();
     g.haptics->SetIsOn(false);
     EXPECT_EQ(g.h.prefs().GetInt("IsVibrationOn"), 0);
     EXPECT_TRUE(g.ui->_hapticOff->activeSelf());
-    EXPECT_EQ(library.pulses, 1);
+    EXPECT_EQ(Pulses(), 1u);
 }
 
 class HudControlsTest : public ::testing::Test {
