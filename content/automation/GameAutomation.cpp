@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -49,6 +50,8 @@ const char* TypeName(ConsumableType type) {
 // The centre of an element on screen; none while it is hidden.
 std::optional<Vector2> Centre(const SceneObject* element) {
     if (!element || !element->activeInHierarchy()) return std::nullopt;
+    // An element shown since the last frame's layout has not been placed yet.
+    engine::Canvas::ForceUpdateCanvases();
     const auto* rect = element->GetComponent<engine::RectTransform>();
     if (!rect) return std::nullopt;
     const engine::Rect r = rect->screenRect();

@@ -2,6 +2,7 @@
 // The HUD laid over the board: level label and progress bar, coin counter, haptics toggle,
 // tutorial banner, the shop bar with its three buttons, the fight and end-fight zones, the
 // level-up and game-over panels, and the play-area element that carries the drag input.
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
 class ConsumableUI;

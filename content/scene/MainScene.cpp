@@ -14,6 +14,7 @@
 #include "flow/LevelDataProvider.h"
 #include "flow/LevelLoader.h"
 #include "flow/LevelManager.h"
+#include "engine/render/VirtualCamera.h"
 
 namespace content {
 namespace {
