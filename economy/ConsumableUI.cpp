@@ -49,7 +49,8 @@ void ConsumableUI::OnPointerDown(const engine::PointerEventData& data) {
     if (LevelGrids* grids = LevelGrids::Instance()) grids->EmptyHighlighter();
     if (!_consumable) return;
     if (auto ground = drag_rays::GroundPoint(drag_rays::Aim(position, _offset)))
-        _newConsumableModel = &scene().Instantiate(*_consumable, *ground, engine::Quaternion(1, 0, 0, 0));
+        _newConsumableModel =
+            &scene().Instantiate(*_consumable, *ground, engine::Quaternion(1, 0, 0, 0));
 }
 
 void ConsumableUI::OnDrag(const engine::PointerEventData& data) {
@@ -57,9 +58,10 @@ void ConsumableUI::OnDrag(const engine::PointerEventData& data) {
     if (!_isDrag) return;
     if (auto ground = drag_rays::GroundPoint(drag_rays::Aim(position, _offset)))
         if (_newConsumableModel)
-            _newConsumableModel->transform().SetPosition(*ground + engine::Vector3(0, kGhostLift, 0));
-    Cell* found =
-        drag_rays::FindCell(drag_rays::Aim(position, _offset, kCellRayLift), drag_rays::kPlayerCell);
+            _newConsumableModel->transform().SetPosition(*ground +
+                                                         engine::Vector3(0, kGhostLift, 0));
+    Cell* found = drag_rays::FindCell(drag_rays::Aim(position, _offset, kCellRayLift),
+                                      drag_rays::kPlayerCell);
     if (!found) {
         EndHighlight();
     } else if (found != _chosenCell.get() && !found->GetConsumable()) {
@@ -84,8 +86,8 @@ void ConsumableUI::OnPointerUp(const engine::PointerEventData& data) {
     if (LevelGrids* grids = LevelGrids::Instance()) grids->EmptyHighlighterEnd();
     EndHighlight();
 
-    Cell* cell =
-        drag_rays::FindCell(drag_rays::Aim(position, _offset, kCellRayLift), drag_rays::kPlayerCell);
+    Cell* cell = drag_rays::FindCell(drag_rays::Aim(position, _offset, kCellRayLift),
+                                     drag_rays::kPlayerCell);
     if (!cell || !CheckCoins()) return;
     Consumable* item = cell->CreateConsumable(_type);
     if (!item) return;  // occupied or burning: nothing is paid

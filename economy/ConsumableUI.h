@@ -22,13 +22,13 @@ class Cell;
 namespace engine {
 class Animator;
 class Text;
-}
+}  // namespace engine
 
 class ConsumableUI : public engine::Component,
                      public engine::IPointerDownHandler,
                      public engine::IDragHandler,
                      public engine::IPointerUpHandler {
-public:
+  public:
     // Designer settings.
     ConsumableType _type = ConsumableType::Null;
     const engine::Template* _consumable = nullptr;  // the ghost model
@@ -44,8 +44,8 @@ public:
     bool _isDrag = false;
     engine::Ref<engine::Text> text;  // the price label, written by UIController::UpdatePrices
 
-    static constexpr float kCellRayLift = 100;    // pixels
-    static constexpr float kGhostLift = 0.5f;     // world units above the ground
+    static constexpr float kCellRayLift = 100;  // pixels
+    static constexpr float kGhostLift = 0.5f;   // world units above the ground
     static constexpr const char* kCantBuy = "CantBuy";
 
     // Pointer notifications of the button's element.
@@ -58,9 +58,9 @@ public:
     // The dimming follows every change of the balance (not a change of price).
     void OnCoinsUpdate(int coins);
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     void EndHighlight();
 };

@@ -9,6 +9,7 @@ void HomeAtStart::Start() {
     Cell* cell = GetComponent<Cell>();
     if (!cell) return;
     cell->CreateConsumable(ConsumableType::Home);
-    if (Consumable* home = cell->GetConsumable()) home->Activate(Controllers::Instance()->_player.get());
+    if (Consumable* home = cell->GetConsumable())
+        home->Activate(Controllers::Instance()->_player.get());
     EventManager::Instance()->OnBuyConsumable(ConsumableType::Home);
 }

@@ -5,6 +5,6 @@
 #include "engine/core/Component.h"
 
 class HomeAtStart : public engine::Component {
-protected:
+  protected:
     void Start() override;
 };

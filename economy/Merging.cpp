@@ -77,8 +77,8 @@ void Merging::OnPointerUp(const engine::PointerEventData& data) {
     if (_isFightStarted) return;  // the release is a shot, Shooting's
 
     Consumable* item = first ? first->GetConsumable() : nullptr;
-    Cell* second =
-        drag_rays::FindCell(drag_rays::Aim(position, _offset, kCellRayLift), drag_rays::kPlayerCell);
+    Cell* second = drag_rays::FindCell(drag_rays::Aim(position, _offset, kCellRayLift),
+                                       drag_rays::kPlayerCell);
     // The move ends wherever it is released: a bomb hides the fight zone even off the grid, so
     // the zone never stays up with nothing carried (where any item dragged into it would be
     // handed to the shot).
@@ -130,4 +130,6 @@ void Merging::OnFightStart() {
             shooting->SetBomb(_firstChosenCell->GetConsumable(), _offset);
 }
 
-void Merging::OnFightEnd() { _isFightStarted = false; }
+void Merging::OnFightEnd() {
+    _isFightStarted = false;
+}

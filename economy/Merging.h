@@ -24,7 +24,7 @@ class Cell;
 class Merging : public engine::Component,
                 public engine::IPointerDownHandler,
                 public engine::IPointerUpHandler {
-public:
+  public:
     static constexpr float kCellRayLift = 50;  // pixels
 
     engine::Ref<Cell> _firstChosenCell;   // the cell whose item is dragged
@@ -38,12 +38,12 @@ public:
     void OnPointerDown(const engine::PointerEventData& data) override;
     void OnPointerUp(const engine::PointerEventData& data) override;
 
-protected:
+  protected:
     void Start() override;
     // Moves the dragged item with the pointer and keeps the highlight under it.
     void Update() override;
 
-private:
+  private:
     void CheckMerge();
     void OnFightStart();
     void OnFightEnd();

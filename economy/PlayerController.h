@@ -4,13 +4,13 @@
 #include "board/Controller.h"
 
 class PlayerController : public Controller {
-protected:
+  protected:
     // Replaces the base creation step: reset (which notifies), bind the reset to every level
     // load, notify once more.
     void Awake() override;
     // Raises CoinsUpdate, then writes the balance into the HUD's coin counter.
     void UpdateCoinCount() override;
 
-private:
+  private:
     void OnLevelLoad() { Reset(); }
 };

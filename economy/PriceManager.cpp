@@ -6,20 +6,28 @@
 
 int PriceManager::GetPrice(ConsumableType type) const {
     switch (type) {
-        case ConsumableType::Home: return _homePrice + _homeInflation * _purchasedHomesCount;
-        case ConsumableType::Bomb: return _bombPrice + _bombInflation * _purchasedBombsCount;
-        case ConsumableType::Tools: return _toolsPrice + _toolsInflation * _purchasedToolsCount;
-        case ConsumableType::Null: break;
+        case ConsumableType::Home:
+            return _homePrice + _homeInflation * _purchasedHomesCount;
+        case ConsumableType::Bomb:
+            return _bombPrice + _bombInflation * _purchasedBombsCount;
+        case ConsumableType::Tools:
+            return _toolsPrice + _toolsInflation * _purchasedToolsCount;
+        case ConsumableType::Null:
+            break;
     }
     return 0;
 }
 
 int PriceManager::PurchasedCount(ConsumableType type) const {
     switch (type) {
-        case ConsumableType::Home: return _purchasedHomesCount;
-        case ConsumableType::Bomb: return _purchasedBombsCount;
-        case ConsumableType::Tools: return _purchasedToolsCount;
-        case ConsumableType::Null: break;
+        case ConsumableType::Home:
+            return _purchasedHomesCount;
+        case ConsumableType::Bomb:
+            return _purchasedBombsCount;
+        case ConsumableType::Tools:
+            return _purchasedToolsCount;
+        case ConsumableType::Null:
+            break;
     }
     return 0;
 }
@@ -36,10 +44,17 @@ void PriceManager::Start() {
 
 void PriceManager::BuyConsumable(ConsumableType type) {
     switch (type) {
-        case ConsumableType::Home: ++_purchasedHomesCount; break;
-        case ConsumableType::Bomb: ++_purchasedBombsCount; break;
-        case ConsumableType::Tools: ++_purchasedToolsCount; break;
-        case ConsumableType::Null: break;
+        case ConsumableType::Home:
+            ++_purchasedHomesCount;
+            break;
+        case ConsumableType::Bomb:
+            ++_purchasedBombsCount;
+            break;
+        case ConsumableType::Tools:
+            ++_purchasedToolsCount;
+            break;
+        case ConsumableType::Null:
+            break;
     }
     RefreshLabels();
 }

@@ -11,7 +11,7 @@
 #include "board/Singleton.h"
 
 class PriceManager : public Singleton<PriceManager> {
-public:
+  public:
     // The balance every account starts with, at creation and at every level load; the one
     // value here that the designer may change on the scene.
     int32_t CoinsAtAtart = 130;
@@ -23,10 +23,10 @@ public:
 
     int PurchasedCount(ConsumableType type) const;
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     void BuyConsumable(ConsumableType type);
     static void RefreshLabels();
 

@@ -21,8 +21,8 @@ void Shooting::OnPointerUp(const engine::PointerEventData& data) {
     Consumable* bomb = _bomb.get();
     if (!bomb || !_isFightStarted) return;
     EventManager* events = EventManager::Instance();
-    if (Cell* target = drag_rays::FindCell(drag_rays::Aim(position, _offset),
-                                           drag_rays::kOpponentCell)) {
+    if (Cell* target =
+            drag_rays::FindCell(drag_rays::Aim(position, _offset), drag_rays::kOpponentCell)) {
         target->Destroy(bomb->Level);
         events->OnFightEnd();
         bomb->OnUse();

@@ -13,7 +13,7 @@
 class Consumable;
 
 class Shooting : public engine::Component, public engine::IPointerUpHandler {
-public:
+  public:
     bool _isFightStarted = false;
     // Handed over by Merging at the fight start; kept after the shot (a used bomb reads none).
     engine::Ref<Consumable> _bomb;
@@ -22,10 +22,10 @@ public:
     void SetBomb(Consumable* bomb, engine::Vector3 offset);
     void OnPointerUp(const engine::PointerEventData& data) override;
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     void OnFightStart() { _isFightStarted = true; }
     void OnFightEnd() { _isFightStarted = false; }
 };

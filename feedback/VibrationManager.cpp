@@ -15,7 +15,9 @@ void VibrationManager::OnHapticStateChanged(bool isOn) {
     ChangeHapticState(isOn);
 }
 
-void VibrationManager::Init(bool isOn) { ChangeHapticState(isOn); }
+void VibrationManager::Init(bool isOn) {
+    ChangeHapticState(isOn);
+}
 
 void VibrationManager::ChangeHapticState(bool isOn) {
     engine::Haptics::SetEnabled(isOn);

@@ -12,7 +12,7 @@
 using HapticTypes = engine::HapticPreset;
 
 class VibrationManager : public engine::Component {
-public:
+  public:
     static constexpr const char* IsVibrationOn = "IsVibrationOn";
 
     // Stores the choice (1 or 0), then switches the library.
@@ -31,10 +31,10 @@ public:
 
     static bool hapticPlayedOnThisFrame() { return _isHapticPlayedOnThisFrame; }
 
-protected:
+  protected:
     void LateUpdate() override { _isHapticPlayedOnThisFrame = false; }
 
-private:
+  private:
     static void ChangeHapticState(bool isOn);
     static void TransientHaptic(float intensity, float sharpness);
     // True from a pulse's start to the end of the frame's updates.

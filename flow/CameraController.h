@@ -10,7 +10,7 @@ class VirtualCamera;
 }
 
 class CameraController : public Singleton<CameraController> {
-public:
+  public:
     static constexpr int kFightPriority = 11;
     static constexpr int kBackPriority = 9;
 
@@ -18,9 +18,9 @@ public:
 
     void Back();
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     void Fight();
 };

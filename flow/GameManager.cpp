@@ -31,7 +31,9 @@ void GameManager::Update() {
     }
 }
 
-int GameManager::CurrentIndex() const { return _levelManager->CurrentLevelIndex(); }
+int GameManager::CurrentIndex() const {
+    return _levelManager->CurrentLevelIndex();
+}
 
 void GameManager::OnGameStart() {
     _isGameStarted = true;

@@ -18,7 +18,7 @@ class LevelManager;
 class UIController;
 
 class GameManager : public Singleton<GameManager> {
-public:
+  public:
     // Each carries the zero-based index of the level concerned.
     engine::Event<int> LevelStartEvent;
     engine::Event<int> LevelFailEvent;
@@ -35,12 +35,12 @@ public:
 
     bool IsGameStarted() const { return _isGameStarted; }
 
-protected:
+  protected:
     void Start() override;
     // The first-press check; the component switches itself off once it fired.
     void Update() override;
 
-private:
+  private:
     void OnLoadNextLevel();
     void OnReplay();
     void OnLevelProgressUpdate(float completeRatio);

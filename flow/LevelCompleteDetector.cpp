@@ -22,6 +22,12 @@ void LevelCompleteDetector::OnLevelFailed() {
     if (GameStarted()) LevelFailedEvent.Raise();
 }
 
-void LevelCompleteDetector::TestFailEvent() { LevelFailedEvent.Raise(); }
-void LevelCompleteDetector::TestCompleteEvent() { LevelCompletedEvent.Raise(); }
-void LevelCompleteDetector::TestProgressEvent() { LevelProgressUpdateEvent.Raise(0.5f); }
+void LevelCompleteDetector::TestFailEvent() {
+    LevelFailedEvent.Raise();
+}
+void LevelCompleteDetector::TestCompleteEvent() {
+    LevelCompletedEvent.Raise();
+}
+void LevelCompleteDetector::TestProgressEvent() {
+    LevelProgressUpdateEvent.Raise(0.5f);
+}

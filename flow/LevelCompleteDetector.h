@@ -8,7 +8,7 @@
 class GameManager;
 
 class LevelCompleteDetector : public Singleton<LevelCompleteDetector> {
-public:
+  public:
     engine::Event<float> LevelProgressUpdateEvent;  // progress of the level, 0..1
     engine::Event<> LevelCompletedEvent;
     engine::Event<> LevelFailedEvent;
@@ -21,10 +21,10 @@ public:
     void TestCompleteEvent();
     void TestProgressEvent();  // 0.5
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void OnLevelComplete();
     void OnLevelFailed();
     bool GameStarted() const;

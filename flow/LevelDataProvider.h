@@ -10,7 +10,7 @@
 using ReorderableLevelData = std::vector<LevelData>;
 
 class LevelDataProvider : public engine::Component {
-public:
+  public:
     ReorderableLevelData _levelData;
     // When 0 or more, every request gets this entry (to play one level over and over).
     int _fixedLevelIndex = -1;

@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 
 class LevelLoader : public engine::Component {
-public:
+  public:
     // The object under which levels are instantiated; set on the scene.
     engine::Ref<engine::SceneObject> _levelContainer;
 

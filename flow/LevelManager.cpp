@@ -30,8 +30,8 @@ void LevelManager::Awake() {
 
 void LevelManager::LoadLevel(int levelIndex) {
     DeleteOldLevelAssets();
-    _levelDataTemplate = _levelDataProvider ? _levelDataProvider->GetLevelData(levelIndex)
-                                            : LevelData{};
+    _levelDataTemplate =
+        _levelDataProvider ? _levelDataProvider->GetLevelData(levelIndex) : LevelData{};
     if (_levelLoader) _levelLoader->LoadLevel(_levelDataTemplate.levelTemplate);
     LevelLoad.Raise();
 }
@@ -41,7 +41,9 @@ void LevelManager::LoadNextLevel() {
     LoadLevel(_currentLevelIndex);
 }
 
-void LevelManager::LoadCurrentLevel() { LoadLevel(_currentLevelIndex); }
+void LevelManager::LoadCurrentLevel() {
+    LoadLevel(_currentLevelIndex);
+}
 
 void LevelManager::DeleteOldLevelAssets() {
     if (_levelLoader) _levelLoader->UnloadCurrentLevel();
@@ -61,6 +63,10 @@ void LevelManager::OnLevelCompleted() {
     LevelUpEvent.Raise(next);
 }
 
-void LevelManager::OnLevelProgressUpdate(float ratio) { LevelProgressUpdateEvent.Raise(ratio); }
+void LevelManager::OnLevelProgressUpdate(float ratio) {
+    LevelProgressUpdateEvent.Raise(ratio);
+}
 
-void LevelManager::OnLevelFailed() { LevelFailedEvent.Raise(); }
+void LevelManager::OnLevelFailed() {
+    LevelFailedEvent.Raise();
+}

@@ -17,7 +17,7 @@ class LevelDataProvider;
 class LevelLoader;
 
 class LevelManager : public Singleton<LevelManager> {
-public:
+  public:
     static constexpr const char* CurrentLevelKey = "CurrentLevel";
 
     engine::Event<int> LevelUpEvent;  // the win was stored; carries the next level's index
@@ -41,10 +41,10 @@ public:
     void LoadCurrentLevel();
     int GetCurrentLevel() const { return _currentLevelIndex + 1; }  // one-based, as shown
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void DeleteOldLevelAssets();
     void OnLevelCompleted();
     void OnLevelProgressUpdate(float ratio);

@@ -5,6 +5,6 @@
 #include "engine/ui/PointerHandlers.h"
 
 class FightUI : public engine::Component, public engine::IPointerEnterHandler {
-public:
+  public:
     void OnPointerEnter(const engine::PointerEventData& data) override;
 };

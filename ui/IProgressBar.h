@@ -1,7 +1,7 @@
 #pragma once
 // A progress bar as the HUD drives it; progress is a fraction, 0 empty, 1 full.
 class IProgressBar {
-public:
+  public:
     virtual ~IProgressBar() = default;
     virtual void Reset() = 0;
     virtual float GetProgress() const = 0;

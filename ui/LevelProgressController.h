@@ -11,7 +11,7 @@ class Slider;
 }
 
 class LevelProgressController : public engine::Component, public IProgressBar {
-public:
+  public:
     engine::Ref<engine::Slider> _levelSlider;  // range 0..1, set on the scene
     engine::tween::Tween _slideTween;          // inert until the first animated change
 

@@ -8,7 +8,7 @@ class Text;
 }
 
 class LevelText : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Text> _levelText;
 
     // `levelIndex` is the number shown (index + 1), in decimal without grouping.

@@ -8,7 +8,7 @@
 class LevelProgressController;
 
 class MainPlayerProgressHandler : public engine::Component, public IProgressBar {
-public:
+  public:
     engine::Ref<LevelProgressController> _defaultProgressController;
     engine::Ref<LevelProgressController> _multiplayerProgressController;
     engine::Ref<LevelProgressController> _currentProgressController;  // chosen on creation
@@ -17,6 +17,6 @@ public:
     float GetProgress() const override;
     void SetProgress(float progress, bool isWithAnimation) override;
 
-protected:
+  protected:
     void Awake() override;
 };

@@ -11,7 +11,7 @@
 class ScoreUIController;
 
 class ScoreGroupUIController : public Singleton<ScoreGroupUIController> {
-public:
+  public:
     std::vector<engine::Ref<ScoreUIController>> _scoreUIControllers;
 
     // Shows `scoreText` on the first counter of that kind and pulses it; nothing without one.
@@ -22,6 +22,6 @@ public:
     // hierarchy order.
     void CollectScoreUIs();
 
-private:
+  private:
     ScoreUIController* Find(ScoreType scoreType) const;
 };

@@ -23,11 +23,12 @@ void ScoreUIController::Animate() {
         return;
     }
     engine::Transform& number = _scoreText->transform();
-    _scaleTween = engine::tween::TweenSystem::Of(scene())
-                      .To<engine::Vector3>([&number] { return number.localScale(); },
-                                           [&number](engine::Vector3 s) { number.SetLocalScale(s); },
-                                           TargetScale, kPulseHalfSeconds, &_scoreText->gameObject())
-                      .SetEase(Ease::OutQuad)
-                      .SetLoops(2, LoopType::Yoyo)
-                      .SetAutoKill(false);
+    _scaleTween =
+        engine::tween::TweenSystem::Of(scene())
+            .To<engine::Vector3>([&number] { return number.localScale(); },
+                                 [&number](engine::Vector3 s) { number.SetLocalScale(s); },
+                                 TargetScale, kPulseHalfSeconds, &_scoreText->gameObject())
+            .SetEase(Ease::OutQuad)
+            .SetLoops(2, LoopType::Yoyo)
+            .SetAutoKill(false);
 }

@@ -15,7 +15,7 @@ class Text;
 }
 
 class ScoreUIController : public engine::Component {
-public:
+  public:
     engine::Vector3 InitialScale{1, 1, 1};             // a replayed pulse starts here
     engine::Vector3 TargetScale{1.25f, 1.25f, 1.25f};  // the top of the pulse
     ScoreType type = ScoreType::Coin;
@@ -29,6 +29,6 @@ public:
     void SetText(const std::string& scoreText);
     engine::Transform* ImageTransform() const;
 
-private:
+  private:
     void Animate();
 };

@@ -6,12 +6,12 @@
 #include "economy/ConsumableUI.h"
 #include "economy/PriceManager.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "feedback/VibrationManager.h"
 #include "flow/LevelManager.h"
 #include "ui/LevelText.h"
 #include "ui/MainPlayerProgressHandler.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 
 namespace {
 void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
@@ -23,7 +23,8 @@ void UIController::Awake() {
     Singleton<UIController>::Awake();
     // Set before the listener is attached, so that it does not count as a flip. Any value
     // but 1 counts as off, and is written back as 0 below.
-    const int stored = engine::PreferenceStore::Current().GetInt(VibrationManager::IsVibrationOn, 1);
+    const int stored =
+        engine::PreferenceStore::Current().GetInt(VibrationManager::IsVibrationOn, 1);
     if (_hapticBtn) {
         _hapticBtn->SetIsOnWithoutNotify(stored == 1);
         _hapticBtn->onValueChanged.Add(this, &UIController::OnHapticBtnClicked);
@@ -68,8 +69,12 @@ void UIController::UpdatePrices() {
             button->text->SetText(std::to_string(prices->GetPrice(label.type)));
 }
 
-void UIController::ShowFight() { Show(_fight, true); }
-void UIController::HideFight() { Show(_fight, false); }
+void UIController::ShowFight() {
+    Show(_fight, true);
+}
+void UIController::HideFight() {
+    Show(_fight, false);
+}
 
 void UIController::OnFightStart() {
     Show(_creatingButtons, false);
@@ -113,8 +118,12 @@ void UIController::OnReplayBtnClick() {
     ReplayBtnClickedEvent.Raise();
 }
 
-void UIController::ShowTutorial() { Show(_tutorialPanel, true); }
-void UIController::HideTutorial() { Show(_tutorialPanel, false); }
+void UIController::ShowTutorial() {
+    Show(_tutorialPanel, true);
+}
+void UIController::HideTutorial() {
+    Show(_tutorialPanel, false);
+}
 
 void UIController::SetLevelProgress(float progress) {
     if (_levelProgressController) _levelProgressController->SetProgress(progress, false);

@@ -21,7 +21,7 @@ class LevelText;
 class MainPlayerProgressHandler;
 
 class UIController : public Singleton<UIController> {
-public:
+  public:
     engine::Event<> ReplayBtnClickedEvent;
     engine::Event<> NextLevelBtnClickedEvent;
 
@@ -54,10 +54,10 @@ public:
     void HideFight();
     void UpdatePrices();
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void LevelStart();
     void OnFightStart();
     void OnFightEnd();

@@ -110,7 +110,8 @@ std::optional<Vector2> ResolveCell(const MainScene& s, bool player, int index, G
     const float steps[] = {0, -0.5f, 0.5f, -1, 1};
     for (float dz : steps)
         for (float dx : steps) {
-            const Vector3 screen = camera->WorldToScreenPoint(centre + Vector3(dx * half.x, 0, dz * half.z));
+            const Vector3 screen =
+                camera->WorldToScreenPoint(centre + Vector3(dx * half.x, 0, dz * half.z));
             if (screen.z <= 0) continue;
             const Vector2 aimed(screen.x, screen.y);
             if (drag_rays::FindCell(aimed, tag) == cell) return aimed - shift;
@@ -125,9 +126,9 @@ bool ParseIndex(std::string_view text, int& out) {
 
 json Item(const Consumable* item) {
     if (!item) return nullptr;
-    return {{"type", TypeName(item->Type)},       {"level", item->Level},
-            {"destroyed", item->_isDestroyed},    {"shielded", item->_isShielded},
-            {"burning", item->_isFired},          {"active", item->_isActive}};
+    return {{"type", TypeName(item->Type)},    {"level", item->Level},
+            {"destroyed", item->_isDestroyed}, {"shielded", item->_isShielded},
+            {"burning", item->_isFired},       {"active", item->_isActive}};
 }
 
 json Cells(const std::vector<engine::Ref<Cell>>& cells) {
@@ -143,17 +144,22 @@ json Cells(const std::vector<engine::Ref<Cell>>& cells) {
     return out;
 }
 
-bool Shown(const engine::Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
+bool Shown(const engine::Ref<SceneObject>& o) {
+    return o && o->activeInHierarchy();
+}
 
-std::string TextOf(const engine::Text* text) { return text ? text->plainText() : std::string(); }
+std::string TextOf(const engine::Text* text) {
+    return text ? text->plainText() : std::string();
+}
 
 json Hud(const MainScene& s) {
     const UIController& ui = *s.hud.ui;
     json buttons = json::object();
     for (const ConsumableUI* shop : s.hud.shop) {
-        buttons[TypeName(shop->_type)] = {{"shown", shop->gameObject().activeSelf()},
-                                          {"dimmed", shop->_inactiveBG && shop->_inactiveBG->activeSelf()},
-                                          {"label", TextOf(shop->text.get())}};
+        buttons[TypeName(shop->_type)] = {
+            {"shown", shop->gameObject().activeSelf()},
+            {"dimmed", shop->_inactiveBG && shop->_inactiveBG->activeSelf()},
+            {"label", TextOf(shop->text.get())}};
     }
     std::string coins;
     if (const auto& counters = s.hud.scores->_scoreUIControllers; !counters.empty() && counters[0])
@@ -205,7 +211,8 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
                 return ResolveCell(*s, player, index, gesture);
             }
         for (const ConsumableUI* shop : s->hud.shop)
-            if (n == std::string("shop:") + TypeName(shop->_type)) return Centre(&shop->gameObject());
+            if (n == std::string("shop:") + TypeName(shop->_type))
+                return Centre(&shop->gameObject());
         if (n == "zone:fight") return Centre(s->hud.fightZone);
         if (n == "zone:endFight") return Centre(s->hud.endFightZone);
         if (n == "button:next") return Centre(&s->hud.nextButton->gameObject());

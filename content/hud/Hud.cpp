@@ -37,16 +37,21 @@ constexpr float kTop = 1, kBottom = 0, kLeft = 0, kRight = 1, kMid = 0.5f;
 
 // "Lv. 1" over a slim progress bar.
 void BuildLevelGroup(SceneObject& hud, UIController& ui) {
-    SceneObject& group = Element(hud, "LevelGroup", {kMid, kTop}, {0, -36}, {460, 160}, {kMid, kTop});
-    SceneObject& labelBox = Element(group, "LevelLabel", {kMid, kTop}, {0, 0}, {460, 96}, {kMid, kTop});
-    Label(labelBox, "LevelShadow", "Lv. 1", 76, palette::kShadow).transform().SetLocalPosition({3, -4, 0});
+    SceneObject& group =
+        Element(hud, "LevelGroup", {kMid, kTop}, {0, -36}, {460, 160}, {kMid, kTop});
+    SceneObject& labelBox =
+        Element(group, "LevelLabel", {kMid, kTop}, {0, 0}, {460, 96}, {kMid, kTop});
+    Label(labelBox, "LevelShadow", "Lv. 1", 76, palette::kShadow)
+        .transform()
+        .SetLocalPosition({3, -4, 0});
     engine::Text& label = Label(labelBox, "LevelText", "Lv. 1", 76, Color::White());
     label.SetRichText(false);
     auto& levelText = labelBox.AddComponent<LevelText>();
     levelText._levelText = &label;
     ui._levelText = &levelText;
 
-    SceneObject& bar = Element(group, "LevelProgress", {kMid, kBottom}, {0, 22}, {380, 34}, {kMid, kBottom});
+    SceneObject& bar =
+        Element(group, "LevelProgress", {kMid, kBottom}, {0, 22}, {380, 34}, {kMid, kBottom});
     Paint(bar, palette::kShadow, 17);
     SceneObject& fillArea = Stretched(bar, "FillArea", {0, 0}, {1, 1}, 5);
     SceneObject& fill = Stretched(fillArea, "Fill");
@@ -64,12 +69,15 @@ void BuildLevelGroup(SceneObject& hud, UIController& ui) {
 }
 
 ScoreGroupUIController& BuildCoinCounter(SceneObject& hud) {
-    SceneObject& counter = Element(hud, "Coins", {kLeft, kTop}, {36, -44}, {330, 112}, {kLeft, kTop});
+    SceneObject& counter =
+        Element(hud, "Coins", {kLeft, kTop}, {36, -44}, {330, 112}, {kLeft, kTop});
     Paint(counter, palette::kShadow, 56);
     SceneObject& icon = Element(counter, "CoinIcon", {kLeft, kMid}, {58, 0}, {92, 92});
     CoinIcon(icon, 92);
-    SceneObject& number = Element(counter, "CoinNumber", {kLeft, kMid}, {116, 0}, {200, 100}, {kLeft, kMid});
-    engine::Text& text = Label(number, "CoinText", "130", 62, Color::White(), TextAnchor::MiddleLeft);
+    SceneObject& number =
+        Element(counter, "CoinNumber", {kLeft, kMid}, {116, 0}, {200, 100}, {kLeft, kMid});
+    engine::Text& text =
+        Label(number, "CoinText", "130", 62, Color::White(), TextAnchor::MiddleLeft);
     text.SetRichText(false);
     text.SetFontSize(62);
     auto& scores = counter.AddComponent<ScoreGroupUIController>();
@@ -82,7 +90,8 @@ ScoreGroupUIController& BuildCoinCounter(SceneObject& hud) {
 }
 
 engine::Toggle& BuildHapticsToggle(SceneObject& hud, UIController& ui) {
-    SceneObject& button = Element(hud, "HapticsToggle", {kRight, kTop}, {-40, -40}, {120, 120}, {kRight, kTop});
+    SceneObject& button =
+        Element(hud, "HapticsToggle", {kRight, kTop}, {-40, -40}, {120, 120}, {kRight, kTop});
     Paint(button, palette::kCard, 60, true);
     SceneObject& on = Stretched(button, "HapticOn");
     VibrationIcon(on, 120, true);
@@ -96,7 +105,8 @@ engine::Toggle& BuildHapticsToggle(SceneObject& hud, UIController& ui) {
 }
 
 void BuildTutorialPanel(SceneObject& hud, UIController& ui) {
-    SceneObject& panel = Element(hud, "TutorialPanel", {kMid, kTop}, {0, -218}, {960, 84}, {kMid, kTop});
+    SceneObject& panel =
+        Element(hud, "TutorialPanel", {kMid, kTop}, {0, -218}, {960, 84}, {kMid, kTop});
     Paint(panel, palette::kShadow, 42);
     Label(panel, "TutorialText", "Buy, merge equal items, then carry a bomb to the enemy!", 36,
           Color::White(), TextAnchor::MiddleCenter, false);
@@ -113,12 +123,15 @@ ConsumableUI& BuildShopButton(SceneObject& bar, const char* name, float x, Consu
     Paint(view, tint, 84);
     icon(view, 150);
 
-    SceneObject& price = Element(button, "Price", {kMid, kBottom}, {0, 22}, {230, 72}, {kMid, kBottom});
+    SceneObject& price =
+        Element(button, "Price", {kMid, kBottom}, {0, 22}, {230, 72}, {kMid, kBottom});
     Paint(price, palette::kInk, 36);
     SceneObject& coin = Element(price, "PriceCoin", {kLeft, kMid}, {40, 0}, {48, 48});
     CoinIcon(coin, 48);
-    SceneObject& number = Element(price, "PriceNumber", {kLeft, kMid}, {76, 0}, {140, 70}, {kLeft, kMid});
-    engine::Text& label = Label(number, "PriceText", "0", 48, Color::White(), TextAnchor::MiddleLeft);
+    SceneObject& number =
+        Element(price, "PriceNumber", {kLeft, kMid}, {76, 0}, {140, 70}, {kLeft, kMid});
+    engine::Text& label =
+        Label(number, "PriceText", "0", 48, Color::White(), TextAnchor::MiddleLeft);
     label.SetRichText(false);
     // The refusal: the price shakes and swells.
     auto& refusal = price.AddComponent<engine::Animator>();
@@ -143,8 +156,10 @@ ConsumableUI& BuildShopButton(SceneObject& bar, const char* name, float x, Consu
     return shop;
 }
 
-SceneObject& BuildShopBar(SceneObject& hud, HudRefs& refs, const engine::Template* const ghosts[3]) {
-    SceneObject& bar = Element(hud, "ShopBar", {kMid, kBottom}, {0, 24}, {1040, 320}, {kMid, kBottom});
+SceneObject& BuildShopBar(SceneObject& hud, HudRefs& refs,
+                          const engine::Template* const ghosts[3]) {
+    SceneObject& bar =
+        Element(hud, "ShopBar", {kMid, kBottom}, {0, 24}, {1040, 320}, {kMid, kBottom});
     Paint(bar, palette::kShadow, 60);
     refs.shop[0] = &BuildShopButton(bar, "ShopHome", -340, ConsumableType::Home, palette::kHome,
                                     &HomeIcon, ghosts[0]);
@@ -175,7 +190,8 @@ SceneObject& BuildFightZone(SceneObject& hud) {
 
 // Over the shop bar's place while the fight is on: sliding back here calls the attack off.
 SceneObject& BuildEndFightZone(SceneObject& hud) {
-    SceneObject& zone = Element(hud, "EndFightZone", {kMid, kBottom}, {0, 24}, {1040, 300}, {kMid, kBottom});
+    SceneObject& zone =
+        Element(hud, "EndFightZone", {kMid, kBottom}, {0, 24}, {1040, 300}, {kMid, kBottom});
     Paint(zone, Color{0.18f, 0.24f, 0.36f, 0.55f}, 60, true);
     Label(zone, "EndFightText", "Drag here to cancel", 56, Color::White());
     zone.AddComponent<FightEndUI>();
@@ -189,18 +205,22 @@ engine::Button& BuildPanel(SceneObject& hud, const char* name, const char* title
                            Color buttonColor, SceneObject*& panelOut) {
     SceneObject& panel = Stretched(hud, name);
     Paint(panel, Color{0.05f, 0.07f, 0.12f, 0.58f}, 0, true);  // holds presses off the board
-    SceneObject& card = Element(panel, std::string(name) + "Card", {kMid, kMid}, {0, 40}, {860, 720});
+    SceneObject& card =
+        Element(panel, std::string(name) + "Card", {kMid, kMid}, {0, 40}, {860, 720});
     Paint(card, palette::kCard, 64);
     SceneObject& ribbon = Element(card, "Ribbon", {kMid, kTop}, {0, 0}, {860, 200}, {kMid, kTop});
     Paint(ribbon, titleColor, 64);
-    SceneObject& ribbonBase = Element(ribbon, "RibbonBase", {kMid, kBottom}, {0, 0}, {860, 64}, {kMid, kBottom});
+    SceneObject& ribbonBase =
+        Element(ribbon, "RibbonBase", {kMid, kBottom}, {0, 0}, {860, 64}, {kMid, kBottom});
     Paint(ribbonBase, titleColor, 0);
     Label(ribbon, "Title", title, 84, Color::White());
     SceneObject& lineBox = Element(card, "LineBox", {kMid, kMid}, {0, 40}, {780, 160});
     Label(lineBox, "Line", line, 46, palette::kInk, TextAnchor::MiddleCenter, false).SetWrap(true);
-    SceneObject& button = Element(card, buttonName, {kMid, kBottom}, {0, 70}, {560, 160}, {kMid, kBottom});
+    SceneObject& button =
+        Element(card, buttonName, {kMid, kBottom}, {0, 70}, {560, 160}, {kMid, kBottom});
     Paint(button, buttonColor, 80, true);
-    SceneObject& buttonShade = Element(button, "Shade", {kMid, kBottom}, {0, 0}, {560, 24}, {kMid, kBottom});
+    SceneObject& buttonShade =
+        Element(button, "Shade", {kMid, kBottom}, {0, 0}, {560, 24}, {kMid, kBottom});
     Paint(buttonShade, Color{0, 0, 0, 0.12f}, 12);
     Label(button, "Label", buttonText, 66, Color::White());
     panel.SetActive(false);

@@ -11,8 +11,8 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
 
-SceneObject& Element(SceneObject& parent, const std::string& name, Vector2 anchor,
-                     Vector2 position, Vector2 size, Vector2 pivot) {
+SceneObject& Element(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
+                     Vector2 size, Vector2 pivot) {
     SceneObject& o = parent.scene().CreateObject(name, &parent.transform());
     auto& rect = o.AddComponent<engine::RectTransform>();
     rect.SetAnchors(anchor, anchor);
@@ -63,51 +63,69 @@ SceneObject& Shape(SceneObject& parent, const std::string& name, Vector2 positio
 void CoinIcon(SceneObject& parent, float s) {
     Shape(parent, "CoinRim", {0, 0}, {s, s}, palette::kCoinDark, s / 2);
     Shape(parent, "CoinFace", {0, s * 0.04f}, {s * 0.84f, s * 0.84f}, palette::kCoin, s * 0.42f);
-    Shape(parent, "CoinMark", {0, s * 0.04f}, {s * 0.18f, s * 0.46f}, palette::kCoinDark, s * 0.09f);
+    Shape(parent, "CoinMark", {0, s * 0.04f}, {s * 0.18f, s * 0.46f}, palette::kCoinDark,
+          s * 0.09f);
 }
 
 void HomeIcon(SceneObject& parent, float s) {
     // The roof is a turned square whose lower half the walls cover.
-    Shape(parent, "Roof", {0, s * 0.08f}, {s * 0.62f, s * 0.62f}, Color::Hex(0xC0392B), s * 0.06f, 45);
+    Shape(parent, "Roof", {0, s * 0.08f}, {s * 0.62f, s * 0.62f}, Color::Hex(0xC0392B), s * 0.06f,
+          45);
     Shape(parent, "Walls", {0, -s * 0.16f}, {s * 0.66f, s * 0.5f}, Color::Hex(0xFFF1D6), s * 0.05f);
     Shape(parent, "Door", {0, -s * 0.26f}, {s * 0.18f, s * 0.3f}, Color::Hex(0x8E5B3A), s * 0.05f);
-    Shape(parent, "Window", {s * 0.2f, -s * 0.1f}, {s * 0.13f, s * 0.13f}, Color::Hex(0x74B9FF), s * 0.02f);
+    Shape(parent, "Window", {s * 0.2f, -s * 0.1f}, {s * 0.13f, s * 0.13f}, Color::Hex(0x74B9FF),
+          s * 0.02f);
 }
 
 void BombIcon(SceneObject& parent, float s) {
-    Shape(parent, "Fuse", {s * 0.2f, s * 0.28f}, {s * 0.08f, s * 0.3f}, Color::Hex(0x8E6E53), s * 0.04f, -35);
-    Shape(parent, "Spark", {s * 0.3f, s * 0.4f}, {s * 0.18f, s * 0.18f}, Color::Hex(0xFFD32A), s * 0.09f);
-    Shape(parent, "Cap", {s * 0.1f, s * 0.16f}, {s * 0.22f, s * 0.16f}, Color::Hex(0x57606F), s * 0.04f, -35);
-    Shape(parent, "Body", {-s * 0.04f, -s * 0.06f}, {s * 0.62f, s * 0.62f}, Color::Hex(0x2F3542), s * 0.31f);
-    Shape(parent, "Shine", {-s * 0.16f, s * 0.06f}, {s * 0.14f, s * 0.14f}, Color{1, 1, 1, 0.55f}, s * 0.07f);
+    Shape(parent, "Fuse", {s * 0.2f, s * 0.28f}, {s * 0.08f, s * 0.3f}, Color::Hex(0x8E6E53),
+          s * 0.04f, -35);
+    Shape(parent, "Spark", {s * 0.3f, s * 0.4f}, {s * 0.18f, s * 0.18f}, Color::Hex(0xFFD32A),
+          s * 0.09f);
+    Shape(parent, "Cap", {s * 0.1f, s * 0.16f}, {s * 0.22f, s * 0.16f}, Color::Hex(0x57606F),
+          s * 0.04f, -35);
+    Shape(parent, "Body", {-s * 0.04f, -s * 0.06f}, {s * 0.62f, s * 0.62f}, Color::Hex(0x2F3542),
+          s * 0.31f);
+    Shape(parent, "Shine", {-s * 0.16f, s * 0.06f}, {s * 0.14f, s * 0.14f}, Color{1, 1, 1, 0.55f},
+          s * 0.07f);
 }
 
 void ToolsIcon(SceneObject& parent, float s) {
     // A hammer over a wrench.
-    Shape(parent, "WrenchHandle", {s * 0.02f, -s * 0.02f}, {s * 0.14f, s * 0.72f}, Color::Hex(0xA4B0BE), s * 0.07f, 45);
-    Shape(parent, "WrenchHead", {-s * 0.24f, s * 0.24f}, {s * 0.3f, s * 0.3f}, Color::Hex(0xA4B0BE), s * 0.15f);
-    Shape(parent, "WrenchJaw", {-s * 0.31f, s * 0.31f}, {s * 0.14f, s * 0.14f}, Color::Hex(0xFFFDF7), s * 0.02f, 45);
-    Shape(parent, "HammerHandle", {0, -s * 0.04f}, {s * 0.12f, s * 0.7f}, Color::Hex(0x9C6B43), s * 0.05f, -45);
-    Shape(parent, "HammerHead", {s * 0.18f, s * 0.16f}, {s * 0.42f, s * 0.2f}, Color::Hex(0x57606F), s * 0.05f, -45);
+    Shape(parent, "WrenchHandle", {s * 0.02f, -s * 0.02f}, {s * 0.14f, s * 0.72f},
+          Color::Hex(0xA4B0BE), s * 0.07f, 45);
+    Shape(parent, "WrenchHead", {-s * 0.24f, s * 0.24f}, {s * 0.3f, s * 0.3f}, Color::Hex(0xA4B0BE),
+          s * 0.15f);
+    Shape(parent, "WrenchJaw", {-s * 0.31f, s * 0.31f}, {s * 0.14f, s * 0.14f},
+          Color::Hex(0xFFFDF7), s * 0.02f, 45);
+    Shape(parent, "HammerHandle", {0, -s * 0.04f}, {s * 0.12f, s * 0.7f}, Color::Hex(0x9C6B43),
+          s * 0.05f, -45);
+    Shape(parent, "HammerHead", {s * 0.18f, s * 0.16f}, {s * 0.42f, s * 0.2f}, Color::Hex(0x57606F),
+          s * 0.05f, -45);
 }
 
 void VibrationIcon(SceneObject& parent, float s, bool on) {
     const Color ink = on ? palette::kInk : palette::kMuted;
     Shape(parent, "Phone", {0, 0}, {s * 0.4f, s * 0.64f}, ink, s * 0.08f);
-    Shape(parent, "Screen", {0, s * 0.02f}, {s * 0.28f, s * 0.46f}, Color::Hex(0xDFE4EA), s * 0.03f);
+    Shape(parent, "Screen", {0, s * 0.02f}, {s * 0.28f, s * 0.46f}, Color::Hex(0xDFE4EA),
+          s * 0.03f);
     if (on) {
         for (float side : {-1.0f, 1.0f}) {
             Shape(parent, "WaveInner", {side * s * 0.3f, 0}, {s * 0.06f, s * 0.3f}, ink, s * 0.03f);
-            Shape(parent, "WaveOuter", {side * s * 0.41f, 0}, {s * 0.06f, s * 0.44f}, ink, s * 0.03f);
+            Shape(parent, "WaveOuter", {side * s * 0.41f, 0}, {s * 0.06f, s * 0.44f}, ink,
+                  s * 0.03f);
         }
     } else {
-        Shape(parent, "Slash", {0, 0}, {s * 0.09f, s * 0.86f}, Color::Hex(0xEE5253), s * 0.045f, 45);
+        Shape(parent, "Slash", {0, 0}, {s * 0.09f, s * 0.86f}, Color::Hex(0xEE5253), s * 0.045f,
+              45);
     }
 }
 
 void ChevronUp(SceneObject& parent, Vector2 position, float s, Color color) {
-    Shape(parent, "ChevronLeft", {position.x - s * 0.2f, position.y}, {s * 0.56f, s * 0.16f}, color, s * 0.08f, 40);
-    Shape(parent, "ChevronRight", {position.x + s * 0.2f, position.y}, {s * 0.56f, s * 0.16f}, color, s * 0.08f, -40);
+    Shape(parent, "ChevronLeft", {position.x - s * 0.2f, position.y}, {s * 0.56f, s * 0.16f}, color,
+          s * 0.08f, 40);
+    Shape(parent, "ChevronRight", {position.x + s * 0.2f, position.y}, {s * 0.56f, s * 0.16f},
+          color, s * 0.08f, -40);
 }
 
 }  // namespace content::hud

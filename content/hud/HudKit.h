@@ -32,8 +32,8 @@ inline const engine::Color kMuted = engine::Color::Hex(0x747D8C);
 // A child element of `parent`: anchored at `anchor` (a fraction of the parent), its pivot
 // `pivot` at `position` from there, of `size`.
 engine::SceneObject& Element(engine::SceneObject& parent, const std::string& name,
-                             engine::Vector2 anchor, engine::Vector2 position,
-                             engine::Vector2 size, engine::Vector2 pivot = {0.5f, 0.5f});
+                             engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                             engine::Vector2 pivot = {0.5f, 0.5f});
 // A child element stretched over the anchor box from `anchorMin` to `anchorMax`, inset by
 // `inset` canvas units on every side.
 engine::SceneObject& Stretched(engine::SceneObject& parent, const std::string& name,

@@ -7,6 +7,7 @@
 #include "content/levels/LevelCatalogue.h"
 #include "economy/PlayerController.h"
 #include "economy/PriceManager.h"
+#include "engine/render/VirtualCamera.h"
 #include "feedback/VibrationManager.h"
 #include "flow/CameraController.h"
 #include "flow/GameManager.h"
@@ -14,7 +15,6 @@
 #include "flow/LevelDataProvider.h"
 #include "flow/LevelLoader.h"
 #include "flow/LevelManager.h"
-#include "engine/render/VirtualCamera.h"
 
 namespace content {
 namespace {

@@ -61,27 +61,30 @@ void BuildScenery(engine::Scene& scene, SceneObject& world) {
     const engine::MeshPtr plane = MeshBuilder().Plane(1, 1).Build();
     const engine::MeshPtr box = MeshBuilder().Box({1, 1, 1}).Build();
     const engine::MeshPtr trunk = MeshBuilder().Cylinder(0.12f, 0.6f, 10).Build();
-    const engine::MeshPtr crown = MeshBuilder()
-                                      .Cone(0.55f, 1.0f, 14, glm::translate(engine::Matrix4(1), {0, 0.15f, 0}))
-                                      .Cone(0.42f, 0.8f, 14, glm::translate(engine::Matrix4(1), {0, 0.6f, 0}))
-                                      .Build();
+    const engine::MeshPtr crown =
+        MeshBuilder()
+            .Cone(0.55f, 1.0f, 14, glm::translate(engine::Matrix4(1), {0, 0.15f, 0}))
+            .Cone(0.42f, 0.8f, 14, glm::translate(engine::Matrix4(1), {0, 0.6f, 0}))
+            .Build();
     const engine::MeshPtr rock = MeshBuilder().Sphere(0.35f, 10, 7).Build();
 
-    Solid(scene, world, "Ground", plane, Lit("Ground", Color::Hex(0x8BCF5C)), {0, -0.32f, 2}, {0, 0, 0},
-          {60, 1, 60});
+    Solid(scene, world, "Ground", plane, Lit("Ground", Color::Hex(0x8BCF5C)), {0, -0.32f, 2},
+          {0, 0, 0}, {60, 1, 60});
     // An island under each grid, a stream between them with a plank bridge.
     const auto sand = Lit("Island", Color::Hex(0xF2D49B));
     const auto edge = Lit("IslandEdge", Color::Hex(0xC9A26B));
     for (float z : {-2.2f, 2.6f}) {
-        Solid(scene, world, "IslandEdge", box, edge, {0, -0.27f, z}, {0, 0, 0}, {5.7f, 0.12f, 3.7f});
+        Solid(scene, world, "IslandEdge", box, edge, {0, -0.27f, z}, {0, 0, 0},
+              {5.7f, 0.12f, 3.7f});
         Solid(scene, world, "Island", box, sand, {0, -0.2f, z}, {0, 0, 0}, {5.5f, 0.12f, 3.5f});
     }
-    Solid(scene, world, "Stream", plane, Lit("Water", Color::Hex(0x5DADE2)), {0, -0.3f, 0.2f}, {0, 0, 0},
-          {40, 1, 0.9f});
+    Solid(scene, world, "Stream", plane, Lit("Water", Color::Hex(0x5DADE2)), {0, -0.3f, 0.2f},
+          {0, 0, 0}, {40, 1, 0.9f});
     const auto wood = Lit("Wood", Color::Hex(0xA47148));
     for (int i = 0; i < 5; ++i)
-        Solid(scene, world, "Plank", box, wood, {-0.5f + 0.25f * static_cast<float>(i), -0.24f, 0.2f},
-              {0, 0, 0}, {0.2f, 0.06f, 1.3f});
+        Solid(scene, world, "Plank", box, wood,
+              {-0.5f + 0.25f * static_cast<float>(i), -0.24f, 0.2f}, {0, 0, 0},
+              {0.2f, 0.06f, 1.3f});
 
     const auto bark = Lit("Bark", Color::Hex(0x8E5B3A));
     const auto leaves = Lit("Leaves", Color::Hex(0x3FA34D));
@@ -101,9 +104,10 @@ void BuildScenery(engine::Scene& scene, SceneObject& world) {
         Solid(scene, tree, "Trunk", trunk, bark, {0, 0.3f, 0});
         Solid(scene, tree, "Crown", crown, (i++ % 2) ? leaves : leavesLight, {0, 0.7f, 0});
     }
-    const Vector3 rocks[] = {{-3.5f, -0.25f, -0.6f}, {3.6f, -0.25f, 0.9f}, {3.3f, -0.25f, -4.3f},
-                             {-3.2f, -0.25f, 6.0f}};
-    for (const Vector3& r : rocks) Solid(scene, world, "Rock", rock, stone, r, {0, 30, 0}, {1.2f, 0.6f, 1});
+    const Vector3 rocks[] = {
+        {-3.5f, -0.25f, -0.6f}, {3.6f, -0.25f, 0.9f}, {3.3f, -0.25f, -4.3f}, {-3.2f, -0.25f, 6.0f}};
+    for (const Vector3& r : rocks)
+        Solid(scene, world, "Rock", rock, stone, r, {0, 30, 0}, {1.2f, 0.6f, 1});
 }
 
 }  // namespace
@@ -122,7 +126,8 @@ WorldRefs BuildWorld(engine::Scene& scene) {
     auto& brain = cameraObject.AddComponent<engine::CameraBrain>();
     brain.SetDefaultBlend({engine::CameraBrain::BlendStyle::EaseInOut, kBlendSeconds});
 
-    View(scene, world, "DefaultView", kDefaultEye, kDefaultTarget, kDefaultFov, 10, refs.defaultView);
+    View(scene, world, "DefaultView", kDefaultEye, kDefaultTarget, kDefaultFov, 10,
+         refs.defaultView);
     View(scene, world, "FightView", kFightEye, kFightTarget, kFightFov, 9, refs.fightView);
 
     engine::DirectionalLight& light = scene.GetSystem<engine::RenderSystem>().light();

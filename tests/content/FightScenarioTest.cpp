@@ -9,7 +9,7 @@ namespace scenario {
 namespace {
 
 class FightScenario : public GameScenario {
-protected:
+  protected:
     // A bomb bought into the player's cell 0 and picked up again, the pointer held.
     void PickUpABomb() {
         Settle();

@@ -20,7 +20,7 @@ namespace scenario {
 using nlohmann::json;
 
 class GameScenario : public ::testing::Test {
-protected:
+  protected:
     engine::testing::Harness h;
     engine::RecordingHaptics haptics;
     engine::automation::Runner runner{h.app()};
@@ -70,7 +70,7 @@ protected:
 
     std::vector<int> payments;  // in order, since the scene was built
 
-private:
+  private:
     size_t steps_ = 0;
     int balance_ = 0;
 };

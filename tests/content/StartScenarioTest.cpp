@@ -21,7 +21,7 @@ TEST_F(StartScenario, OnlyAPressAfterFrameThirtyStartsTheGame) {
 
 // Asks for a pulse in every frame's updates, after the pointer notifications.
 struct Buzzer : engine::Component {
-protected:
+  protected:
     void Update() override { VibrationManager::OnHitTree(); }
 };
 

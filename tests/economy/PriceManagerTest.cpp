@@ -8,7 +8,7 @@ namespace {
 using minigame::MiniGame;
 
 class PurseTest : public ::testing::Test {
-protected:
+  protected:
     MiniGame g;
     void SetUp() override { g.h.Step(); }
     void Buy(ConsumableType type, int times = 1) {
@@ -26,7 +26,8 @@ TEST_F(PurseTest, EachPurchaseRaisesOnlyItsOwnTypesPriceByItsStep) {
     for (const Case& c : cases) {
         g.prices->Reset();
         for (int n = 0; n < 4; ++n) {
-            EXPECT_EQ(g.prices->GetPrice(c.type), c.first4[n]) << static_cast<int>(c.type) << " #" << n;
+            EXPECT_EQ(g.prices->GetPrice(c.type), c.first4[n])
+                << static_cast<int>(c.type) << " #" << n;
             Buy(c.type);
         }
         for (const Case& other : cases) {

@@ -12,7 +12,7 @@ namespace {
 using engine::HapticPreset;
 
 class VibrationManagerTest : public ::testing::Test {
-protected:
+  protected:
     engine::testing::Harness h;
     engine::RecordingHaptics device;
     void SetUp() override {

@@ -16,14 +16,17 @@ struct Recorder {
     void Attach(MiniGame& g) {
         g.game->LevelStartEvent.Add([this](int i) { log.push_back("start " + std::to_string(i)); });
         g.game->LevelFailEvent.Add([this](int i) { log.push_back("fail " + std::to_string(i)); });
-        g.game->LevelRestartEvent.Add([this](int i) { log.push_back("restart " + std::to_string(i)); });
-        g.game->LevelCompletedEvent.Add([this](int i) { log.push_back("completed " + std::to_string(i)); });
-        g.levelManager->LevelUpEvent.Add([this](int i) { log.push_back("level up " + std::to_string(i)); });
+        g.game->LevelRestartEvent.Add(
+            [this](int i) { log.push_back("restart " + std::to_string(i)); });
+        g.game->LevelCompletedEvent.Add(
+            [this](int i) { log.push_back("completed " + std::to_string(i)); });
+        g.levelManager->LevelUpEvent.Add(
+            [this](int i) { log.push_back("level up " + std::to_string(i)); });
     }
 };
 
 class FlowTest : public ::testing::Test {
-protected:
+  protected:
     MiniGame g;
     Recorder rec;
     void SetUp() override { rec.Attach(g); }

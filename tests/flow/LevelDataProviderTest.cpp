@@ -9,7 +9,7 @@
 namespace {
 
 class LevelDataProviderTest : public ::testing::Test {
-protected:
+  protected:
     engine::testing::Harness h;
     std::vector<const engine::Template*> templates;
     LevelDataProvider* provider = nullptr;

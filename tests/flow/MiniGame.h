@@ -11,6 +11,9 @@
 #include "economy/ConsumableUI.h"
 #include "economy/PlayerController.h"
 #include "economy/PriceManager.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "feedback/VibrationManager.h"
 #include "flow/GameManager.h"
 #include "flow/LevelCompleteDetector.h"
@@ -24,9 +27,6 @@
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
 #include "ui/UIController.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 
 namespace minigame {
 
@@ -64,9 +64,9 @@ struct MiniGame {
         engine::Scene& s = h.scene();
         if (stored) stored(h.prefs());
         for (int i = 0; i < entries; ++i)
-            levels.push_back(&s.RegisterTemplate("Level" + std::to_string(i), [i](engine::SceneObject& root) {
-                root.AddComponent<LevelMarker>().entry = i;
-            }));
+            levels.push_back(&s.RegisterTemplate(
+                "Level" + std::to_string(i),
+                [i](engine::SceneObject& root) { root.AddComponent<LevelMarker>().entry = i; }));
         s.Build("Main", [&](engine::SceneObject& root) { Fill(root); });
     }
 
@@ -89,7 +89,8 @@ struct MiniGame {
         detector->_gameManager = game;
 
         engine::SceneObject& hud = s.CreateObject("HUD", r);
-        auto& scores = s.CreateObject("Scores", &hud.transform()).AddComponent<ScoreGroupUIController>();
+        auto& scores =
+            s.CreateObject("Scores", &hud.transform()).AddComponent<ScoreGroupUIController>();
         engine::SceneObject& coinObject = s.CreateObject("Coins", &scores.transform());
         auto& counter = coinObject.AddComponent<ScoreUIController>();
         coins = &coinObject.AddComponent<engine::Text>();
@@ -123,7 +124,8 @@ struct MiniGame {
         const ConsumableType types[] = {ConsumableType::Home, ConsumableType::Bomb,
                                         ConsumableType::Tools};
         for (int i = 0; i < 3; ++i) {
-            engine::SceneObject& b = s.CreateObject("Button" + std::to_string(i), &bar2.transform());
+            engine::SceneObject& b =
+                s.CreateObject("Button" + std::to_string(i), &bar2.transform());
             shop[i] = &b.AddComponent<ConsumableUI>();
             shop[i]->_type = types[i];
             shop[i]->text = &b.AddComponent<engine::Text>();

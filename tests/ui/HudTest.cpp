@@ -24,7 +24,7 @@ TEST(LevelTextTest, ShowsLvAndTheNumberInPlainDecimal) {
 }
 
 class ScoreGroupTest : public ::testing::Test {
-protected:
+  protected:
     engine::testing::Harness h;
     ScoreGroupUIController* group = nullptr;
     ScoreUIController* Counter(ScoreType type, const char* name) {
@@ -85,7 +85,7 @@ TEST(ProgressHandlerTest, UsesTheDefaultBarOnlyWhenItsOwnFlagIsOn) {
 }
 
 class HapticsToggleTest : public ::testing::Test {
-protected:
+  protected:
     engine::RecordingHaptics library;
     void SetUp() override { engine::Haptics::SetBackend(&library); }
     void TearDown() override { engine::Haptics::SetBackend(nullptr); }
@@ -128,7 +128,7 @@ TEST_F(HapticsToggleTest, FlippingStoresTheChoiceAndConfirmsOnlyWhenSwitchedOn) 
 }
 
 class HudControlsTest : public ::testing::Test {
-protected:
+  protected:
     MiniGame g;
     void SetUp() override { g.h.Step(); }
     bool Shown(const engine::Ref<engine::SceneObject>& o) const { return o->activeSelf(); }
