@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/VirtualCamera.h"
+#include "content/scene/ScreenView.h"
 
 namespace content {
 namespace {
@@ -125,6 +126,7 @@ WorldRefs BuildWorld(engine::Scene& scene) {
     refs.camera->SetBackgroundColor(kSky);
     auto& brain = cameraObject.AddComponent<engine::CameraBrain>();
     brain.SetDefaultBlend({engine::CameraBrain::BlendStyle::EaseInOut, kBlendSeconds});
+    cameraObject.AddComponent<ScreenView>();
 
     View(scene, world, "DefaultView", kDefaultEye, kDefaultTarget, kDefaultFov, 10,
          refs.defaultView);
