@@ -1,10 +1,18 @@
 #include "app/WindowFactory.h"
 
+#include <exception>
+
+#include "engine/platform/SdlPlatform.h"
+
 namespace gridsiege {
 
 std::unique_ptr<engine::Platform> CreateWindowPlatform(std::string& error) {
-    error = "this build has no window platform; run with --headless";
-    return nullptr;
+    try {
+        return std::make_unique<engine::SdlPlatform>();
+    } catch (const std::exception& e) {
+        error = std::string("cannot open the window: ") + e.what();
+        return nullptr;
+    }
 }
 
 }  // namespace gridsiege
