@@ -174,10 +174,10 @@ SceneObject& BuildShopBar(SceneObject& hud, HudRefs& refs,
 SceneObject& BuildFightZone(SceneObject& hud) {
     SceneObject& zone = Stretched(hud, "FightZone", {0, 0.53f}, {1, 0.86f}, 0);
     zone.GetComponent<engine::RectTransform>()->SetSizeDelta({-60, 0});
-    Paint(zone, Color{0.93f, 0.25f, 0.22f, 0.26f}, 64, true);
+    Paint(zone, Color{0.92f, 0.16f, 0.14f, 0.38f}, 64, true);
     SceneObject& inner = Stretched(zone, "FightZoneBorder", {0, 0}, {1, 1}, 14);
-    Paint(inner, Color{1, 1, 1, 0.08f}, 52);
-    ChevronUp(zone, {0, 120}, 150, Color{1, 1, 1, 0.9f});
+    Paint(inner, Color{1, 1, 1, 0.1f}, 52);
+    ArrowUp(zone, {0, 130}, 150, Color{1, 1, 1, 0.92f});
     SceneObject& text = Element(zone, "FightZoneTextBox", {kMid, kMid}, {0, -20}, {900, 100});
     Label(text, "FightZoneText", "Drag here to attack!", 64, Color::White());
     SceneObject& hint = Element(zone, "FightZoneHintBox", {kMid, kMid}, {0, -100}, {900, 60});
@@ -201,8 +201,9 @@ SceneObject& BuildEndFightZone(SceneObject& hud) {
 
 // A dimmed screen with a card: title, line, and one big button.
 engine::Button& BuildPanel(SceneObject& hud, const char* name, const char* title, Color titleColor,
-                           const char* line, const char* buttonName, const char* buttonText,
-                           Color buttonColor, SceneObject*& panelOut) {
+                           const char* badge, Color badgeColor, const char* line,
+                           const char* buttonName, const char* buttonText, Color buttonColor,
+                           SceneObject*& panelOut) {
     SceneObject& panel = Stretched(hud, name);
     Paint(panel, Color{0.05f, 0.07f, 0.12f, 0.58f}, 0, true);  // holds presses off the board
     SceneObject& card =
@@ -214,7 +215,9 @@ engine::Button& BuildPanel(SceneObject& hud, const char* name, const char* title
         Element(ribbon, "RibbonBase", {kMid, kBottom}, {0, 0}, {860, 64}, {kMid, kBottom});
     Paint(ribbonBase, titleColor, 0);
     Label(ribbon, "Title", title, 84, Color::White());
-    SceneObject& lineBox = Element(card, "LineBox", {kMid, kMid}, {0, 40}, {780, 160});
+    SceneObject& badgeBox = Element(card, "BadgeBox", {kMid, kMid}, {0, 100}, {780, 140});
+    Label(badgeBox, "Badge", badge, 110, badgeColor, TextAnchor::MiddleCenter, false);
+    SceneObject& lineBox = Element(card, "LineBox", {kMid, kMid}, {0, -10}, {780, 100});
     Label(lineBox, "Line", line, 46, palette::kInk, TextAnchor::MiddleCenter, false).SetWrap(true);
     SceneObject& button =
         Element(card, buttonName, {kMid, kBottom}, {0, 70}, {560, 160}, {kMid, kBottom});
@@ -276,11 +279,12 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     SceneObject* levelUp = nullptr;
     SceneObject* gameOver = nullptr;
     refs.nextButton = &BuildPanel(hud, "LevelUpPanel", "Level Complete!", palette::kGreen,
+                                  "\u2605 \u2605 \u2605", palette::kCoin,
                                   "The enemy base is in ruins.", "NextButton", "Next Level",
                                   palette::kGreen, levelUp);
     refs.replayButton = &BuildPanel(hud, "GameOverPanel", "Level Failed", palette::kBomb,
-                                    "Your grid was wiped out.", "ReplayButton", "Replay",
-                                    palette::kOrange, gameOver);
+                                    "\u2716", palette::kBomb, "Your grid was wiped out.",
+                                    "ReplayButton", "Replay", palette::kOrange, gameOver);
     ui._levelUpPanel = levelUp;
     ui._gameOverPanel = gameOver;
     refs.nextButton->onClick.Add(&ui, &UIController::OnNextLevelBtnClick);

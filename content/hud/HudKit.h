@@ -47,7 +47,8 @@ engine::Text& Label(engine::SceneObject& parent, const std::string& name, const 
                     float size, engine::Color color,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                     bool bold = true);
-// A painted shape centred at `position` from the parent's centre, turned by `degrees`.
+// A painted shape centred at `position` from the parent's centre, turned by `degrees` (the
+// screen view draws shapes unturned for now: the HUD's own icons keep to 0).
 engine::SceneObject& Shape(engine::SceneObject& parent, const std::string& name,
                            engine::Vector2 position, engine::Vector2 size, engine::Color color,
                            float cornerRadius = 0, float degrees = 0);
@@ -58,7 +59,7 @@ void HomeIcon(engine::SceneObject& parent, float side);
 void BombIcon(engine::SceneObject& parent, float side);
 void ToolsIcon(engine::SceneObject& parent, float side);
 void VibrationIcon(engine::SceneObject& parent, float side, bool on);
-void ChevronUp(engine::SceneObject& parent, engine::Vector2 position, float side,
-               engine::Color color);
+void ArrowUp(engine::SceneObject& parent, engine::Vector2 position, float side,
+             engine::Color color);
 
 }  // namespace content::hud

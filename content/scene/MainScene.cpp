@@ -21,10 +21,16 @@ namespace {
 
 using engine::SceneObject;
 
-// What the shop lifts out of a button: the item's level-0 model and nothing else.
+// What the shop lifts out of a button: the item's level-0 model and nothing else. The shop's
+// cell ray looks 100 pixels above the ghost's place on the ground, about one row of cells
+// further on; the model sits that much further, so that it hovers over the cell it will go to.
+constexpr float kGhostLead = 1.1f;  // world units along +z
+
 const engine::Template* Ghost(engine::Scene& scene, const char* name,
                               SceneObject& (*model)(SceneObject&, int, bool)) {
-    return &scene.RegisterTemplate(name, [model](SceneObject& root) { model(root, 0, true); });
+    return &scene.RegisterTemplate(name, [model](SceneObject& root) {
+        model(root, 0, true).transform().SetLocalPosition({0, 0, kGhostLead});
+    });
 }
 
 SceneObject& AddBombModelAt(SceneObject& parent, int level, bool shown) {

@@ -69,7 +69,7 @@ void BuildScenery(engine::Scene& scene, SceneObject& world) {
             .Build();
     const engine::MeshPtr rock = MeshBuilder().Sphere(0.35f, 10, 7).Build();
 
-    Solid(scene, world, "Ground", plane, Lit("Ground", Color::Hex(0x8BCF5C)), {0, -0.32f, 2},
+    Solid(scene, world, "Ground", plane, Lit("Ground", Color::Hex(0x7DBF5A)), {0, -0.32f, 2},
           {0, 0, 0}, {60, 1, 60});
     // An island under each grid, a stream between them with a plank bridge.
     const auto sand = Lit("Island", Color::Hex(0xF2D49B));
@@ -90,7 +90,7 @@ void BuildScenery(engine::Scene& scene, SceneObject& world) {
     const auto bark = Lit("Bark", Color::Hex(0x8E5B3A));
     const auto leaves = Lit("Leaves", Color::Hex(0x3FA34D));
     const auto leavesLight = Lit("LeavesLight", Color::Hex(0x5CC16A));
-    const auto stone = Lit("Stone", Color::Hex(0xB2BEC3));
+    const auto stone = Lit("Stone", Color::Hex(0x98A3AB));
     struct Tree {
         float x, z, size;
     };
