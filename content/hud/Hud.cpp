@@ -40,19 +40,17 @@ void BuildLevelGroup(SceneObject& hud, UIController& ui) {
     SceneObject& group =
         Element(hud, "LevelGroup", {kMid, kTop}, {0, -36}, {460, 160}, {kMid, kTop});
     SceneObject& labelBox =
-        Element(group, "LevelLabel", {kMid, kTop}, {0, 0}, {460, 96}, {kMid, kTop});
-    Label(labelBox, "LevelShadow", "Lv. 1", 76, palette::kShadow)
-        .transform()
-        .SetLocalPosition({3, -4, 0});
-    engine::Text& label = Label(labelBox, "LevelText", "Lv. 1", 76, Color::White());
+        Element(group, "LevelLabel", {kMid, kTop}, {0, 0}, {300, 100}, {kMid, kTop});
+    Paint(labelBox, palette::kShadow, 50);
+    engine::Text& label = Label(labelBox, "LevelText", "Lv. 1", 68, Color::White());
     label.SetRichText(false);
     auto& levelText = labelBox.AddComponent<LevelText>();
     levelText._levelText = &label;
     ui._levelText = &levelText;
 
     SceneObject& bar =
-        Element(group, "LevelProgress", {kMid, kBottom}, {0, 22}, {380, 34}, {kMid, kBottom});
-    Paint(bar, palette::kShadow, 17);
+        Element(group, "LevelProgress", {kMid, kBottom}, {0, 14}, {340, 30}, {kMid, kBottom});
+    Paint(bar, palette::kShadow, 15);
     SceneObject& fillArea = Stretched(bar, "FillArea", {0, 0}, {1, 1}, 5);
     SceneObject& fill = Stretched(fillArea, "Fill");
     Paint(fill, palette::kCoin, 12);
@@ -221,11 +219,12 @@ engine::Button& BuildPanel(SceneObject& hud, const char* name, const char* title
     Label(lineBox, "Line", line, 46, palette::kInk, TextAnchor::MiddleCenter, false).SetWrap(true);
     SceneObject& button =
         Element(card, buttonName, {kMid, kBottom}, {0, 70}, {560, 160}, {kMid, kBottom});
-    Paint(button, buttonColor, 80, true);
-    SceneObject& buttonShade =
-        Element(button, "Shade", {kMid, kBottom}, {0, 0}, {560, 24}, {kMid, kBottom});
-    Paint(buttonShade, Color{0, 0, 0, 0.12f}, 12);
-    Label(button, "Label", buttonText, 66, Color::White());
+    // A darker base under the face gives the button its thickness.
+    SceneObject& base = Element(button, "Base", {kMid, kMid}, {0, -14}, {560, 160});
+    Paint(base, Color{buttonColor.r * 0.7f, buttonColor.g * 0.7f, buttonColor.b * 0.7f, 1}, 80);
+    SceneObject& face = Stretched(button, "Face");
+    Paint(face, buttonColor, 80, true);
+    Label(face, "Label", buttonText, 66, Color::White());
     panel.SetActive(false);
     panelOut = &panel;
     return button.AddComponent<engine::Button>();
@@ -278,13 +277,13 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
 
     SceneObject* levelUp = nullptr;
     SceneObject* gameOver = nullptr;
-    refs.nextButton = &BuildPanel(hud, "LevelUpPanel", "Level Complete!", palette::kGreen,
-                                  "\u2605 \u2605 \u2605", palette::kCoin,
-                                  "The enemy base is in ruins.", "NextButton", "Next Level",
-                                  palette::kGreen, levelUp);
-    refs.replayButton = &BuildPanel(hud, "GameOverPanel", "Level Failed", palette::kBomb,
-                                    "\u2716", palette::kBomb, "Your grid was wiped out.",
-                                    "ReplayButton", "Replay", palette::kOrange, gameOver);
+    refs.nextButton =
+        &BuildPanel(hud, "LevelUpPanel", "Level Complete!", palette::kGreen, "\u2605 \u2605 \u2605",
+                    palette::kCoin, "The enemy base is in ruins.", "NextButton", "Next Level",
+                    palette::kGreen, levelUp);
+    refs.replayButton = &BuildPanel(hud, "GameOverPanel", "Level Failed", palette::kBomb, "\u2716",
+                                    palette::kBomb, "Your grid was wiped out.", "ReplayButton",
+                                    "Replay", palette::kOrange, gameOver);
     ui._levelUpPanel = levelUp;
     ui._gameOverPanel = gameOver;
     refs.nextButton->onClick.Add(&ui, &UIController::OnNextLevelBtnClick);

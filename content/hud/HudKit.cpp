@@ -74,49 +74,66 @@ void HomeIcon(SceneObject& parent, float s) {
     Shape(parent, "RoofMiddle", {0, s * 0.21f}, {s * 0.46f, s * 0.11f}, roof, s * 0.03f);
     Shape(parent, "RoofBase", {0, s * 0.11f}, {s * 0.74f, s * 0.12f}, roof, s * 0.04f);
     Shape(parent, "Walls", {0, -s * 0.14f}, {s * 0.6f, s * 0.4f}, Color::Hex(0xFFF1D6), s * 0.04f);
-    Shape(parent, "Door", {-s * 0.1f, -s * 0.2f}, {s * 0.15f, s * 0.26f}, Color::Hex(0x8E5B3A), s * 0.04f);
-    Shape(parent, "Window", {s * 0.14f, -s * 0.11f}, {s * 0.14f, s * 0.13f}, Color::Hex(0x74B9FF), s * 0.02f);
+    Shape(parent, "Door", {-s * 0.1f, -s * 0.2f}, {s * 0.15f, s * 0.26f}, Color::Hex(0x8E5B3A),
+          s * 0.04f);
+    Shape(parent, "Window", {s * 0.14f, -s * 0.11f}, {s * 0.14f, s * 0.13f}, Color::Hex(0x74B9FF),
+          s * 0.02f);
 }
 
 void BombIcon(SceneObject& parent, float s) {
-    Shape(parent, "Fuse", {s * 0.12f, s * 0.27f}, {s * 0.07f, s * 0.2f}, Color::Hex(0x8E6E53), s * 0.03f);
-    Shape(parent, "Spark", {s * 0.12f, s * 0.39f}, {s * 0.17f, s * 0.17f}, Color::Hex(0xFFD32A), s * 0.085f);
-    Shape(parent, "Cap", {s * 0.06f, s * 0.17f}, {s * 0.24f, s * 0.12f}, Color::Hex(0x57606F), s * 0.04f);
-    Shape(parent, "Body", {-s * 0.02f, -s * 0.08f}, {s * 0.6f, s * 0.6f}, Color::Hex(0x2F3542), s * 0.3f);
-    Shape(parent, "Shine", {-s * 0.14f, s * 0.04f}, {s * 0.13f, s * 0.13f}, Color{1, 1, 1, 0.55f}, s * 0.065f);
+    Shape(parent, "Fuse", {s * 0.12f, s * 0.27f}, {s * 0.07f, s * 0.2f}, Color::Hex(0x8E6E53),
+          s * 0.03f);
+    Shape(parent, "Spark", {s * 0.12f, s * 0.39f}, {s * 0.17f, s * 0.17f}, Color::Hex(0xFFD32A),
+          s * 0.085f);
+    Shape(parent, "Cap", {s * 0.06f, s * 0.17f}, {s * 0.24f, s * 0.12f}, Color::Hex(0x57606F),
+          s * 0.04f);
+    Shape(parent, "Body", {-s * 0.02f, -s * 0.08f}, {s * 0.6f, s * 0.6f}, Color::Hex(0x2F3542),
+          s * 0.3f);
+    Shape(parent, "Shine", {-s * 0.14f, s * 0.04f}, {s * 0.13f, s * 0.13f}, Color{1, 1, 1, 0.55f},
+          s * 0.065f);
 }
 
 void ToolsIcon(SceneObject& parent, float s) {
     // A hammer: a wooden handle under a steel head.
-    Shape(parent, "Handle", {0, -s * 0.1f}, {s * 0.13f, s * 0.58f}, Color::Hex(0x9C6B43), s * 0.06f);
+    Shape(parent, "Handle", {0, -s * 0.1f}, {s * 0.13f, s * 0.58f}, Color::Hex(0x9C6B43),
+          s * 0.06f);
     Shape(parent, "Grip", {0, -s * 0.3f}, {s * 0.15f, s * 0.16f}, Color::Hex(0x6D4C33), s * 0.05f);
-    Shape(parent, "Head", {-s * 0.02f, s * 0.22f}, {s * 0.58f, s * 0.2f}, Color::Hex(0x57606F), s * 0.05f);
-    Shape(parent, "Face", {s * 0.25f, s * 0.22f}, {s * 0.1f, s * 0.24f}, Color::Hex(0x747D8C), s * 0.03f);
-    Shape(parent, "Shine", {-s * 0.12f, s * 0.26f}, {s * 0.22f, s * 0.05f}, Color{1, 1, 1, 0.35f}, s * 0.025f);
+    Shape(parent, "Head", {-s * 0.02f, s * 0.22f}, {s * 0.58f, s * 0.2f}, Color::Hex(0x57606F),
+          s * 0.05f);
+    Shape(parent, "Face", {s * 0.25f, s * 0.22f}, {s * 0.1f, s * 0.24f}, Color::Hex(0x747D8C),
+          s * 0.03f);
+    Shape(parent, "Shine", {-s * 0.12f, s * 0.26f}, {s * 0.22f, s * 0.05f}, Color{1, 1, 1, 0.35f},
+          s * 0.025f);
 }
 
 void VibrationIcon(SceneObject& parent, float s, bool on) {
     const Color ink = on ? palette::kInk : palette::kMuted;
     Shape(parent, "Phone", {0, 0}, {s * 0.4f, s * 0.64f}, ink, s * 0.08f);
-    Shape(parent, "Screen", {0, s * 0.02f}, {s * 0.28f, s * 0.46f}, Color::Hex(0xDFE4EA), s * 0.03f);
+    Shape(parent, "Screen", {0, s * 0.02f}, {s * 0.28f, s * 0.46f}, Color::Hex(0xDFE4EA),
+          s * 0.03f);
     if (on) {
         for (float side : {-1.0f, 1.0f}) {
             Shape(parent, "WaveInner", {side * s * 0.3f, 0}, {s * 0.06f, s * 0.3f}, ink, s * 0.03f);
-            Shape(parent, "WaveOuter", {side * s * 0.41f, 0}, {s * 0.06f, s * 0.44f}, ink, s * 0.03f);
+            Shape(parent, "WaveOuter", {side * s * 0.41f, 0}, {s * 0.06f, s * 0.44f}, ink,
+                  s * 0.03f);
         }
     } else {
         // A "none" badge on the phone's corner.
-        Shape(parent, "Badge", {s * 0.2f, -s * 0.22f}, {s * 0.34f, s * 0.34f}, Color::Hex(0xEE5253), s * 0.17f);
-        Shape(parent, "BadgeBar", {s * 0.2f, -s * 0.22f}, {s * 0.2f, s * 0.06f}, Color::White(), s * 0.03f);
+        Shape(parent, "Badge", {s * 0.2f, -s * 0.22f}, {s * 0.34f, s * 0.34f}, Color::Hex(0xEE5253),
+              s * 0.17f);
+        Shape(parent, "BadgeBar", {s * 0.2f, -s * 0.22f}, {s * 0.2f, s * 0.06f}, Color::White(),
+              s * 0.03f);
     }
 }
 
 void ArrowUp(SceneObject& parent, Vector2 position, float s, Color color) {
     // Stacked bars narrowing upwards, over a stem.
-    Shape(parent, "ArrowStem", {position.x, position.y - s * 0.3f}, {s * 0.22f, s * 0.4f}, color, s * 0.05f);
+    Shape(parent, "ArrowStem", {position.x, position.y - s * 0.3f}, {s * 0.22f, s * 0.4f}, color,
+          s * 0.05f);
     const float widths[] = {0.8f, 0.56f, 0.32f, 0.1f};
     for (int i = 0; i < 4; ++i)
-        Shape(parent, "ArrowStep", {position.x, position.y + s * (0.0f + 0.11f * static_cast<float>(i))},
+        Shape(parent, "ArrowStep",
+              {position.x, position.y + s * (0.0f + 0.11f * static_cast<float>(i))},
               {s * widths[i], s * 0.12f}, color, s * 0.05f);
 }
 

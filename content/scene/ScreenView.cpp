@@ -13,9 +13,15 @@ engine::ImageFill FillOf(const engine::CanvasDrawItem& item) {
     engine::ImageFill fill;
     if (item.imageType != engine::ImageType::Filled) return fill;
     switch (item.fillMethod) {
-        case engine::ImageFillMethod::Horizontal: fill.method = engine::FillMethod::Horizontal; break;
-        case engine::ImageFillMethod::Vertical: fill.method = engine::FillMethod::Vertical; break;
-        case engine::ImageFillMethod::Radial360: fill.method = engine::FillMethod::Radial360; break;
+        case engine::ImageFillMethod::Horizontal:
+            fill.method = engine::FillMethod::Horizontal;
+            break;
+        case engine::ImageFillMethod::Vertical:
+            fill.method = engine::FillMethod::Vertical;
+            break;
+        case engine::ImageFillMethod::Radial360:
+            fill.method = engine::FillMethod::Radial360;
+            break;
     }
     fill.amount = item.fillAmount;
     fill.origin = item.fillOrigin;
@@ -27,7 +33,8 @@ void Align(engine::TextAnchor anchor, engine::TextStyle& style) {
     using engine::TextAlignment;
     using engine::VerticalAlignment;
     const int i = static_cast<int>(anchor);
-    const TextAlignment across[] = {TextAlignment::Left, TextAlignment::Center, TextAlignment::Right};
+    const TextAlignment across[] = {TextAlignment::Left, TextAlignment::Center,
+                                    TextAlignment::Right};
     const VerticalAlignment down[] = {VerticalAlignment::Top, VerticalAlignment::Middle,
                                       VerticalAlignment::Bottom};
     style.alignment = across[i % 3];

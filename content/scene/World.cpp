@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/scene/ScreenView.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
@@ -10,7 +11,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/VirtualCamera.h"
-#include "content/scene/ScreenView.h"
 
 namespace content {
 namespace {
