@@ -172,7 +172,7 @@ SceneObject& BuildShopBar(SceneObject& hud, HudRefs& refs,
 SceneObject& BuildFightZone(SceneObject& hud) {
     SceneObject& zone = Stretched(hud, "FightZone", {0, 0.53f}, {1, 0.86f}, 0);
     zone.GetComponent<engine::RectTransform>()->SetSizeDelta({-60, 0});
-    Paint(zone, Color{0.92f, 0.16f, 0.14f, 0.38f}, 64, true);
+    Paint(zone, Color{0.86f, 0.2f, 0.18f, 0.42f}, 64, true);
     SceneObject& inner = Stretched(zone, "FightZoneBorder", {0, 0}, {1, 1}, 14);
     Paint(inner, Color{1, 1, 1, 0.1f}, 52);
     ArrowUp(zone, {0, 130}, 150, Color{1, 1, 1, 0.92f});
@@ -199,7 +199,7 @@ SceneObject& BuildEndFightZone(SceneObject& hud) {
 
 // A dimmed screen with a card: title, line, and one big button.
 engine::Button& BuildPanel(SceneObject& hud, const char* name, const char* title, Color titleColor,
-                           const char* badge, Color badgeColor, const char* line,
+                           void (*badge)(SceneObject&, float), const char* line,
                            const char* buttonName, const char* buttonText, Color buttonColor,
                            SceneObject*& panelOut) {
     SceneObject& panel = Stretched(hud, name);
@@ -213,8 +213,8 @@ engine::Button& BuildPanel(SceneObject& hud, const char* name, const char* title
         Element(ribbon, "RibbonBase", {kMid, kBottom}, {0, 0}, {860, 64}, {kMid, kBottom});
     Paint(ribbonBase, titleColor, 0);
     Label(ribbon, "Title", title, 84, Color::White());
-    SceneObject& badgeBox = Element(card, "BadgeBox", {kMid, kMid}, {0, 100}, {780, 140});
-    Label(badgeBox, "Badge", badge, 110, badgeColor, TextAnchor::MiddleCenter, false);
+    SceneObject& badgeBox = Element(card, "BadgeBox", {kMid, kMid}, {0, 105}, {780, 140});
+    badge(badgeBox, 120);
     SceneObject& lineBox = Element(card, "LineBox", {kMid, kMid}, {0, -10}, {780, 100});
     Label(lineBox, "Line", line, 46, palette::kInk, TextAnchor::MiddleCenter, false).SetWrap(true);
     SceneObject& button =

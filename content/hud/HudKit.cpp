@@ -127,14 +127,35 @@ void VibrationIcon(SceneObject& parent, float s, bool on) {
 }
 
 void ArrowUp(SceneObject& parent, Vector2 position, float s, Color color) {
-    // Stacked bars narrowing upwards, over a stem.
-    Shape(parent, "ArrowStem", {position.x, position.y - s * 0.3f}, {s * 0.22f, s * 0.4f}, color,
-          s * 0.05f);
-    const float widths[] = {0.8f, 0.56f, 0.32f, 0.1f};
-    for (int i = 0; i < 4; ++i)
-        Shape(parent, "ArrowStep",
-              {position.x, position.y + s * (0.0f + 0.11f * static_cast<float>(i))},
-              {s * widths[i], s * 0.12f}, color, s * 0.05f);
+    // A head of thin bars narrowing upwards, over a stem.
+    Shape(parent, "ArrowStem", {position.x, position.y - s * 0.32f}, {s * 0.24f, s * 0.42f}, color,
+          s * 0.06f);
+    constexpr int kSteps = 9;
+    for (int i = 0; i < kSteps; ++i) {
+        const float t = static_cast<float>(i) / (kSteps - 1);
+        Shape(parent, "ArrowHead", {position.x, position.y - s * 0.08f + s * 0.42f * t},
+              {s * (0.86f - 0.78f * t), s * 0.07f}, color, s * 0.03f);
+    }
+}
+
+void Medals(SceneObject& parent, float s) {
+    const float sizes[] = {0.7f, 1.0f, 0.7f};
+    for (int i = 0; i < 3; ++i) {
+        const float d = s * sizes[i];
+        const Vector2 at{s * 1.05f * static_cast<float>(i - 1), i == 1 ? s * 0.1f : 0};
+        Shape(parent, "MedalRim", at, {d, d}, palette::kCoinDark, d / 2);
+        Shape(parent, "MedalFace", {at.x, at.y + d * 0.04f}, {d * 0.8f, d * 0.8f}, palette::kCoin,
+              d * 0.4f);
+        Shape(parent, "MedalShine", {at.x - d * 0.15f, at.y + d * 0.2f}, {d * 0.2f, d * 0.2f},
+              Color{1, 1, 1, 0.6f}, d * 0.1f);
+    }
+}
+
+void Warning(SceneObject& parent, float s) {
+    Shape(parent, "WarningDisc", {0, 0}, {s, s}, Color::Hex(0xEE5253), s / 2);
+    Shape(parent, "WarningBar", {0, s * 0.08f}, {s * 0.14f, s * 0.42f}, Color::White(), s * 0.07f);
+    Shape(parent, "WarningDot", {0, -s * 0.26f}, {s * 0.15f, s * 0.15f}, Color::White(),
+          s * 0.075f);
 }
 
 }  // namespace content::hud

@@ -59,6 +59,10 @@ void HomeIcon(engine::SceneObject& parent, float side);
 void BombIcon(engine::SceneObject& parent, float side);
 void ToolsIcon(engine::SceneObject& parent, float side);
 void VibrationIcon(engine::SceneObject& parent, float side, bool on);
+// Three gold medals in a row, the middle one larger; `side` is the middle one's diameter.
+void Medals(engine::SceneObject& parent, float side);
+// A red disc with a white exclamation mark.
+void Warning(engine::SceneObject& parent, float side);
 void ArrowUp(engine::SceneObject& parent, engine::Vector2 position, float side,
              engine::Color color);
 

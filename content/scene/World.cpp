@@ -135,8 +135,8 @@ WorldRefs BuildWorld(engine::Scene& scene) {
     engine::DirectionalLight& light = scene.GetSystem<engine::RenderSystem>().light();
     light.direction = glm::normalize(Vector3(-0.45f, -1.0f, 0.55f));
     light.color = {1.0f, 0.97f, 0.9f, 1};
-    light.intensity = 1.0f;
-    light.ambient = {0.5f, 0.53f, 0.58f, 1};
+    light.intensity = 0.9f;
+    light.ambient = {0.44f, 0.46f, 0.52f, 1};
 
     BuildScenery(scene, world);
     refs.levelContainer = &scene.CreateObject("Levels", &world.transform());
