@@ -277,13 +277,12 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
 
     SceneObject* levelUp = nullptr;
     SceneObject* gameOver = nullptr;
-    refs.nextButton =
-        &BuildPanel(hud, "LevelUpPanel", "Level Complete!", palette::kGreen, "\u2605 \u2605 \u2605",
-                    palette::kCoin, "The enemy base is in ruins.", "NextButton", "Next Level",
-                    palette::kGreen, levelUp);
-    refs.replayButton = &BuildPanel(hud, "GameOverPanel", "Level Failed", palette::kBomb, "\u2716",
-                                    palette::kBomb, "Your grid was wiped out.", "ReplayButton",
-                                    "Replay", palette::kOrange, gameOver);
+    refs.nextButton = &BuildPanel(hud, "LevelUpPanel", "Level Complete!", palette::kGreen, &Medals,
+                                  "The enemy base is in ruins.", "NextButton", "Next Level",
+                                  palette::kGreen, levelUp);
+    refs.replayButton = &BuildPanel(hud, "GameOverPanel", "Level Failed", palette::kBomb, &Warning,
+                                    "Your grid was wiped out.", "ReplayButton", "Replay",
+                                    palette::kOrange, gameOver);
     ui._levelUpPanel = levelUp;
     ui._gameOverPanel = gameOver;
     refs.nextButton->onClick.Add(&ui, &UIController::OnNextLevelBtnClick);
