@@ -1,0 +1,128 @@
+#include "board/Cell.h"
+
+#include "board/CellView.h"
+#include "board/Consumable.h"
+#include "board/EventManager.h"
+#include "board/Grid.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace {
+EventManager* Hub() {
+    return EventManager::Instance();
+}
+}  // namespace
+
+void Cell::Start() {
+    // From the scale the template gives the cell.
+    engine::tween::Scale(transform(), 1.0f, kPopInSeconds).SetEase(engine::tween::Ease::OutElastic);
+}
+
+void Cell::OnDestroy() {
+    if (Consumable* held = _consumable.get()) held->Use.Remove(this, &Cell::OnConsumableUsed);
+}
+
+bool Cell::Check() const {
+    return !_consumable && !_isFired;
+}
+
+Consumable* Cell::CreateConsumable(ConsumableType type) {
+    if (!Check()) return nullptr;
+    const engine::Template* tmpl = nullptr;
+    switch (type) {
+        case ConsumableType::Home:
+            tmpl = _home;
+            break;
+        case ConsumableType::Bomb:
+            tmpl = _bomb;
+            break;
+        case ConsumableType::Tools:
+            tmpl = _tools;
+            break;
+        case ConsumableType::Null:
+            break;
+    }
+    if (!tmpl) return nullptr;
+    engine::SceneObject& object = scene().Instantiate(*tmpl, transform().position(),
+                                                      engine::Quaternion(1, 0, 0, 0), &transform());
+    Consumable* item = object.GetComponent<Consumable>();
+    if (!item) {
+        // A template without an item would leave a stray object on the cell.
+        scene().Destroy(object);
+        return nullptr;
+    }
+    item->OnCreate();
+    SetConsumable(item);
+    return item;
+}
+
+void Cell::SetConsumable(Consumable* consumable) {
+    if (Consumable* previous = _consumable.get())
+        previous->Use.Remove(this, &Cell::OnConsumableUsed);
+    _consumable = consumable;
+    if (consumable) {
+        consumable->SetCell(this);
+        consumable->Use.Add(this, &Cell::OnConsumableUsed);
+    }
+}
+
+void Cell::OnConsumableUsed() {
+    if (Consumable* held = _consumable.get()) held->Use.Remove(this, &Cell::OnConsumableUsed);
+    _consumable = nullptr;
+}
+
+Consumable* Cell::GetConsumable() const {
+    return _consumable.get();
+}
+
+void Cell::SetConsumableBack() {
+    if (Consumable* held = _consumable.get()) held->transform().SetPosition(transform().position());
+}
+
+bool Cell::Destroy(int level) {
+    StartRoutine(ShotWarning(level));
+    if (level == 2 && grid) {
+        // Every cell occupied at this moment, this one included: an occupied target receives
+        // both strikes, its own level-2 one landing first (routines resume in start order).
+        for (const engine::Ref<Cell>& cell : grid->grid)
+            if (cell && cell->GetConsumable()) cell->Destroy(-1);
+    }
+    return true;
+}
+
+engine::Routine Cell::ShotWarning(int level) {
+    if (_view) _view->OnWarning(level);
+    if (_consumable)
+        if (EventManager* hub = Hub()) hub->OnShoot();
+    co_await engine::WaitForSeconds{kWarningSeconds};
+    if (Consumable* item = _consumable.get()) {
+        item->Destroy(level);
+        if (level >= 1) StartRoutine(FireTimer());
+        if (EventManager* hub = Hub()) hub->OnCheckLoss();
+    }
+    if (_view) {
+        _view->OnWarningEnd();
+        _view->OnBombExp();
+    }
+}
+
+engine::Routine Cell::FireTimer() {
+    _isFired = true;
+    if (_view) _view->OnFire();
+    co_await engine::WaitForSeconds{kFireSeconds};
+    _isFired = false;
+    if (_view) _view->OnFireEnd();
+}
+
+void Cell::Choose() {
+    if (_view) _view->OnHighlight();
+}
+void Cell::ChooseEnd() {
+    if (_view) _view->OnHighlightEnd();
+}
+void Cell::EmptyHighlighter() {
+    if (_view) _view->OnEmptyHighlight();
+}
+void Cell::EmptyHighlighterEnd() {
+    if (_view) _view->OnEmptyHighlightEnd();
+}

@@ -1,0 +1,40 @@
+#include "board/Home.h"
+
+#include "board/ConsumableView.h"
+#include "board/Controller.h"
+
+void Home::Start() {
+    // The routine's first payout runs at once, with the template's count, before the switch.
+    StartRoutine(CoinGenerator());
+    _generatingCount = kPayout;
+}
+
+engine::Routine Home::CoinGenerator() {
+    for (;;) {
+        if (_isActive && !_isDestroyed) {
+            if (Controller* account = _controller.get()) account->GenerateCoin(_generatingCount);
+            if (_view) _view->OnCoinGenerate(_generatingCount);
+        }
+        co_await engine::WaitForSeconds{_generatingTime};
+    }
+}
+
+void Home::OnHeal() {
+    if (_view) _view->OnHeal();
+}
+
+void Home::OnRain() {
+    Consumable::OnRain();
+    if (_view) _view->OnRain();
+}
+
+void Home::MergeFeedback() {
+    if (Level == 1) _generatingCount = kPayoutLevel1;
+    if (Level == 2) _generatingCount = kPayoutLevel2;
+    Consumable::MergeFeedback();
+}
+
+void Home::DestroyFeedback() {
+    if (_view) _view->ShowDestroyed();
+    Consumable::DestroyFeedback();
+}
