@@ -5,6 +5,8 @@
 #include <limits>
 #include <glm/gtx/quaternion.hpp>
 
+#include <glm/gtx/quaternion.hpp>
+
 namespace engine {
 
 Color Lerp(const Color& a, const Color& b, float t) {

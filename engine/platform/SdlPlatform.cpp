@@ -1,0 +1,270 @@
+#include "engine/platform/SdlPlatform.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/render/Gl.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+namespace {
+
+Key ToKey(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_A:
+            return Key::A;
+        case SDL_SCANCODE_D:
+            return Key::D;
+        case SDL_SCANCODE_S:
+            return Key::S;
+        case SDL_SCANCODE_W:
+            return Key::W;
+        case SDL_SCANCODE_Q:
+            return Key::Q;
+        case SDL_SCANCODE_E:
+            return Key::E;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_RETURN:
+            return Key::Return;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_F11:
+            return Key::F11;
+        case SDL_SCANCODE_F12:
+            return Key::F12;
+        default:
+            return Key::None;
+    }
+}
+
+constexpr int kDefaultFrameRate = 60;
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(SdlPlatformSettings settings) : settings_(std::move(settings)) {}
+
+SdlPlatform::~SdlPlatform() {
+    if (RenderSystem::backend() == &renderer_) RenderSystem::SetBackend(nullptr);
+    if (context_) {
+        SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+        renderer_.Shutdown();
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    // SDL's video stays initialised to the end of the process: quitting it unloads the GL
+    // driver, whose memory leak checkers then cannot tell from ours, and a later window (the
+    // tests open many) would load it again.
+}
+
+bool SdlPlatform::Open(std::string& error) {
+    if (window_) return true;
+    // Touches drive the pointer themselves; SDL's synthetic mouse events would double them.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings_.hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, settings_.width, settings_.height, flags);
+    if (!window_) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window_);
+    if (!context) {
+        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    context_ = context;
+    fullscreen_ = settings_.fullscreen;
+    // Pacing is ours (Present), so that a missing or forced vsync changes nothing.
+    SDL_GL_SetSwapInterval(0);
+    if (!renderer_.Initialize()) {
+        error = "the renderer's shaders did not build (see the log)";
+        return false;
+    }
+    UpdateDrawableSize();
+    RenderSystem::SetBackend(&renderer_);
+    lastFrame_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void SdlPlatform::MakeCurrent() {
+    if (window_ && context_) SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+}
+
+void SdlPlatform::UpdateDrawableSize() {
+    SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+    SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+}
+
+Vector2 SdlPlatform::ToScreen(float windowX, float windowY) const {
+    const float sx = windowWidth_ > 0 ? static_cast<float>(drawableWidth_) / windowWidth_ : 1.0f;
+    const float sy = windowHeight_ > 0 ? static_cast<float>(drawableHeight_) / windowHeight_ : 1.0f;
+    return {windowX * sx, static_cast<float>(drawableHeight_) - windowY * sy};
+}
+
+void SdlPlatform::SetFullscreen(bool fullscreen) {
+    if (!window_ || fullscreen == fullscreen_) return;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        fullscreen_ = fullscreen;
+    UpdateDrawableSize();
+}
+
+void SdlPlatform::Quit() {
+    quit_ = true;
+    if (quitHandled_ || !settings_.savePreferencesOnQuit) return;
+    quitHandled_ = true;
+    try {
+        PreferenceStore::Current().Save();
+    } catch (const PreferenceStoreError& e) {
+        Log::Error(std::string("Preferences not saved: ") + e.what());
+    }
+}
+
+bool SdlPlatform::PollEvents(InputState& input, ScreenState& screen) {
+    if (!window_) return false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) Quit();
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateDrawableSize();
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const bool down = event.type == SDL_KEYDOWN;
+                if (down && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) Quit();
+                if (down && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11)
+                    SetFullscreen(!fullscreen_);
+                const Key key = ToKey(event.key.keysym.scancode);
+                if (key != Key::None && !event.key.repeat) input.SetKey(key, down);
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                if (event.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0)
+                    pointer_ = ToScreen(static_cast<float>(event.motion.x),
+                                        static_cast<float>(event.motion.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.which != SDL_TOUCH_MOUSEID &&
+                    event.button.button == SDL_BUTTON_LEFT) {
+                    mouseHeld_ = event.type == SDL_MOUSEBUTTONDOWN;
+                    pointer_ = ToScreen(static_cast<float>(event.button.x),
+                                        static_cast<float>(event.button.y));
+                }
+                break;
+            case SDL_FINGERDOWN:
+                if (finger_ < 0) finger_ = static_cast<int64_t>(event.tfinger.fingerId);
+                [[fallthrough]];
+            case SDL_FINGERMOTION:
+                if (static_cast<int64_t>(event.tfinger.fingerId) == finger_)
+                    pointer_ = ToScreen(event.tfinger.x * static_cast<float>(windowWidth_),
+                                        event.tfinger.y * static_cast<float>(windowHeight_));
+                break;
+            case SDL_FINGERUP:
+                if (static_cast<int64_t>(event.tfinger.fingerId) == finger_) {
+                    pointer_ = ToScreen(event.tfinger.x * static_cast<float>(windowWidth_),
+                                        event.tfinger.y * static_cast<float>(windowHeight_));
+                    finger_ = -1;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    const bool held = mouseHeld_ || finger_ >= 0;
+    PointerState& p = input.pointer;
+    p.down = held && !p.held;
+    p.up = !held && p.held;
+    p.held = held;
+    p.position = pointer_;
+    screen.width = drawableWidth_;
+    screen.height = drawableHeight_;
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 &&
+        ddpi > 0)
+        screen.dpi = ddpi;
+    return !quit_;
+}
+
+float SdlPlatform::NextDelta() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double seconds = lastFrame_ ? static_cast<double>(now - lastFrame_) / frequency : 0.0;
+    lastFrame_ = now;
+    // The very first frame, and any stall, count as a frame at the default rate or less.
+    if (seconds <= 0) return 1.0f / kDefaultFrameRate;
+    return static_cast<float>(std::min(seconds, 0.25));
+}
+
+void SdlPlatform::Present(int targetFrameRate) {
+    if (!window_) return;
+    if (renderer_.frameNumber() == presentedFrame_) {
+        // Nothing drew this frame (a scene without a render system): show black, not garbage.
+        renderer_.BeginFrame(drawableWidth_, drawableHeight_, Color::Black());
+    }
+    presentedFrame_ = renderer_.frameNumber();
+    SDL_GL_SwapWindow(window_);
+
+    const int fps = targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate;
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const uint64_t period = frequency / static_cast<uint64_t>(fps);
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (nextPresent_ == 0 || now > nextPresent_ + period) nextPresent_ = now;  // late: resync
+    nextPresent_ += period;
+    // Sleep in whole milliseconds while more than 2 ms remain, then yield briefly.
+    while ((now = SDL_GetPerformanceCounter()) < nextPresent_) {
+        const uint64_t remainingMs = (nextPresent_ - now) * 1000 / frequency;
+        SDL_Delay(remainingMs > 2 ? static_cast<Uint32>(remainingMs - 1) : 0);
+    }
+}
+
+bool SdlPlatform::SaveScreenshot(const std::string& path, std::string& error) {
+    if (!window_) {
+        error = "the window is not open";
+        return false;
+    }
+    // Reading the front buffer is not supported everywhere (llvmpipe under Xvfb reads black) and
+    // the back buffer is undefined after a swap, so the last frame is drawn again, unpresented.
+    if (!RenderSystem::RedrawLast())
+        renderer_.BeginFrame(drawableWidth_, drawableHeight_, Color::Black());
+    glReadBuffer(GL_BACK);
+    PixelImage image = renderer_.ReadPixels();
+    if (!image.WritePng(path)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// The SDL2 window: a resizable portrait window (540 x 960 by default, high-DPI aware, F11
+// toggles full screen) with an OpenGL 3.3 core context that the RenderSystem draws into. The
+// pointer is the left mouse button, or the first finger on a touch screen; the keyboard feeds
+// the keys. Closing the window or pressing Escape quits and saves the preference store. Screen
+// sizes and pointer positions are in drawable pixels (origin bottom-left), so a high-DPI screen
+// gets its full resolution. Frames are paced to the target frame rate (60 when the game sets
+// none) by sleeping after the swap.
+#include <cstdint>
+#include <string>
+
+#include "engine/platform/Platform.h"
+#include "engine/render/GlRenderer.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct SdlPlatformSettings {
+    std::string title = "Grid Siege";
+    int width = 540, height = 960;  // window size in screen points
+    bool fullscreen = false;
+    bool hidden = false;  // no window on screen (still a GL drawable); for tests
+    // Save the preference store when the player quits (window closed, Escape).
+    bool savePreferencesOnQuit = true;
+};
+
+class SdlPlatform : public Platform {
+  public:
+    explicit SdlPlatform(SdlPlatformSettings settings = {});
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Opens the window, the GL context and the renderer, and makes the renderer the
+    // RenderSystem's backend. False with `error` set when any of it fails (no GL 3.3). Without a
+    // display SDL falls back to its off-screen driver: frames are drawn, just not shown.
+    bool Open(std::string& error);
+    bool isOpen() const { return window_ != nullptr; }
+
+    bool PollEvents(InputState& input, ScreenState& screen) override;
+    float NextDelta() override;
+    void Present(int targetFrameRate) override;
+    bool hasWindow() const override { return window_ != nullptr; }
+    bool SaveScreenshot(const std::string& path, std::string& error) override;
+
+    void SetFullscreen(bool fullscreen);
+    bool fullscreen() const { return fullscreen_; }
+    void RequestQuit() { quit_ = true; }
+    // Makes this window's GL context the current one (after another context was used).
+    void MakeCurrent();
+    GlRenderer& renderer() { return renderer_; }
+    // The drawable's size in pixels.
+    int drawableWidth() const { return drawableWidth_; }
+    int drawableHeight() const { return drawableHeight_; }
+
+  private:
+    void UpdateDrawableSize();
+    Vector2 ToScreen(float windowX, float windowY) const;  // window points -> drawable pixels
+    void Quit();
+
+    SdlPlatformSettings settings_;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    GlRenderer renderer_;
+    int drawableWidth_ = 0, drawableHeight_ = 0;
+    int windowWidth_ = 0, windowHeight_ = 0;
+    bool fullscreen_ = false;
+    bool quit_ = false;
+    bool quitHandled_ = false;
+    bool mouseHeld_ = false;
+    int64_t finger_ = -1;  // the finger that drives the pointer, -1: none
+    Vector2 pointer_{0};
+    uint64_t lastFrame_ = 0;       // performance counter at the last NextDelta
+    uint64_t nextPresent_ = 0;     // performance counter the next swap should wait for
+    uint64_t presentedFrame_ = 0;  // renderer frame number at the last Present
+};
+
+}  // namespace engine

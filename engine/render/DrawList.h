@@ -1,0 +1,57 @@
+#pragma once
+// One frame's world geometry, gathered by the scene walk and drawn by the backend: an opaque
+// pass grouped by mesh (one instanced draw per group) and front to back within a group, then a
+// transparent pass sorted back to front along the camera's view direction. Capacity is kept across
+// frames, so a steady scene allocates nothing here.
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Shapes the unlit sprite shader cuts out of a quad's uv square.
+enum class SpriteShape {
+    None,    // the whole quad (meshes; textured sprites)
+    Circle,  // disc inscribed in the quad, antialiased edge
+    Ring,    // disc minus an inner disc of `ringInner` (0..1 of the outer radius)
+};
+
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    Matrix4 model{1.0f};
+    Color color = Color::White();
+    ShaderKind shader = ShaderKind::Lit;
+    bool transparent = false;
+    SpriteShape shape = SpriteShape::None;
+    float ringInner = 0.7f;
+    // Ring only: the part left empty, in degrees clockwise from the top (0 = full ring).
+    float arcEmptyDegrees = 0.0f;
+    bool doubleSided = false;          // drawn from both sides (sprites, open shapes)
+    const Texture* texture = nullptr;  // sampled and multiplied with the colour; none = white
+    int sortingOrder = 0;              // transparent items: higher draws later at equal depth
+    float viewDepth = 0;               // written by Sort()
+    uint32_t sequence = 0;             // submission order, written by Add()
+};
+
+class DrawList {
+  public:
+    void Clear();
+    void Add(const DrawItem& item);
+    // Orders the opaque pass by mesh, then nearest first, and the transparent pass farthest
+    // first from `eye` along `forward`; equal depths keep sorting order (transparent), then
+    // submission order.
+    void Sort(Vector3 eye, Vector3 forward);
+
+    const std::vector<DrawItem>& opaque() const { return opaque_; }
+    const std::vector<DrawItem>& transparent() const { return transparent_; }
+    size_t size() const { return opaque_.size() + transparent_.size(); }
+
+  private:
+    std::vector<DrawItem> opaque_;
+    std::vector<DrawItem> transparent_;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// A TrueType face baked once into a glyph atlas (stb_truetype) at `bakeSize()` pixels: printable
+// ASCII and Latin-1 plus a few signs the interface uses. Text of any size scales these glyphs.
+// Metrics are in pixels at the bake size, y up from the baseline.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Types.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Font {
+  public:
+    struct Glyph {
+        char32_t codepoint = 0;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // quad relative to the pen, y up
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // atlas coordinates, v up
+        float advance = 0;
+    };
+
+    // Nullptr (with a logged message naming the file) when the file is missing or no font.
+    static std::shared_ptr<Font> Load(const std::string& path, float bakeSize = 48.0f);
+    // The interface font, loaded once: the path given to SetDefaultPath, else the environment
+    // variable GS_FONT, else DejaVu Sans from the system. Nullptr if that fails.
+    static std::shared_ptr<Font> Default();
+    // Takes effect at the next Default() that has no font loaded yet, or at once after Reset.
+    static void SetDefaultPath(std::string path);
+    static void ResetDefault();
+
+    float bakeSize() const { return bakeSize_; }
+    float ascent() const { return ascent_; }    // above the baseline, > 0
+    float descent() const { return descent_; }  // below the baseline, < 0
+    float lineGap() const { return lineGap_; }
+    float lineHeight() const { return ascent_ - descent_ + lineGap_; }
+    // The glyph for `codepoint`, or the one for '?' when the atlas lacks it.
+    const Glyph& Find(char32_t codepoint) const;
+    const Texture& atlas() const { return *atlas_; }
+
+  private:
+    Font() = default;
+
+    float bakeSize_ = 0, ascent_ = 0, descent_ = 0, lineGap_ = 0;
+    std::vector<Glyph> glyphs_;  // sorted by codepoint
+    size_t fallback_ = 0;
+    std::unique_ptr<Texture> atlas_;
+};
+
+using FontPtr = std::shared_ptr<Font>;
+
+}  // namespace engine

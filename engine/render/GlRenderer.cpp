@@ -1,0 +1,615 @@
+#include "engine/render/GlRenderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/Gl.h"
+
+namespace engine {
+
+// ---------------------------------------------------------------------------------------------
+// Shaders
+// ---------------------------------------------------------------------------------------------
+namespace {
+
+// Lighting is per vertex: the procedural meshes are faceted or smooth and coarse enough that
+// per-pixel lighting shows no difference, and llvmpipe's cost is in the fragments.
+const char* kSurfaceVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 iModel;   // per instance: 3..6
+layout(location = 7) in mat3 iNormal;  // per instance: 7..9
+layout(location = 10) in vec4 iColor;  // per instance
+uniform mat4 uViewProjection;
+uniform int uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vec4 color = iColor;
+    if (uLit != 0) {
+        vec3 n = normalize(iNormal * aNormal);
+        color.rgb *= uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+    }
+    vColor = color;
+    vUv = aUv;
+    gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0));
+}
+)";
+
+// Plain surfaces: no discard, so the rasteriser can reject hidden fragments before shading.
+const char* kSolidFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+// Textured surfaces and sprite shapes: 0 whole quad, 1 disc, 2 ring (with the empty arc
+// clockwise from the top).
+const char* kSurfaceFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+uniform int uTextured;
+uniform sampler2D uTexture;
+uniform int uShape;
+uniform float uRingInner;
+uniform float uArcEmpty;
+out vec4 fragColor;
+void main() {
+    vec4 color = vColor;
+    if (uTextured != 0) color *= texture(uTexture, vUv);
+    if (uShape != 0) {
+        vec2 p = vUv * 2.0 - 1.0;
+        float r = length(p);
+        float aa = fwidth(r);
+        float cover = clamp((1.0 - r) / aa + 0.5, 0.0, 1.0);
+        if (uShape == 2) {
+            cover *= clamp((r - uRingInner) / aa + 0.5, 0.0, 1.0);
+            float angle = degrees(atan(p.x, p.y));
+            if (angle < 0.0) angle += 360.0;
+            if (angle < uArcEmpty) cover = 0.0;
+        }
+        color.a *= cover;
+    }
+    if (color.a <= 0.002) discard;
+    fragColor = color;
+}
+)";
+
+const char* kCanvasVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;   // local x, y, half width, half height
+layout(location = 4) in vec2 aParams;  // corner radius, kind
+layout(location = 5) in vec3 aRadial;  // start angle, direction, amount
+uniform mat4 uTransform;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShape;
+flat out vec2 vParams;
+flat out vec3 vRadial;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vShape = aShape;
+    vParams = aParams;
+    vRadial = aRadial;
+    gl_Position = uTransform * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+// Compiled three times: SHAPED (rounded-rect coverage and radial fill, no texture), TEXTURED
+// (glyphs: the texture's alpha only) and both (images). Canvas units are pixels, so the
+// antialiased edge is one unit wide. No discard: blending leaves a zero-alpha pixel unchanged.
+const char* kCanvasFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+flat in vec2 vParams;
+flat in vec3 vRadial;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+const float kTau = 6.28318530718;
+void main() {
+    vec4 color = vColor;
+#if TEXTURED
+    color *= texture(uTexture, vUv);
+#endif
+#if SHAPED
+    float radius = vParams.x;
+    if (radius > 0.0) {
+        vec2 q = abs(vShape.xy) - vShape.zw + radius;
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+        color.a *= clamp(0.5 - d, 0.0, 1.0);
+    }
+    if (vRadial.z < 1.0) {
+        float swept = mod((atan(vShape.y, vShape.x) - vRadial.x) * vRadial.y, kTau);
+        if (swept > vRadial.z * kTau) color.a = 0.0;
+    }
+#endif
+    fragColor = color;
+}
+)";
+
+std::string CanvasVariant(bool textured, bool shaped) {
+    return std::string("#version 330 core\n#define TEXTURED ") + (textured ? "1" : "0") +
+           "\n#define SHAPED " + (shaped ? "1" : "0") + "\n" + kCanvasFragment;
+}
+
+const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kParticleFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float r = length(vUv * 2.0 - 1.0);
+    float alpha = vColor.a * clamp((1.0 - r) * 2.0, 0.0, 1.0);
+    fragColor = vec4(vColor.rgb, alpha);
+}
+)";
+
+void Attribute(GLuint index, GLint size, GLsizei stride, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));
+}
+
+// Streams `count` elements into a dynamic buffer; orphaning keeps the driver from stalling on a
+// buffer the previous draw still reads.
+template <class T>
+void Stream(GLenum target, const std::vector<T>& data) {
+    const GLsizeiptr bytes = static_cast<GLsizeiptr>(data.size() * sizeof(T));
+    glBufferData(target, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(target, 0, bytes, data.data());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Life
+// ---------------------------------------------------------------------------------------------
+GlRenderer::~GlRenderer() {
+    Shutdown();
+}
+
+bool GlRenderer::Initialize() {
+    if (initialized_) return true;
+    if (!solid_.Build("solid", kSurfaceVertex, kSolidFragment) ||
+        !surface_.Build("surface", kSurfaceVertex, kSurfaceFragment) ||
+        !canvas_[0].Build("canvas shapes", kCanvasVertex, CanvasVariant(false, true).c_str()) ||
+        !canvas_[1].Build("canvas glyphs", kCanvasVertex, CanvasVariant(true, false).c_str()) ||
+        !canvas_[2].Build("canvas images", kCanvasVertex, CanvasVariant(true, true).c_str()) ||
+        !particles_.Build("particles", kParticleVertex, kParticleFragment)) {
+        Log::Error("Renderer: shaders did not build; nothing will be drawn");
+        return false;
+    }
+    for (int k = 0; k < 2; ++k) {
+        const ShaderProgram& p = k == 0 ? solid_ : surface_;
+        su_[k] = {
+            p.Uniform("uViewProjection"), p.Uniform("uLit"),       p.Uniform("uLightDirection"),
+            p.Uniform("uLightColor"),     p.Uniform("uAmbient"),   p.Uniform("uTextured"),
+            p.Uniform("uShape"),          p.Uniform("uRingInner"), p.Uniform("uArcEmpty")};
+    }
+    for (int k = 0; k < 3; ++k) canvasTransform_[k] = canvas_[k].Uniform("uTransform");
+    particleViewProjection_ = particles_.Uniform("uViewProjection");
+    surface_.Use();
+    glUniform1i(surface_.Uniform("uTexture"), 0);
+    for (auto& program : canvas_) {
+        program.Use();
+        glUniform1i(program.Uniform("uTexture"), 0);
+    }
+
+    glGenVertexArrays(1, &canvasVao_);
+    glGenBuffers(1, &canvasVbo_);
+    glGenBuffers(1, &canvasEbo_);
+    glBindVertexArray(canvasVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, canvasVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, canvasEbo_);
+    constexpr GLsizei cs = sizeof(CanvasVertex);
+    Attribute(0, 2, cs, offsetof(CanvasVertex, x));
+    Attribute(1, 2, cs, offsetof(CanvasVertex, u));
+    Attribute(2, 4, cs, offsetof(CanvasVertex, r));
+    Attribute(3, 4, cs, offsetof(CanvasVertex, localX));
+    Attribute(4, 2, cs, offsetof(CanvasVertex, radius));
+    Attribute(5, 3, cs, offsetof(CanvasVertex, radialStart));
+
+    glGenBuffers(1, &instanceVbo_);
+    glGenVertexArrays(1, &particleVao_);
+    glGenBuffers(1, &particleVbo_);
+    glGenBuffers(1, &particleEbo_);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleEbo_);
+    constexpr GLsizei ps = sizeof(ParticleVertex);
+    Attribute(0, 3, ps, offsetof(ParticleVertex, x));
+    Attribute(1, 2, ps, offsetof(ParticleVertex, u));
+    Attribute(2, 4, ps, offsetof(ParticleVertex, r));
+    glBindVertexArray(0);
+
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    initialized_ = true;
+    return true;
+}
+
+bool GlRenderer::UseOffscreenTarget(int width, int height) {
+    if (!initialized_ || width <= 0 || height <= 0) return false;
+    if (!offscreenFbo_) {
+        glGenFramebuffers(1, &offscreenFbo_);
+        glGenRenderbuffers(1, &offscreenColor_);
+        glGenRenderbuffers(1, &offscreenDepth_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreenFbo_);
+    if (width != offscreenWidth_ || height != offscreenHeight_) {
+        glBindRenderbuffer(GL_RENDERBUFFER, offscreenColor_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, offscreenDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  offscreenColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  offscreenDepth_);
+        offscreenWidth_ = width;
+        offscreenHeight_ = height;
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("Renderer: the off-screen framebuffer is not complete");
+        UseDefaultFramebuffer();
+        return false;
+    }
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    return true;
+}
+
+void GlRenderer::UseDefaultFramebuffer() {
+    if (initialized_) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::Shutdown() {
+    if (!initialized_) return;
+    ReleaseDestroyed();
+    if (offscreenFbo_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &offscreenFbo_);
+        glDeleteRenderbuffers(1, &offscreenColor_);
+        glDeleteRenderbuffers(1, &offscreenDepth_);
+        offscreenFbo_ = offscreenColor_ = offscreenDepth_ = 0;
+        offscreenWidth_ = offscreenHeight_ = 0;
+    }
+    glDeleteVertexArrays(1, &canvasVao_);
+    glDeleteBuffers(1, &canvasVbo_);
+    glDeleteBuffers(1, &canvasEbo_);
+    glDeleteBuffers(1, &instanceVbo_);
+    glDeleteVertexArrays(1, &particleVao_);
+    glDeleteBuffers(1, &particleVbo_);
+    glDeleteBuffers(1, &particleEbo_);
+    glDeleteTextures(1, &whiteTexture_);
+    solid_.Destroy();
+    surface_.Destroy();
+    for (auto& program : canvas_) program.Destroy();
+    particles_.Destroy();
+    initialized_ = false;
+}
+
+void GlRenderer::ReleaseDestroyed() {
+    releasedMeshes_.clear();
+    releasedTextures_.clear();
+    Mesh::TakeReleased(releasedMeshes_);
+    Texture::TakeReleased(releasedTextures_);
+    for (const auto& b : releasedMeshes_) {
+        glDeleteVertexArrays(1, &b.vao);
+        glDeleteBuffers(1, &b.vbo);
+        glDeleteBuffers(1, &b.ebo);
+    }
+    if (!releasedTextures_.empty())
+        glDeleteTextures(static_cast<GLsizei>(releasedTextures_.size()), releasedTextures_.data());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Resources
+// ---------------------------------------------------------------------------------------------
+void GlRenderer::Upload(const Mesh& mesh) {
+    Mesh::GpuBuffers& gpu = mesh.gpu();
+    if (gpu.vao && gpu.version == mesh.version()) return;
+    if (!gpu.vao) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ebo);
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+        constexpr GLsizei ms = sizeof(MeshVertex);
+        Attribute(0, 3, ms, offsetof(MeshVertex, position));
+        Attribute(1, 3, ms, offsetof(MeshVertex, normal));
+        Attribute(2, 2, ms, offsetof(MeshVertex, uv));
+        for (GLuint a = 3; a <= 10; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+    } else {
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    }
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(MeshVertex)),
+                 mesh.vertices().data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),
+                 mesh.indices().data(), GL_STATIC_DRAW);
+    gpu.version = mesh.version();
+}
+
+unsigned GlRenderer::Bind(const Texture* texture) {
+    glActiveTexture(GL_TEXTURE0);
+    if (!texture) {
+        glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+        return whiteTexture_;
+    }
+    Texture::GpuTexture& gpu = texture->gpu();
+    if (!gpu.name) glGenTextures(1, &gpu.name);
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
+    if (gpu.version != texture->version()) {
+        const bool single = texture->format() == TextureFormat::R8;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, texture->width(),
+                     texture->height(), 0, single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture->pixels().data());
+        if (single) {
+            // Coverage reads as white with that alpha, so glyphs tint like any texture.
+            const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gpu.version = texture->version();
+    }
+    return gpu.name;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+// ---------------------------------------------------------------------------------------------
+void GlRenderer::BeginFrame(int width, int height, const Color& clear) {
+    width_ = width;
+    height_ = height;
+    drawCalls_ = 0;
+    ++frameNumber_;
+    ReleaseDestroyed();
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+namespace {
+// Items that can share one instanced draw: same mesh, program, shading, culling and sprite state.
+bool SameBatch(const DrawItem& a, const DrawItem& b) {
+    return a.mesh == b.mesh && a.shader == b.shader && a.texture == b.texture &&
+           a.shape == b.shape && a.ringInner == b.ringInner &&
+           a.arcEmptyDegrees == b.arcEmptyDegrees && a.doubleSided == b.doubleSided &&
+           (glm::determinant(glm::mat3(a.model)) < 0) == (glm::determinant(glm::mat3(b.model)) < 0);
+}
+}  // namespace
+
+void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
+    if (items.empty()) return;
+    // Every item's per-instance data goes up in one buffer; runs of alike items then draw as
+    // one instanced call each.
+    instances_.clear();
+    for (const DrawItem& item : items) {
+        Instance in;
+        std::copy_n(glm::value_ptr(item.model), 16, in.model);
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        std::copy_n(glm::value_ptr(normalMatrix), 9, in.normal);
+        in.color[0] = item.color.r;
+        in.color[1] = item.color.g;
+        in.color[2] = item.color.b;
+        in.color[3] = item.color.a;
+        instances_.push_back(in);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    Stream(GL_ARRAY_BUFFER, instances_);
+
+    const Texture* bound = reinterpret_cast<const Texture*>(1);  // nothing bound yet
+    int current = -1;
+    int culling = -1;  // 0 off, 1 counter-clockwise front, 2 clockwise front (mirrored)
+    for (size_t first = 0; first < items.size();) {
+        const DrawItem& item = items[first];
+        size_t end = first + 1;
+        while (end < items.size() && SameBatch(item, items[end])) ++end;
+
+        const int cull = item.doubleSided                                 ? 0
+                         : glm::determinant(glm::mat3(item.model)) < 0.0f ? 2
+                                                                          : 1;
+        if (cull != culling) {
+            if (cull == 0) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_BACK);
+                glFrontFace(cull == 1 ? GL_CCW : GL_CW);
+            }
+            culling = cull;
+        }
+        const int k = item.texture || item.shape != SpriteShape::None ? 1 : 0;
+        if (k != current) {
+            (k == 0 ? solid_ : surface_).Use();
+            current = k;
+        }
+        const SurfaceUniforms& u = su_[k];
+        glUniform1i(u.lit, item.shader == ShaderKind::Lit ? 1 : 0);
+        if (k == 1) {
+            glUniform1i(u.textured, item.texture ? 1 : 0);
+            if (item.texture && item.texture != bound) {
+                Bind(item.texture);
+                bound = item.texture;
+            }
+            glUniform1i(u.shape, static_cast<int>(item.shape));
+            glUniform1f(u.ringInner, item.ringInner);
+            glUniform1f(u.arcEmpty, item.arcEmptyDegrees);
+        }
+        Upload(*item.mesh);
+        glBindVertexArray(item.mesh->gpu().vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        const size_t base = first * sizeof(Instance);
+        constexpr GLsizei is = sizeof(Instance);
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, is,
+                                  reinterpret_cast<const void*>(base + offsetof(Instance, model) +
+                                                                c * 4 * sizeof(float)));
+        for (GLuint c = 0; c < 3; ++c)
+            glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, is,
+                                  reinterpret_cast<const void*>(base + offsetof(Instance, normal) +
+                                                                c * 3 * sizeof(float)));
+        glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, is,
+                              reinterpret_cast<const void*>(base + offsetof(Instance, color)));
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->indices().size()),
+                                GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
+        ++drawCalls_;
+        first = end;
+    }
+}
+
+void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,
+                           const DirectionalLight& light) {
+    if (!initialized_) return;
+    list.Sort(camera.position, camera.forward);
+    const Matrix4 viewProjection = camera.projection * camera.view;
+    const Vector3 direction = glm::normalize(light.direction);
+    for (int k = 0; k < 2; ++k) {
+        (k == 0 ? solid_ : surface_).Use();
+        const SurfaceUniforms& u = su_[k];
+        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3f(u.lightDirection, direction.x, direction.y, direction.z);
+        glUniform3f(u.lightColor, light.color.r * light.intensity, light.color.g * light.intensity,
+                    light.color.b * light.intensity);
+        glUniform3f(u.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
+    }
+
+    // Back faces are culled except for double-sided items, and the opaque pass runs front to
+    // back so that depth testing rejects hidden fragments before shading.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    DrawItems(list.opaque());
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawItems(list.transparent());
+    // Hands the world to the rasteriser now: a software driver (llvmpipe) then shades it on its
+    // worker threads while this thread goes on with particles, texts and the canvas, instead of
+    // doing all of it at the swap.
+    glFlush();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawParticles(const ParticleBatch& batch, const CameraMatrices& camera) {
+    if (!initialized_ || batch.empty()) return;
+    particles_.Use();
+    const Matrix4 viewProjection = camera.projection * camera.view;
+    glUniformMatrix4fv(particleViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    Stream(GL_ARRAY_BUFFER, batch.vertices());
+    Stream(GL_ELEMENT_ARRAY_BUFFER, batch.indices());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices().size()), GL_UNSIGNED_INT,
+                   nullptr);
+    ++drawCalls_;
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, bool depthTest) {
+    if (!initialized_ || batch.empty()) return;
+    for (int k = 0; k < 3; ++k) {
+        canvas_[k].Use();
+        glUniformMatrix4fv(canvasTransform_[k], 1, GL_FALSE, glm::value_ptr(transform));
+    }
+    int current = -1;
+    if (depthTest) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(canvasVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, canvasVbo_);
+    Stream(GL_ARRAY_BUFFER, batch.vertices());
+    Stream(GL_ELEMENT_ARRAY_BUFFER, batch.indices());
+    for (const CanvasBatch::Command& command : batch.commands()) {
+        const int k = static_cast<int>(command.kind);
+        if (k != current) {
+            canvas_[k].Use();
+            current = k;
+        }
+        if (command.texture) Bind(command.texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(command.firstIndex * sizeof(uint32_t)));
+        ++drawCalls_;
+    }
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+PixelImage GlRenderer::ReadPixels() const {
+    PixelImage image;
+    image.width = width_;
+    image.height = height_;
+    image.rgba.resize(static_cast<size_t>(width_) * height_ * 4);
+    if (image.empty()) return image;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    // GL reads bottom row first; image files start at the top.
+    const size_t row = static_cast<size_t>(width_) * 4;
+    std::vector<uint8_t> line(row);
+    for (int y = 0; y < height_ / 2; ++y) {
+        uint8_t* a = image.rgba.data() + static_cast<size_t>(y) * row;
+        uint8_t* b = image.rgba.data() + static_cast<size_t>(height_ - 1 - y) * row;
+        std::copy_n(a, row, line.data());
+        std::copy_n(b, row, a);
+        std::copy_n(line.data(), row, b);
+    }
+    return image;
+}
+
+}  // namespace engine

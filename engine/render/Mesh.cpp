@@ -1,0 +1,50 @@
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+std::vector<Mesh::GpuBuffers>& ReleaseList() {
+    static std::vector<Mesh::GpuBuffers> list;
+    return list;
+}
+}  // namespace
+
+Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
+    : vertices_(std::move(vertices)), indices_(std::move(indices)) {
+    ComputeBounds();
+}
+
+Mesh::~Mesh() {
+    if (gpu_.vao || gpu_.vbo || gpu_.ebo) ReleaseList().push_back(gpu_);
+}
+
+void Mesh::SetData(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices) {
+    vertices_ = std::move(vertices);
+    indices_ = std::move(indices);
+    ++version_;
+    ComputeBounds();
+}
+
+void Mesh::TakeReleased(std::vector<GpuBuffers>& out) {
+    auto& list = ReleaseList();
+    out.insert(out.end(), list.begin(), list.end());
+    list.clear();
+}
+
+void Mesh::ComputeBounds() {
+    if (vertices_.empty()) {
+        bounds_ = Bounds{};
+        return;
+    }
+    Vector3 lo = vertices_[0].position, hi = lo;
+    for (const auto& v : vertices_) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    bounds_.center = (lo + hi) * 0.5f;
+    bounds_.extents = (hi - lo) * 0.5f;
+}
+
+}  // namespace engine

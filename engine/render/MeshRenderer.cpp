@@ -1,0 +1,33 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Material& MeshRenderer::material() {
+    if (!instanced_) {
+        material_ = material_ ? material_->Clone() : std::make_shared<Material>();
+        instanced_ = true;
+    }
+    return *material_;
+}
+
+Bounds MeshRenderer::bounds() const {
+    if (!mesh_) return Bounds{transform().position(), Vector3(0)};
+    return WorldBounds(mesh_->bounds());
+}
+
+void MeshRenderer::Collect(DrawList& list) const {
+    if (!mesh_ || !material_) return;
+    DrawItem item;
+    item.mesh = mesh_.get();
+    item.model = transform().localToWorldMatrix();
+    item.color = material_->color();
+    item.shader = material_->shader();
+    item.transparent = material_->IsTransparent();
+    item.sortingOrder = sortingOrder();
+    if (item.color.a <= 0.0f) return;
+    list.Add(item);
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#pragma once
+// Drawing, step 9 of the frame. Renderers, particle systems, world texts and canvases join the
+// scene's RenderSystem while they are active; Draw() steps the particle effects, then (when a
+// GL backend is attached, i.e. there is a window or an off-screen context) draws: the opaque and
+// transparent world passes, particles, world texts, then every canvas in screen pixels.
+// Animators play their clips at step 7, beside the tweens, so that LateUpdate sees the pose.
+//
+// The view comes from the camera source when one is set and answers; else from the main camera
+// (Camera::main(), after the camera brains have run); else from SetFallbackCamera's view. Nothing
+// here allocates per frame once the lists have grown to the scene's size.
+#include <functional>
+#include <vector>
+
+#include "engine/core/FrameSystem.h"
+#include "engine/render/CanvasBatch.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/ParticleBatch.h"
+
+namespace engine {
+
+class Scene;
+class Renderer;
+class ParticleSystem;
+class WorldText;
+class Animator;
+
+// Something that draws 2-D interface in screen pixels (origin bottom-left), in ascending order.
+class CanvasSource {
+  public:
+    virtual ~CanvasSource() = default;
+    virtual int canvasOrder() const { return 0; }
+    // Appends this canvas's shapes, images and texts for a screen of the given size.
+    virtual void BuildCanvas(CanvasBatch& batch, int screenWidth, int screenHeight) = 0;
+};
+
+struct ViewSetup {
+    CameraMatrices camera;
+    Color background = Color::Hex(0x31A8D8);
+};
+
+class RenderSystem : public FrameSystem {
+  public:
+    explicit RenderSystem(Scene& scene) : scene_(scene) {}
+    ~RenderSystem() override;
+
+    void UpdateTweens() override;  // animators
+    void Draw() override;
+
+    void Add(Renderer& renderer) { renderers_.push_back(&renderer); }
+    void Remove(Renderer& renderer);
+    void Add(ParticleSystem& particles) { particleSystems_.push_back(&particles); }
+    void Remove(ParticleSystem& particles);
+    void Add(WorldText& text) { texts_.push_back(&text); }
+    void Remove(WorldText& text);
+    void Add(Animator& animator) { animators_.push_back(&animator); }
+    void Remove(Animator& animator);
+    // The source must stay alive until removed.
+    void AddCanvas(CanvasSource& canvas);
+    void RemoveCanvas(CanvasSource& canvas);
+
+    // Fills the view for a screen of the given size; false when there is no camera to draw with.
+    using CameraSource = std::function<bool(int width, int height, ViewSetup& view)>;
+    void SetCameraSource(CameraSource source) { cameraSource_ = std::move(source); }
+    void SetFallbackCamera(const ViewSetup& view) { fallback_ = view; }
+    DirectionalLight& light() { return light_; }
+
+    // The backend to draw with; none: step effects only (headless runs). Process-wide, set by
+    // the platform that owns the GL context.
+    static void SetBackend(GlRenderer* renderer);
+    static GlRenderer* backend();
+
+    // Draws the frame of the RenderSystem that ran Draw() last again, into the backend's current
+    // framebuffer, without stepping anything: what a screenshot taken after the frame was
+    // presented must show, whatever the driver left in the back buffer, and what an off-screen
+    // capture of a headless run draws. False when no RenderSystem drew or there is no backend.
+    // With a size, draws at that size instead of the scene's screen size (an off-screen target).
+    static bool RedrawLast(int width = 0, int height = 0);
+
+    // How many renderers and effects are registered (active and enabled), for tests.
+    size_t rendererCount() const { return renderers_.size(); }
+    size_t particleSystemCount() const { return particleSystems_.size(); }
+
+    // What the last Draw() produced, for tests and benchmarks.
+    const DrawList& drawList() const { return drawList_; }
+    int lastDrawCalls() const { return lastDrawCalls_; }
+
+  private:
+    void StepParticles(float dt);
+    void DrawFrame(GlRenderer& gl, int width, int height);
+
+    Scene& scene_;
+    std::vector<Renderer*> renderers_;
+    std::vector<ParticleSystem*> particleSystems_;
+    std::vector<WorldText*> texts_;
+    std::vector<Animator*> animators_;
+    std::vector<CanvasSource*> canvases_;
+    CameraSource cameraSource_;
+    ViewSetup fallback_;
+    DirectionalLight light_;
+    DrawList drawList_;
+    ParticleBatch particleBatch_;
+    CanvasBatch canvasBatch_;
+    int lastDrawCalls_ = 0;
+};
+
+// A left-handed perspective view from `eye` towards `target` (vertical field of view in
+// degrees), for scenes that have no camera component.
+CameraMatrices LookAtCamera(Vector3 eye, Vector3 target, float fieldOfView, float aspect,
+                            float nearPlane = 0.3f, float farPlane = 1000.0f);
+
+}  // namespace engine

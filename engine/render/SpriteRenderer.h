@@ -1,0 +1,39 @@
+#pragma once
+// Draws a sprite as an unlit quad in the object's local XY plane, facing -Z (the default
+// camera), always in the transparent pass. The colour multiplies the material's colour. A
+// material with the float property "_Arc2" draws a ring with that many degrees left empty,
+// clockwise from the top (the radial progress ring).
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class SpriteRenderer : public Renderer {
+  public:
+    SpriteRenderer();
+
+    const Sprite& sprite() const { return sprite_; }
+    void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
+    const Color& color() const { return color_; }
+    void SetColor(const Color& color) { color_ = color; }
+
+    const MaterialPtr& sharedMaterial() const { return material_; }
+    void SetSharedMaterial(MaterialPtr material) {
+        material_ = std::move(material);
+        instanced_ = false;
+    }
+    // This renderer's own copy, cloned on first call (see MeshRenderer::material()).
+    Material& material();
+
+    Bounds bounds() const override;
+    void Collect(DrawList& list) const override;
+
+  private:
+    Sprite sprite_;
+    Color color_ = Color::White();
+    MaterialPtr material_;
+    bool instanced_ = false;
+};
+
+}  // namespace engine

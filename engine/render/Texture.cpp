@@ -1,0 +1,33 @@
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+std::vector<unsigned>& ReleaseList() {
+    static std::vector<unsigned> list;
+    return list;
+}
+}  // namespace
+
+Texture::Texture(int width, int height, TextureFormat format, std::vector<uint8_t> pixels)
+    : width_(width), height_(height), format_(format), pixels_(std::move(pixels)) {
+    pixels_.resize(static_cast<size_t>(width_) * height_ * (format_ == TextureFormat::R8 ? 1 : 4));
+}
+
+Texture::~Texture() {
+    if (gpu_.name) ReleaseList().push_back(gpu_.name);
+}
+
+void Texture::SetPixels(std::vector<uint8_t> pixels) {
+    pixels_ = std::move(pixels);
+    pixels_.resize(static_cast<size_t>(width_) * height_ * (format_ == TextureFormat::R8 ? 1 : 4));
+    ++version_;
+}
+
+void Texture::TakeReleased(std::vector<unsigned>& out) {
+    auto& list = ReleaseList();
+    out.insert(out.end(), list.begin(), list.end());
+    list.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/render/WorldText.h"
+
+#include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+WorldText::~WorldText() {
+    Leave();
+}
+
+void WorldText::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    dirty_ = true;
+}
+
+void WorldText::SetFontSize(float size) {
+    style_.size = size;
+    dirty_ = true;
+}
+
+void WorldText::SetAlignment(TextAlignment alignment) {
+    style_.alignment = alignment;
+    dirty_ = true;
+}
+
+void WorldText::SetBoxSize(Vector2 size) {
+    box_ = size;
+    style_.wrap = size.x > 0;
+    dirty_ = true;
+}
+
+void WorldText::SetFont(FontPtr font) {
+    font_ = std::move(font);
+    dirty_ = true;
+}
+
+const CanvasBatch& WorldText::Batch() {
+    if (!font_) font_ = Font::Default();
+    if (!font_) {
+        batch_.Clear();
+        return batch_;
+    }
+    if (dirty_) {
+        layout_.Layout(*font_, text_, style_, {-box_.x * 0.5f, -box_.y * 0.5f, box_.x, box_.y});
+        batchColor_ = Color::Clear();
+        dirty_ = false;
+    }
+    // Recolouring (a fade) rewrites the vertex colours, not the layout.
+    if (!(batchColor_ == color_)) {
+        batch_.Clear();
+        batch_.AddText(layout_, *font_, color_);
+        batchColor_ = color_;
+    }
+    return batch_;
+}
+
+Vector2 WorldText::textSize() {
+    Batch();
+    return layout_.size();
+}
+
+void WorldText::OnEnable() {
+    if (system_) return;
+    system_ = &scene().GetSystem<RenderSystem>();
+    system_->Add(*this);
+}
+
+void WorldText::OnDisable() {
+    Leave();
+}
+void WorldText::OnDestroy() {
+    Leave();
+}
+
+void WorldText::Leave() {
+    if (!system_) return;
+    system_->Remove(*this);
+    system_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/render/CanvasBatch.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+Rect Extent(const CanvasBatch& batch) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const auto& v : batch.vertices()) {
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+TEST(CanvasBatchTest, LinearFillCropsTheGeometryFromItsOrigin) {
+    struct Case {
+        FillMethod method;
+        int origin;
+        float amount;
+        Rect expected;
+    };
+    const Rect full{10, 20, 100, 50};
+    const Case cases[] = {
+        {FillMethod::None, 0, 0.3f, full},
+        {FillMethod::Horizontal, 0, 0.25f, {10, 20, 25, 50}},
+        {FillMethod::Horizontal, 1, 0.25f, {85, 20, 25, 50}},
+        {FillMethod::Vertical, 0, 0.5f, {10, 20, 100, 25}},
+        {FillMethod::Vertical, 1, 2.0f, full},  // amount clamps to 1
+    };
+    for (const Case& c : cases) {
+        CanvasBatch batch;
+        batch.AddRect(full, Color::White(), 8, {c.method, c.amount, c.origin});
+        EXPECT_EQ(Extent(batch), c.expected) << static_cast<int>(c.method) << " " << c.origin;
+        // The rounded corners stay those of the full rectangle.
+        EXPECT_FLOAT_EQ(batch.vertices()[0].halfWidth, 50.0f);
+    }
+}
+
+TEST(CanvasBatchTest, EmptyFillsAndRectsDrawNothing) {
+    CanvasBatch batch;
+    batch.AddRect({0, 0, 10, 10}, Color::White(), 0, {FillMethod::Horizontal, 0.0f});
+    batch.AddRect({0, 0, 10, 10}, Color::White(), 0, {FillMethod::Radial360, 0.0f});
+    batch.AddRect({0, 0, 0, 10}, Color::White());
+    EXPECT_TRUE(batch.empty());
+}
+
+TEST(CanvasBatchTest, CommandsSplitWhereTheKindOrTextureChanges) {
+    Texture a(1, 1, TextureFormat::RGBA8, {}), b(1, 1, TextureFormat::RGBA8, {});
+    CanvasBatch batch;
+    batch.AddRect({0, 0, 1, 1}, Color::White());
+    batch.AddRect({0, 0, 1, 1}, Color::White());
+    batch.AddImage({0, 0, 1, 1}, a, Color::White());
+    batch.AddImage({0, 0, 1, 1}, a, Color::White());
+    batch.AddImage({0, 0, 1, 1}, b, Color::White());
+    batch.AddRect({0, 0, 1, 1}, Color::White());
+    using Kind = CanvasBatch::Kind;
+    struct Expected {
+        Kind kind;
+        const Texture* texture;
+        uint32_t first, count;
+    };
+    const Expected expected[] = {{Kind::Shape, nullptr, 0, 12},
+                                 {Kind::Image, &a, 12, 12},
+                                 {Kind::Image, &b, 24, 6},
+                                 {Kind::Shape, nullptr, 30, 6}};
+    ASSERT_EQ(batch.commands().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(batch.commands()[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(batch.commands()[i].texture, expected[i].texture) << i;
+        EXPECT_EQ(batch.commands()[i].firstIndex, expected[i].first) << i;
+        EXPECT_EQ(batch.commands()[i].indexCount, expected[i].count) << i;
+    }
+}
+
+TEST(CanvasBatchTest, CornerRadiusIsClampedToHalfTheShortSide) {
+    CanvasBatch batch;
+    batch.AddRect({0, 0, 40, 10}, Color::White(), 100);
+    EXPECT_FLOAT_EQ(batch.vertices()[0].radius, 5.0f);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,176 @@
+// Draws real frames through the SDL window and the GL backend and reads the pixels back. Needs a
+// display (run under Xvfb on a machine without one); skipped when the window cannot open.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Scene.h"
+#include "engine/math/Math.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+const Color kBackground = Color::Hex(0x203040);
+
+// A white label in screen pixels over the lower part of the screen.
+class Label : public Component, public CanvasSource {
+  public:
+    Rect box{120, 100, 300, 80};
+    void BuildCanvas(CanvasBatch& batch, int, int) override {
+        if (!font_) font_ = Font::Default();
+        TextStyle style;
+        style.size = 64;
+        style.alignment = TextAlignment::Center;
+        style.vertical = VerticalAlignment::Middle;
+        layout_.Layout(*font_, "HELLO", style, box);
+        batch.AddText(layout_, *font_, Color::White());
+    }
+
+  protected:
+    void OnEnable() override { scene().GetSystem<RenderSystem>().AddCanvas(*this); }
+    void OnDisable() override { scene().GetSystem<RenderSystem>().RemoveCanvas(*this); }
+
+  private:
+    FontPtr font_;
+    TextLayout layout_;
+};
+
+class WindowFrameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!Font::Default()) GTEST_SKIP() << "DejaVu Sans is not installed";
+        SdlPlatformSettings settings;
+        settings.savePreferencesOnQuit = false;
+        platform_ = std::make_unique<SdlPlatform>(settings);
+        std::string error;
+        if (!platform_->Open(error)) GTEST_SKIP() << "no window: " << error;
+        if (platform_->drawableWidth() != kWidth || platform_->drawableHeight() != kHeight)
+            GTEST_SKIP() << "the display gave a drawable of another size";
+        scene_ = std::make_unique<Scene>();
+        scene_->GetSystem<RenderSystem>().SetCameraSource([](int w, int h, ViewSetup& view) {
+            view.camera = LookAtCamera({0, 0, -10}, {0, 0, 0}, 40, static_cast<float>(w) / h);
+            view.background = kBackground;
+            return true;
+        });
+    }
+    void TearDown() override {
+        scene_.reset();
+        platform_.reset();
+    }
+    PixelImage RunAndCapture(int frames) {
+        Application app(*platform_, *scene_);
+        app.RunFrames(static_cast<uint64_t>(frames));
+        const auto file = std::filesystem::temp_directory_path() / "gs-window-frame-test.png";
+        std::string error;
+        EXPECT_TRUE(platform_->SaveScreenshot(file.string(), error)) << error;
+        std::filesystem::remove(file);
+        return platform_->renderer().ReadPixels();
+    }
+    static bool Near(Color32 c, Color expected, int tolerance = 4) {
+        return std::abs(c.r - expected.r * 255) <= tolerance &&
+               std::abs(c.g - expected.g * 255) <= tolerance &&
+               std::abs(c.b - expected.b * 255) <= tolerance;
+    }
+
+    std::unique_ptr<SdlPlatform> platform_;
+    std::unique_ptr<Scene> scene_;
+};
+
+TEST_F(WindowFrameTest, MeshColourWhereItStandsTextWhereTheLabelIsBackgroundElsewhere) {
+    SceneObject& box = scene_->CreateObject("Box");
+    auto red = std::make_shared<Material>("Red", Color(0.9f, 0.1f, 0.1f), ShaderKind::Unlit);
+    box.AddComponent<MeshRenderer>(MeshBuilder().Box({2, 2, 2}).Build(), red);
+    Label& label = scene_->CreateObject("Label").AddComponent<Label>();
+
+    const PixelImage image = RunAndCapture(2);
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+
+    // The box stands at the centre of the view (image rows count from the top).
+    EXPECT_TRUE(Near(image.At(kWidth / 2, kHeight / 2), red->color()));
+    // The corners show the background.
+    EXPECT_TRUE(Near(image.At(2, 2), kBackground));
+    EXPECT_TRUE(Near(image.At(kWidth - 3, kHeight - 3), kBackground));
+    // White glyph pixels inside the label's box, none just outside it.
+    int white = 0, whiteOutside = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Color32 c = image.At(x, y);
+            if (c.r < 240 || c.g < 240 || c.b < 240) continue;
+            const Vector2 screen{x + 0.5f, kHeight - y - 0.5f};  // back to bottom-left origin
+            (label.box.Contains(screen) ? white : whiteOutside) += 1;
+        }
+    EXPECT_GT(white, 500);
+    EXPECT_EQ(whiteOutside, 0);
+}
+
+TEST_F(WindowFrameTest, RepaintingASharedMaterialRecoloursEveryRendererButAnInstanceStaysApart) {
+    auto ground = std::make_shared<Material>("Ground", Color(0.1f, 0.8f, 0.1f), ShaderKind::Unlit);
+    MeshPtr quad = MeshBuilder().Quad(1, 1).Build();
+    MeshRenderer* renderers[3];
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& tile = scene_->CreateObject("Tile");
+        tile.transform().SetPosition({(i - 1) * 1.2f, 0, 0});
+        renderers[i] = &tile.AddComponent<MeshRenderer>(quad, ground);
+    }
+    renderers[2]->material();  // its own copy from here on
+    ground->SetColor(Color(0.1f, 0.1f, 0.9f));
+
+    const PixelImage image = RunAndCapture(1);
+    // Left, middle and right tile centres along the middle row.
+    const int y = kHeight / 2;
+    const auto column = [](float worldX) {
+        return static_cast<int>(kWidth / 2 +
+                                worldX / (10 * std::tan(math::kDeg2Rad * 20)) * (kHeight / 2.0f));
+    };
+    EXPECT_TRUE(Near(image.At(column(-1.2f), y), ground->color()));
+    EXPECT_TRUE(Near(image.At(column(0), y), ground->color()));
+    EXPECT_TRUE(Near(image.At(column(1.2f), y), Color(0.1f, 0.8f, 0.1f)));
+}
+
+TEST_F(WindowFrameTest, TransparentSpriteBlendsOverTheOpaqueMeshBehindIt) {
+    SceneObject& back = scene_->CreateObject("Back");
+    back.transform().SetPosition({0, 0, 2});
+    back.AddComponent<MeshRenderer>(
+        MeshBuilder().Quad(4, 4).Build(),
+        std::make_shared<Material>("White", Color::White(), ShaderKind::Unlit));
+    SceneObject& front = scene_->CreateObject("Front");
+    auto& sprite = front.AddComponent<SpriteRenderer>();
+    sprite.SetSprite({nullptr, {0, 0, 1, 1}, {2, 2}, SpriteShape::None});
+    sprite.SetColor(Color(0, 0, 0, 0.5f));
+
+    const PixelImage image = RunAndCapture(1);
+    const Color32 c = image.At(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(c.r, 128, 3);
+    EXPECT_NEAR(c.g, 128, 3);
+}
+
+TEST_F(WindowFrameTest, WithoutACameraSourceTheMainCameraGivesTheViewAndBackground) {
+    scene_->GetSystem<RenderSystem>().SetCameraSource(nullptr);
+    SceneObject& eye = scene_->CreateObject("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.transform().SetPosition({3, 0, -10});  // looking along +Z, the box 3 units to its left
+    auto& camera = eye.AddComponent<Camera>();
+    camera.SetBackgroundColor(Color(0.5f, 0.5f, 0.0f));
+    SceneObject& box = scene_->CreateObject("Box");
+    auto blue = std::make_shared<Material>("Blue", Color(0.1f, 0.2f, 0.9f), ShaderKind::Unlit);
+    box.AddComponent<MeshRenderer>(MeshBuilder().Box({1, 1, 1}).Build(), blue);
+
+    const PixelImage image = RunAndCapture(1);
+    const Vector3 at = camera.WorldToScreenPoint({0, 0, 0});
+    ASSERT_LT(at.x, kWidth / 2.0f) << "left of the view's centre";
+    EXPECT_TRUE(Near(image.At(static_cast<int>(at.x), kHeight - 1 - static_cast<int>(at.y)),
+                     blue->color()));
+    EXPECT_TRUE(Near(image.At(kWidth - 3, 3), camera.backgroundColor()));
+}
+
+}  // namespace
+}  // namespace engine

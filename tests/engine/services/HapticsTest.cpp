@@ -1,0 +1,62 @@
+#include "engine/services/Haptics.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/services/RecordingHaptics.h"
+#include "engine/services/SdlRumbleHaptics.h"
+
+namespace engine {
+namespace {
+
+class HapticsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Haptics::SetBackend(&recorder_);
+        Haptics::SetEnabled(true);
+    }
+    void TearDown() override {
+        Haptics::SetBackend(nullptr);
+        Haptics::SetEnabled(true);
+    }
+    RecordingHaptics recorder_;
+};
+
+TEST_F(HapticsTest, PresetsAndTransientsReachTheBackendWithClampedValues) {
+    Haptics::Play(HapticPreset::RigidImpact);
+    Haptics::PlayTransient(1.5f, -0.2f);
+    ASSERT_EQ(recorder_.pulses().size(), 2u);
+    EXPECT_FALSE(recorder_.pulses()[0].transient);
+    EXPECT_EQ(recorder_.pulses()[0].preset, HapticPreset::RigidImpact);
+    EXPECT_TRUE(recorder_.pulses()[1].transient);
+    EXPECT_FLOAT_EQ(recorder_.pulses()[1].intensity, 1.0f);
+    EXPECT_FLOAT_EQ(recorder_.pulses()[1].sharpness, 0.0f);
+}
+
+TEST_F(HapticsTest, TheGlobalSwitchSilencesEveryPulseUntilOnAgain) {
+    Haptics::SetEnabled(false);
+    Haptics::Play(HapticPreset::LightImpact);
+    Haptics::PlayTransient(0.5f, 0.5f);
+    EXPECT_TRUE(recorder_.pulses().empty());
+    Haptics::SetEnabled(true);
+    Haptics::Play(HapticPreset::SoftImpact);
+    EXPECT_EQ(recorder_.pulses().size(), 1u);
+}
+
+TEST_F(HapticsTest, WithoutABackendPulsesGoNowhere) {
+    Haptics::SetBackend(nullptr);
+    Haptics::Play(HapticPreset::MediumImpact);  // must not crash
+    EXPECT_TRUE(recorder_.pulses().empty());
+}
+
+TEST(SdlRumbleHapticsTest, SharpnessMovesStrengthToTheHighMotorAndShortensThePulse) {
+    const auto sharp = SdlRumbleHaptics::ForTransient(1.0f, 1.0f);
+    const auto soft = SdlRumbleHaptics::ForTransient(1.0f, 0.0f);
+    EXPECT_FLOAT_EQ(sharp.high, 1.0f);
+    EXPECT_FLOAT_EQ(sharp.low, 0.0f);
+    EXPECT_FLOAT_EQ(soft.low, 1.0f);
+    EXPECT_LT(sharp.milliseconds, soft.milliseconds);
+    EXPECT_FLOAT_EQ(SdlRumbleHaptics::ForTransient(0.0f, 0.5f).high, 0.0f);
+}
+
+}  // namespace
+}  // namespace engine
