@@ -52,6 +52,7 @@ void Animator::Advance(float dt) {
     if (pending_ >= 0) {
         current_ = pending_;
         pending_ = -1;
+        ++playCount_;
         player_.Play(clips_[static_cast<size_t>(current_)].second);
         dt = 0;  // the first pose is the clip's start
     }

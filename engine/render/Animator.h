@@ -32,6 +32,9 @@ class Animator : public Component {
     bool isPlaying() const { return player_.isPlaying() || pending_ >= 0; }
     // The trigger whose clip played last, empty before any.
     std::string_view currentTrigger() const;
+    // How many clips have started since creation; triggers set more than once before the
+    // frame's animation step start one clip.
+    int playCount() const { return playCount_; }
 
     // Called by the RenderSystem each frame.
     void Advance(float dt);
@@ -49,6 +52,7 @@ class Animator : public Component {
     ClipPlayer player_;
     int pending_ = -1;  // index of a clip triggered and not yet started
     int current_ = -1;
+    int playCount_ = 0;
     RenderSystem* system_ = nullptr;
 };
 

@@ -52,10 +52,15 @@ void ParticleSystem::Leave() {
     system_ = nullptr;
 }
 
+void ParticleSystem::BeginEmission() {
+    simulation_.Play();
+    ++playCount_;
+}
+
 void ParticleSystem::Play(bool withChildren) {
     if (!withChildren) {
         autoPlayPending_ = false;
-        simulation_.Play();
+        BeginEmission();
         return;
     }
     for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>()) p->Play(false);
@@ -96,7 +101,7 @@ void ParticleSystem::PlayDetached(float destroyDuration) {
 void ParticleSystem::Simulate(float dt) {
     if (autoPlayPending_) {
         autoPlayPending_ = false;
-        if (playOnAwake_) simulation_.Play();
+        if (playOnAwake_) BeginEmission();
     }
     simulation_.Step(dt, transform().localToWorldMatrix());
     if (destroyIn_ >= 0) {

@@ -29,6 +29,9 @@ class ParticleSystem : public Component {
     void Stop(bool withChildren = true, bool clear = false);
     void Clear(bool withChildren = true);
     bool isPlaying() const { return simulation_.isEmitting(); }
+    // How many times emission has started on this effect (by Play, PlayDetached or on awake)
+    // since it was created: what a caller that fires an effect can check it did.
+    int playCount() const { return playCount_; }
     bool IsAlive(bool withChildren = true) const;
     int particleCount() const { return simulation_.particleCount(); }
     const ParticleSimulation& simulation() const { return simulation_; }
@@ -48,11 +51,13 @@ class ParticleSystem : public Component {
 
   private:
     void Leave();
+    void BeginEmission();
 
     ParticleSimulation simulation_;
     bool playOnAwake_ = true;
     bool awoken_ = false;
     bool autoPlayPending_ = false;  // first enable seen; plays at the next step if still wanted
+    int playCount_ = 0;
     float destroyIn_ = -1;  // seconds until a detached effect is destroyed; < 0: not scheduled
     RenderSystem* system_ = nullptr;
 };

@@ -107,9 +107,13 @@ TEST_F(RenderComponentsTest, TriggerPlaysItsClipFromTheStartAndAppliesColourToTh
     EXPECT_FALSE(animator.isPlaying());
     animator.SetTrigger("NoSuchTrigger");
     EXPECT_FALSE(animator.isPlaying());
+    harness_.Step(1);
+    EXPECT_EQ(animator.playCount(), 0) << "a trigger without a clip starts nothing";
 
     animator.SetTrigger("GenerateCoin");
+    animator.SetTrigger("GenerateCoin");  // twice in one frame: one start
     harness_.Step(1);
+    EXPECT_EQ(animator.playCount(), 1);
     EXPECT_FLOAT_EQ(coin.transform().localPosition().y, 1.0f) << "the first pose is the start";
     harness_.StepSeconds(0.5f);
     EXPECT_NEAR(coin.transform().localPosition().y, 1.5f, 0.05f);
@@ -118,6 +122,7 @@ TEST_F(RenderComponentsTest, TriggerPlaysItsClipFromTheStartAndAppliesColourToTh
     harness_.Step(1);
     EXPECT_FLOAT_EQ(coin.transform().localPosition().y, 1.0f);
     harness_.StepSeconds(1.2f);
+    EXPECT_EQ(animator.playCount(), 2);
     EXPECT_FALSE(animator.isPlaying());
     EXPECT_FLOAT_EQ(coin.transform().localPosition().y, 2.0f) << "the last pose holds";
     EXPECT_EQ(animator.currentTrigger(), "GenerateCoin");
@@ -140,12 +145,16 @@ TEST_F(RenderComponentsTest, PlayAndStopReachTheEffectsOfChildObjects) {
     harness_.Step(1);
     EXPECT_FALSE(parent.IsAlive());
 
+    EXPECT_EQ(parent.playCount(), 0) << "not played on awake";
+
     parent.Play(false);
     EXPECT_TRUE(parent.isPlaying());
     EXPECT_FALSE(smoke.isPlaying());
     parent.Play();
     harness_.Step(1);
     EXPECT_EQ(smoke.particleCount(), 10);
+    EXPECT_EQ(parent.playCount(), 2);
+    EXPECT_EQ(smoke.playCount(), 1);
     parent.Stop(true, true);
     EXPECT_EQ(smoke.particleCount(), 0);
     EXPECT_FALSE(parent.IsAlive());
@@ -156,6 +165,7 @@ TEST_F(RenderComponentsTest, PlayOnAwakeStartsAnEffectWhenItsObjectFirstBecomesA
     auto& effect = o.AddComponent<ParticleSystem>(OneBurst());
     harness_.Step(1);
     EXPECT_EQ(effect.particleCount(), 10);
+    EXPECT_EQ(effect.playCount(), 1);
 }
 
 TEST_F(RenderComponentsTest, PlayDetachedLeavesTheParentAndIsDestroyedAfterItsDuration) {
