@@ -1,9 +1,9 @@
 #pragma once
 // A cell's visuals; every field is set by the designer and may be none.
-#include "board/ViewSeams.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/ParticleSystem.h"
 
 class BombAnim;
 
@@ -16,7 +16,7 @@ class CellView : public engine::Component {
     static constexpr float kShakeRandomness = 90.0f;
 
     engine::Ref<engine::SceneObject> _warning;           // shown during a shot warning
-    engine::Ref<ParticleEffectSeam> _bombExp;            // the explosion
+    engine::Ref<engine::ParticleSystem> _bombExp;        // the explosion
     engine::Ref<engine::SceneObject> _fire;              // shown while the cell burns
     engine::Ref<engine::SceneObject> _placeHighlighter;  // on the cell under a dragged item
     engine::Ref<engine::SceneObject> _emptyHighlighter;  // on every empty player cell while buying

@@ -9,7 +9,7 @@ namespace {
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
-void Play(const engine::Ref<ParticleEffectSeam>& effect) {
+void Play(const engine::Ref<engine::ParticleSystem>& effect) {
     if (effect) effect->Play();
 }
 }  // namespace

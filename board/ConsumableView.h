@@ -3,10 +3,12 @@
 // Every field but `_model` is set in the item's template; any of them may be none.
 #include <array>
 
-#include "board/ViewSeams.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/WorldText.h"
 
 class ConsumableView : public engine::Component {
   public:
@@ -15,12 +17,12 @@ class ConsumableView : public engine::Component {
 
     std::array<engine::Ref<engine::SceneObject>, 3> _modelByLevels;  // index = item level
     engine::Ref<engine::SceneObject> _destroyedModel;                // the ruin
-    engine::Ref<ParticleEffectSeam> _appeareParticle;                // played when a model is shown
+    engine::Ref<engine::ParticleSystem> _appeareParticle;            // played when a model is shown
     engine::Ref<engine::SceneObject> _shield;  // shown while the item is shielded
-    engine::Ref<AnimatorSeam> _coin;           // the coin pop above a Home
-    engine::Ref<WorldTextSeam> _coinCount;     // the coin pop's text
-    engine::Ref<ParticleEffectSeam> _heal;     // a repair
-    engine::Ref<ParticleEffectSeam> _rain;     // a fire put out
+    engine::Ref<engine::Animator> _coin;          // the coin pop above a Home
+    engine::Ref<engine::WorldText> _coinCount;    // the coin pop's text
+    engine::Ref<engine::ParticleSystem> _heal;    // a repair
+    engine::Ref<engine::ParticleSystem> _rain;    // a fire put out
     // The model currently shown: _modelByLevels[0] from the first frame on.
     engine::Ref<engine::SceneObject> _model;
 

@@ -1,22 +1,35 @@
 #pragma once
-// The board's effects: particle bursts and the coin pop above a Home.
-#include "board/ViewSeams.h"
+// The board's effects: particle bursts and the coin pop above a Home. Sizes are world units,
+// chosen against the 1.4-unit cell so that each effect reads on a 540 x 960 window without
+// hiding the neighbouring cells.
 #include "engine/core/SceneObject.h"
+
+namespace engine {
+class Animator;
+class ParticleSystem;
+class WorldText;
+}  // namespace engine
 
 namespace content {
 
+// The coin pop's clip: rises kCoinPopRise units, swells then shrinks, fades over kCoinPopSeconds.
+inline constexpr float kCoinPopHeight = 1.9f;  // above the tallest model (the castle, 1.7)
+inline constexpr float kCoinPopRise = 0.6f;
+inline constexpr float kCoinPopSeconds = 0.8f;
+
 struct CoinPop {
-    AnimatorSeam* animator;  // plays "GenerateCoin"
-    WorldTextSeam* text;     // "+14"
+    engine::Animator* animator;  // plays "GenerateCoin"
+    engine::WorldText* text;     // "+14", clear until the first pop
 };
 
-// Each effect is a child of `parent`, played by code only.
-ParticleEffectSeam& AddAppearEffect(engine::SceneObject& parent);
-ParticleEffectSeam& AddHealEffect(engine::SceneObject& parent);
-ParticleEffectSeam& AddRainEffect(engine::SceneObject& parent);
-ParticleEffectSeam& AddExplosionEffect(engine::SceneObject& parent);
-// A looping flame effect that burns while `fire` is shown.
-ParticleEffectSeam& AddFireEffect(engine::SceneObject& fire);
+// Each effect is a child of `parent`, played by code only; the effects with several parts
+// (the explosion) keep them as children of the one returned, so that Play reaches them all.
+engine::ParticleSystem& AddAppearEffect(engine::SceneObject& parent);
+engine::ParticleSystem& AddHealEffect(engine::SceneObject& parent);
+engine::ParticleSystem& AddRainEffect(engine::SceneObject& parent);
+engine::ParticleSystem& AddExplosionEffect(engine::SceneObject& parent);
+// A looping flame effect that burns whenever `fire` is shown, from its first showing on.
+engine::ParticleSystem& AddFireEffect(engine::SceneObject& fire);
 CoinPop AddCoinPop(engine::SceneObject& item);
 
 }  // namespace content

@@ -2,15 +2,28 @@
 
 #include <string>
 
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/WorldText.h"
+
 namespace board_testing {
 namespace {
 
 using engine::SceneObject;
 
+constexpr const char* kCoinTrigger = "GenerateCoin";
+
 SceneObject& Child(SceneObject& parent, const std::string& name, bool active = true) {
     SceneObject& o = parent.scene().CreateObject(name, &parent.transform());
     o.SetActive(active);
     return o;
+}
+
+// Fired by the views only, so that a play count is the views' doing.
+engine::ParticleSystem& Effect(SceneObject& parent, const std::string& name) {
+    auto& effect = Child(parent, name).AddComponent<engine::ParticleSystem>();
+    effect.SetPlayOnAwake(false);
+    return effect;
 }
 
 template <class Item>
@@ -27,12 +40,14 @@ void BuildItem(SceneObject& root, ConsumableType type) {
             &Child(root, "Level" + std::to_string(l), l == 0);
     view._destroyedModel = &Child(root, "Ruin", false);
     view._shield = &Child(root, "Shield", false);
-    view._appeareParticle = &Child(root, "Appear").AddComponent<ParticleEffectSeam>();
-    view._heal = &Child(root, "Heal").AddComponent<ParticleEffectSeam>();
-    view._rain = &Child(root, "Rain").AddComponent<ParticleEffectSeam>();
+    view._appeareParticle = &Effect(root, "Appear");
+    view._heal = &Effect(root, "Heal");
+    view._rain = &Effect(root, "Rain");
     SceneObject& coin = Child(root, "Coin");
-    view._coin = &coin.AddComponent<AnimatorSeam>();
-    view._coinCount = &coin.AddComponent<WorldTextSeam>();
+    auto& animator = coin.AddComponent<engine::Animator>();
+    animator.SetClip(kCoinTrigger, engine::AnimationClip(kCoinTrigger).Scale(0.5f, {1, 1, 1}));
+    view._coin = &animator;
+    view._coinCount = &coin.AddComponent<engine::WorldText>();
     item._view = &view;
 }
 
@@ -45,7 +60,7 @@ void BuildCell(SceneObject& cellObject, const char* tag, const engine::Template*
     cell._tools = tools;
     CellView& view = cellObject.AddComponent<CellView>();
     view._warning = &Child(cellObject, "Warning", false);
-    view._bombExp = &Child(cellObject, "Explosion").AddComponent<ParticleEffectSeam>();
+    view._bombExp = &Effect(cellObject, "Explosion");
     view._fire = &Child(cellObject, "Fire", false);
     view._placeHighlighter = &Child(cellObject, "Place", false);
     view._emptyHighlighter = &Child(cellObject, "Empty", false);

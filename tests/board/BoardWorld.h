@@ -18,6 +18,9 @@
 #include "board/LevelGrids.h"
 #include "board/Shield.h"
 #include "economy/PriceManager.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/WorldText.h"
 #include "opponent/OpponentAI.h"
 #include "tests/support/Harness.h"
 #include "ui/UIController.h"
@@ -72,7 +75,12 @@ class BoardWorld {
     }
     static bool WarningShown(const Cell* c) { return Shown(c->_view->_warning); }
     static bool FireShown(const Cell* c) { return Shown(c->_view->_fire); }
-    static int Explosions(const Cell* c) { return c->_view->_bombExp->plays; }
+    static int Explosions(const Cell* c) { return c->_view->_bombExp->playCount(); }
+    // The coin pop: its text, and how many pops its animator started.
+    static const std::string& CoinText(const Consumable* item) {
+        return item->_view->_coinCount->text();
+    }
+    static int CoinPops(const Consumable* item) { return item->_view->_coin->playCount(); }
     static bool BombModelShown(const Cell* c, int level) {
         return Shown(c->_view->_bomb->_models[static_cast<size_t>(level)]);
     }

@@ -85,7 +85,7 @@ TEST(ConsumableDropTable, EveryCaseGivesItsResultAndTargetState) {
         Apply(target, row.target);
         Consumable* dropped = w.Place(w.playerCells[1], row.dropped.type, row.dropped.level);
         Apply(dropped, row.dropped);
-        const int rainsBefore = target->_view->_rain->plays;
+        const int rainsBefore = target->_view->_rain->playCount();
         const unsigned after = row.target_after.flags;
 
         EXPECT_EQ(target->Merge(dropped), row.result);
@@ -99,7 +99,7 @@ TEST(ConsumableDropTable, EveryCaseGivesItsResultAndTargetState) {
         // A merge shows the new level's model; a fire put out plays the rain.
         EXPECT_EQ(BoardWorld::ShownModelLevel(target), row.target_after.level);
         const bool putOut = (row.target.flags & kBurning) && !(after & kBurning);
-        EXPECT_EQ(target->_view->_rain->plays, rainsBefore + (putOut ? 1 : 0));
+        EXPECT_EQ(target->_view->_rain->playCount(), rainsBefore + (putOut ? 1 : 0));
         EXPECT_EQ(dropped->_isShielded, (row.dropped.flags & kShielded) != 0);
     }
 }
@@ -234,11 +234,11 @@ TEST(ConsumableFire, ABurningRuinTakesOneToolToPutOutAndASecondToRepair) {
     EXPECT_TRUE(home->IsDestoyed());
     EXPECT_FALSE(home->_isFired);
     EXPECT_EQ(w.fixes, 0);
-    const int healsBefore = home->_view->_heal->plays;
+    const int healsBefore = home->_view->_heal->playCount();
     EXPECT_TRUE(home->Merge(secondTool));
     EXPECT_FALSE(home->IsDestoyed());
     EXPECT_EQ(w.fixes, 1);
-    EXPECT_EQ(home->_view->_heal->plays, healsBefore + 1);
+    EXPECT_EQ(home->_view->_heal->playCount(), healsBefore + 1);
     EXPECT_FALSE(BoardWorld::RuinShown(home));
     EXPECT_EQ(BoardWorld::ShownModelLevel(home), 0);
 }

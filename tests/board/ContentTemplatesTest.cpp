@@ -12,9 +12,13 @@
 #include "board/Grid.h"
 #include "board/Home.h"
 #include "board/LevelGrids.h"
+#include "content/board/BoardEffects.h"
 #include "content/board/BoardTemplates.h"
 #include "economy/PriceManager.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/WorldText.h"
 #include "opponent/OpponentAI.h"
 #include "tests/support/Harness.h"
 
@@ -110,6 +114,62 @@ TEST_F(ContentTemplatesTest, EachItemTemplateCarriesItsClassTypeAndViews) {
     ASSERT_NE(home, nullptr);
     EXPECT_FLOAT_EQ(home->_generatingTime, content::kHomeGeneratingTime);
     EXPECT_EQ(home->_generatingCount, content::kHomeFirstPayout);
+}
+
+TEST_F(ContentTemplatesTest, TheCellsFireBurnsAtEveryShowingAndTheExplosionFiresAllItsParts) {
+    CellView* view = grids->playerGrid[0]->_view.get();
+    ASSERT_NE(view, nullptr);
+    auto* flames = view->_fire->GetComponentInChildren<engine::ParticleSystem>(true);
+    ASSERT_NE(flames, nullptr);
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        view->OnFire();
+        h.StepSeconds(0.3f);
+        EXPECT_TRUE(flames->isPlaying());
+        EXPECT_GT(flames->particleCount(), 0);
+        view->OnFireEnd();
+        h.Step();
+        EXPECT_EQ(flames->particleCount(), 0) << "hidden with the fire";
+    }
+
+    ASSERT_TRUE(view->_bombExp);
+    EXPECT_EQ(view->_bombExp->playCount(), 0) << "silent until a bomb lands";
+    view->OnBombExp();
+    h.StepSeconds(0.1f);
+    const auto parts = view->_bombExp->gameObject().GetComponentsInChildren<engine::ParticleSystem>();
+    EXPECT_EQ(parts.size(), 3u);  // smoke, flash, sparks
+    for (const engine::ParticleSystem* part : parts) {
+        EXPECT_EQ(part->playCount(), 1);
+        EXPECT_GT(part->particleCount(), 0);
+    }
+}
+
+TEST_F(ContentTemplatesTest, TheCoinPopIsClearUntilItRisesSwellsAndFadesOnGenerateCoin) {
+    Consumable* item = grids->playerGrid[0]->CreateConsumable(ConsumableType::Home);
+    ASSERT_NE(item, nullptr);
+    h.Step();
+    ConsumableView* view = item->_view.get();
+    engine::Transform& pop = view->_coin->transform();
+    EXPECT_EQ(view->_coinCount->color().a, 0.0f) << "nothing shows before the first pop";
+
+    view->OnCoinGenerate(14);
+    h.Step();
+    EXPECT_EQ(view->_coinCount->text(), "+14");
+    EXPECT_EQ(view->_coin->currentTrigger(), "GenerateCoin");
+    EXPECT_GT(view->_coinCount->color().a, 0.9f);
+    const float startY = pop.localPosition().y;
+    EXPECT_NEAR(startY, content::kCoinPopHeight, 1e-4f);
+    float largest = 0;
+    for (float t = 0; t < content::kCoinPopSeconds; t += 0.05f) {
+        h.StepSeconds(0.05f);
+        largest = std::max(largest, pop.localScale().x);
+    }
+    h.StepSeconds(0.1f);
+    EXPECT_GT(largest, 1.1f) << "swells";
+    EXPECT_LT(pop.localScale().x, 1.0f) << "then shrinks";
+    EXPECT_NEAR(pop.localPosition().y - startY, content::kCoinPopRise, 1e-3f);
+    EXPECT_EQ(view->_coinCount->color().a, 0.0f) << "faded out";
+    EXPECT_FALSE(view->_coin->isPlaying());
 }
 
 }  // namespace

@@ -36,11 +36,12 @@ TEST_F(HomeTest, PaysTheTemplatesFirstPayoutThenFourteenThenMoreWithEachMerge) {
     w.h.Step();  // first frame: the first payout at once
     const float start = w.h.time();
     EXPECT_EQ(payouts, std::vector<int>{BoardWorld::kFirstPayout});
-    EXPECT_EQ(home->_view->_coinCount->text, "+50");
-    EXPECT_EQ(home->_view->_coin->lastTrigger, "GenerateCoin");
+    EXPECT_EQ(BoardWorld::CoinText(home), "+50");
+    EXPECT_EQ(home->_view->_coin->currentTrigger(), "GenerateCoin");
+    EXPECT_EQ(BoardWorld::CoinPops(home), 1);
     ToTick(start, 2);
     EXPECT_EQ(payouts, (std::vector<int>{50, 14, 14}));
-    EXPECT_EQ(home->_view->_coinCount->text, "+14");
+    EXPECT_EQ(BoardWorld::CoinText(home), "+14");
 
     Consumable* other = w.Place(w.playerCells[1], ConsumableType::Home);
     ASSERT_TRUE(home->Merge(other));
@@ -64,7 +65,7 @@ TEST_F(HomeTest, ARuinKeepsTheRhythmButPaysNothingUntilRepaired) {
     Listen();
     ToTick(start, 3);
     EXPECT_TRUE(payouts.empty());
-    EXPECT_EQ(home->_view->_coin->triggers, 1);  // the first payout only
+    EXPECT_EQ(BoardWorld::CoinPops(home), 1);  // the first payout only
     ASSERT_TRUE(home->Merge(w.Place(w.playerCells[1], ConsumableType::Tools)));
     ToTick(start, 4);
     EXPECT_EQ(payouts, std::vector<int>{14});
@@ -75,14 +76,14 @@ TEST_F(HomeTest, AHomeNeverActivatedNeverPaysNorPops) {
     Home* home = static_cast<Home*>(w.Place(w.playerCells[0], ConsumableType::Home));
     w.h.StepSeconds(3.5f * BoardWorld::kGeneratingTime);
     EXPECT_TRUE(payouts.empty());
-    EXPECT_EQ(home->_view->_coin->triggers, 0);
+    EXPECT_EQ(BoardWorld::CoinPops(home), 0);
 }
 
 TEST_F(HomeTest, AnActiveHomeWithoutAnAccountStillShowsItsCoinPop) {
     Home* home = static_cast<Home*>(w.Place(w.playerCells[0], ConsumableType::Home));
     home->Activate(nullptr);
     w.h.Step();
-    EXPECT_EQ(home->_view->_coinCount->text, "+50");
+    EXPECT_EQ(BoardWorld::CoinText(home), "+50");
     EXPECT_EQ(w.player->GetCoinCount(), 130);
 }
 
