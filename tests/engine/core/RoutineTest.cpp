@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -156,6 +158,32 @@ TEST_F(RoutineTest, StopEndsOneRoutineAndAnInactiveOwnerStartsNone) {
     o.gameObject().SetActive(false);
     EXPECT_EQ(o.StartRoutine(r()), 0u);
     EXPECT_TRUE(capture.Contains("inactive"));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(RoutineTiming, AWaitEndingExactlyOnAFrameResumesInThatFrameAtAnyStep) {
+    for (const float fps : {30.0f, 50.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(fps);
+        testing::Harness h(1.0f / fps);
+        struct Owner : Component {};
+        Owner& o = h.scene().CreateObject("o").AddComponent<Owner>();
+        uint64_t resumedFrame = 0;
+        auto r = [&]() -> Routine {
+            co_await WaitForSeconds{1.3f};
+            co_await WaitForSeconds{1.3f};
+            resumedFrame = h.frame();
+        };
+        o.StartRoutine(r());
+        h.StepSeconds(3.0f);
+        // Each wait ends on the first frame at or after its 1.3 s: 39, 65, 78 and 188 frames.
+        const auto framesPerWait = static_cast<uint64_t>(std::ceil(1.3 * fps - 1e-6));
+        EXPECT_EQ(resumedFrame, 2 * framesPerWait);
+    }
 }
 
 }  // namespace
