@@ -1,31 +1,23 @@
 #include "app/Game.h"
 
-#include "engine/core/PreferenceStore.h"
-#include "engine/math/Math.h"
+#include "content/automation/GameAutomation.h"
+#include "content/scene/MainScene.h"
+#include "engine/services/Haptics.h"
+#include "engine/services/SdlRumbleHaptics.h"
 
 namespace gridsiege {
 
-namespace {
-// A turning marker, so that a run shows time passing until the board arrives.
-struct Turner : engine::Component {
-    float degreesPerSecond = 45;
-
-protected:
-    void Update() override {
-        transform().Rotate({0, 1, 0}, degreesPerSecond * engine::Time::deltaTime(), engine::Space::World);
-    }
-};
-}  // namespace
-
 void BuildGame(engine::Scene& scene, engine::automation::Runner& runner) {
-    scene.Build("Demo", [](engine::SceneObject& root) { root.AddComponent<Turner>(); });
-    runner.AddDumpSection([](nlohmann::json& dump) {
-        const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-        nlohmann::json p = nlohmann::json::object();
-        for (const auto& entry : prefs.values())
-            std::visit([&](const auto& v) { p[entry.first] = v; }, entry.second);
-        dump["prefs"] = p;
-    });
+    // Pulses rumble a connected game controller; without one they go nowhere. The backend
+    // outlives every scene of the run.
+    static engine::SdlRumbleHaptics rumble;
+    if (!engine::Haptics::backend()) engine::Haptics::SetBackend(&rumble);
+
+    // The scene's services keep pointers into this description for the automation; it lives
+    // as long as the run.
+    static content::MainScene game;
+    game = content::BuildMainScene(scene);
+    content::RegisterAutomation(runner, game);
 }
 
 }  // namespace gridsiege

@@ -1,10 +1,13 @@
 #include "app/WindowFactory.h"
 
+#include "engine/platform/SdlPlatform.h"
+
 namespace gridsiege {
 
 std::unique_ptr<engine::Platform> CreateWindowPlatform(std::string& error) {
-    error = "this build has no window platform; run with --headless";
-    return nullptr;
+    auto platform = std::make_unique<engine::SdlPlatform>();
+    if (!platform->Open(error)) return nullptr;
+    return platform;
 }
 
 }  // namespace gridsiege

@@ -1,13 +1,43 @@
 #pragma once
-// The price list and the start balance of every account. For now only the start balance that
-// the board's accounts read; the prices, their inflation and the purchase counting come with
-// the shop.
+// The price list: each item type has a base price and an inflation step, and every purchase
+// of a type within a level makes the next one of that type dearer by its step. Also the start
+// balance of every side account.
+//
+// The counts are per level: 0 at creation and at every level load, +1 per BuyConsumable
+// (purchases and the starting home alike). Merging, losing or using items never lowers them.
 #include <cstdint>
 
+#include "board/ConsumableType.h"
 #include "board/Singleton.h"
 
 class PriceManager : public Singleton<PriceManager> {
   public:
-    // The balance every account starts with, and the one the designer may change on the scene.
+    // The balance every account starts with, at creation and at every level load; the one
+    // value here that the designer may change on the scene.
     int32_t CoinsAtAtart = 130;
+
+    // base + inflation x purchases of `type` since the level was loaded; 0 for Null.
+    int GetPrice(ConsumableType type) const;
+    // Back to the base prices; bound to every level load.
+    void Reset();
+
+    int PurchasedCount(ConsumableType type) const;
+
+  protected:
+    void Start() override;
+
+  private:
+    void BuyConsumable(ConsumableType type);
+    static void RefreshLabels();
+
+    // Fixed prices, not designer settings.
+    int32_t _homePrice = 130;
+    int32_t _bombPrice = 180;
+    int32_t _toolsPrice = 80;
+    int32_t _homeInflation = 65;
+    int32_t _bombInflation = 55;
+    int32_t _toolsInflation = 75;
+    int32_t _purchasedHomesCount = 0;
+    int32_t _purchasedBombsCount = 0;
+    int32_t _purchasedToolsCount = 0;
 };

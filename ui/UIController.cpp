@@ -1,13 +1,134 @@
 #include "ui/UIController.h"
 
+#include <string>
+
+#include "board/EventManager.h"
+#include "economy/ConsumableUI.h"
+#include "economy/PriceManager.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "feedback/VibrationManager.h"
+#include "flow/LevelManager.h"
+#include "ui/LevelText.h"
+#include "ui/MainPlayerProgressHandler.h"
+
+namespace {
+void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+}  // namespace
+
 void UIController::Awake() {
     Singleton<UIController>::Awake();
+    // Set before the listener is attached, so that it does not count as a flip. Any value
+    // but 1 counts as off, and is written back as 0 below.
+    const int stored =
+        engine::PreferenceStore::Current().GetInt(VibrationManager::IsVibrationOn, 1);
+    if (_hapticBtn) {
+        _hapticBtn->SetIsOnWithoutNotify(stored == 1);
+        _hapticBtn->onValueChanged.Add(this, &UIController::OnHapticBtnClicked);
+    }
+    ChangeHapticState(_hapticBtn ? _hapticBtn->isOn() : stored == 1);
+
+    if (EventManager* events = EventManager::Instance()) {
+        events->FightStart.Add(this, &UIController::OnFightStart);
+        events->FightEnd.Add(this, &UIController::OnFightEnd);
+    }
+    if (LevelManager* levels = LevelManager::Instance())
+        levels->LevelLoad.Add(this, &UIController::LevelStart);
+}
+
+void UIController::ChangeHapticState(bool isOn) {
+    Show(_hapticOn, isOn);
+    Show(_hapticOff, !isOn);
+    VibrationManager::OnHapticStateChanged(isOn);
+}
+
+void UIController::OnHapticBtnClicked(bool isOn) {
+    ChangeHapticState(isOn);
+    VibrationManager::Haptic(HapticTypes::MediumImpact);  // plays only when now on
+}
+
+void UIController::LevelStart() {
+    for (const auto* button : {&_homeUI, &_bombUI, &_toolsUI})
+        if (*button) (*button)->gameObject().SetActive(true);
+}
+
+void UIController::UpdatePrices() {
+    const PriceManager* prices = PriceManager::Instance();
+    if (!prices) return;
+    const struct {
+        const engine::Ref<ConsumableUI>* button;
+        ConsumableType type;
+    } labels[] = {{&_homeUI, ConsumableType::Home},
+                  {&_bombUI, ConsumableType::Bomb},
+                  {&_toolsUI, ConsumableType::Tools}};
+    for (const auto& label : labels)
+        if (ConsumableUI* button = label.button->get(); button && button->text)
+            button->text->SetText(std::to_string(prices->GetPrice(label.type)));
 }
 
 void UIController::ShowFight() {
-    if (_fight) _fight->SetActive(true);
+    Show(_fight, true);
+}
+void UIController::HideFight() {
+    Show(_fight, false);
 }
 
-void UIController::HideFight() {
-    if (_fight) _fight->SetActive(false);
+void UIController::OnFightStart() {
+    Show(_creatingButtons, false);
+    Show(_endFight, true);
+}
+
+void UIController::OnFightEnd() {
+    Show(_endFight, false);
+    Show(_creatingButtons, true);
+}
+
+void UIController::ShowLevelUp() {
+    Show(_gameOverPanel, false);
+    Show(_levelUpPanel, true);
+    OnFightEnd();
+}
+
+void UIController::ShowGameOver() {
+    StartRoutine(DelayedShowGameOver());
+    OnFightEnd();
+}
+
+engine::Routine UIController::DelayedShowGameOver() {
+    co_await engine::WaitForSeconds{_gameOverPopupShowDelay};
+    Show(_levelUpPanel, false);
+    Show(_gameOverPanel, true);
+}
+
+void UIController::DisableAllPopups() {
+    Show(_gameOverPanel, false);
+    Show(_levelUpPanel, false);
+}
+
+void UIController::OnNextLevelBtnClick() {
+    DisableAllPopups();
+    NextLevelBtnClickedEvent.Raise();
+}
+
+void UIController::OnReplayBtnClick() {
+    DisableAllPopups();
+    ReplayBtnClickedEvent.Raise();
+}
+
+void UIController::ShowTutorial() {
+    Show(_tutorialPanel, true);
+}
+void UIController::HideTutorial() {
+    Show(_tutorialPanel, false);
+}
+
+void UIController::SetLevelProgress(float progress) {
+    if (_levelProgressController) _levelProgressController->SetProgress(progress, false);
+}
+
+void UIController::SetLevel(int levelIndex) {
+    if (_levelText) _levelText->SetLevelIndex(levelIndex);
 }

@@ -1,17 +1,68 @@
 #pragma once
-// The HUD's service. For now only the fight zone that a dragged bomb shows and hides; the
-// panels, the shop labels, the haptics toggle and the fight controls come with the HUD.
+// The HUD's service: level label and progress bar, haptics toggle, the shop buttons' price
+// labels, the fight controls, and the end-of-level panels with their buttons.
+//
+// Fight controls alternate between two states: outside the fight the shop buttons show and
+// the end-fight zone hides (the state after every FightEnd, level-up and game over); during
+// the fight (after FightStart) the reverse. The fight zone shows only while a bomb is dragged.
+// At most one of the level-up and game-over panels is meant to show: showing either hides the
+// other (the game-over panel when its delay has passed), and both buttons hide both.
 #include "board/Singleton.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+
+namespace engine {
+class Toggle;
+}
+class ConsumableUI;
+class LevelText;
+class MainPlayerProgressHandler;
 
 class UIController : public Singleton<UIController> {
   public:
-    engine::Ref<engine::SceneObject> _fight;  // the fight zone, shown while a bomb is dragged
+    engine::Event<> ReplayBtnClickedEvent;
+    engine::Event<> NextLevelBtnClickedEvent;
 
+    // Scene settings; every one must be set.
+    engine::Ref<MainPlayerProgressHandler> _levelProgressController;
+    engine::Ref<LevelText> _levelText;
+    engine::Ref<engine::SceneObject> _levelUpPanel;   // holds the next-level button
+    engine::Ref<engine::SceneObject> _gameOverPanel;  // holds the replay button
+    engine::Ref<engine::SceneObject> _tutorialPanel;
+    engine::Ref<engine::Toggle> _hapticBtn;
+    engine::Ref<engine::SceneObject> _hapticOn;   // icon while haptics are on
+    engine::Ref<engine::SceneObject> _hapticOff;  // icon while haptics are off
+    float _gameOverPopupShowDelay = 0.1f;         // seconds of game time after the loss
+    engine::Ref<engine::SceneObject> _fight;      // the fight zone, shown while a bomb is dragged
+    engine::Ref<engine::SceneObject> _creatingButtons;  // the shop bar
+    engine::Ref<ConsumableUI> _homeUI;
+    engine::Ref<ConsumableUI> _bombUI;
+    engine::Ref<ConsumableUI> _toolsUI;
+    engine::Ref<engine::SceneObject> _endFight;  // the end-fight zone, shown during the fight
+
+    void ShowGameOver();  // after _gameOverPopupShowDelay; the shop bar comes back at once
+    void ShowLevelUp();
+    void OnNextLevelBtnClick();
+    void OnReplayBtnClick();
+    void ShowTutorial();
+    void HideTutorial();
+    void SetLevelProgress(float progress);  // without animation
+    void SetLevel(int levelIndex);          // the number shown: index + 1
     void ShowFight();
     void HideFight();
+    void UpdatePrices();
 
   protected:
     void Awake() override;
+
+  private:
+    void LevelStart();
+    void OnFightStart();
+    void OnFightEnd();
+    void OnHapticBtnClicked(bool isOn);
+    void ChangeHapticState(bool isOn);
+    void DisableAllPopups();
+    engine::Routine DelayedShowGameOver();
 };

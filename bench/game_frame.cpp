@@ -1,0 +1,42 @@
+// A headless frame of the game's main scene in steady play: the first level on the board, the
+// starting home paying every second (coin counter text and pulse), the opponent between two
+// moves, the HUD laid out and hit-tested, the camera brain. Reports allocations per frame.
+#include <benchmark/benchmark.h>
+
+#include "bench/support/AllocationCounter.h"
+#include "content/scene/MainScene.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HeadlessPlatform.h"
+
+namespace {
+
+void BM_GameFrameSteadyPlay(benchmark::State& state) {
+    engine::MemoryPreferenceStore prefs;
+    engine::PreferenceStore::SetCurrent(&prefs);
+    {
+        engine::Scene scene;
+        engine::HeadlessPlatform platform;
+        engine::Application app(platform, scene);
+        content::MainScene game = content::BuildMainScene(scene);
+        // Past the first opponent home (1 s) and a few payouts; the next move comes at 6 s.
+        app.RunFrames(100);
+        bench::AllocationScope allocations;
+        uint64_t frames = 0;
+        for (auto _ : state) {
+            app.Frame();
+            ++frames;
+        }
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(allocations.count()) / static_cast<double>(frames);
+        scene.DestroyAll();
+    }
+    engine::PreferenceStore::SetCurrent(nullptr);
+}
+// 200 frames: 3.3 s of play, several payouts, no opponent move.
+BENCHMARK(BM_GameFrameSteadyPlay)->Iterations(200)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

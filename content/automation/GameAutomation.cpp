@@ -1,0 +1,243 @@
+#include "content/automation/GameAutomation.h"
+
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "board/Cell.h"
+#include "board/Consumable.h"
+#include "board/LevelGrids.h"
+#include "economy/ConsumableUI.h"
+#include "economy/DragRays.h"
+#include "economy/Merging.h"
+#include "economy/PlayerController.h"
+#include "economy/PriceManager.h"
+#include "economy/Shooting.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "flow/GameManager.h"
+#include "flow/LevelDataProvider.h"
+#include "flow/LevelManager.h"
+#include "opponent/OpponentAI.h"
+#include "ui/LevelText.h"
+#include "ui/ScoreGroupUIController.h"
+#include "ui/ScoreUIController.h"
+#include "ui/UIController.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+using engine::automation::Gesture;
+using nlohmann::json;
+
+const char* const kTypeNames[] = {"Null", "Home", "Bomb", "Tools"};
+
+const char* TypeName(ConsumableType type) {
+    const int i = static_cast<int>(type);
+    return i >= 0 && i < 4 ? kTypeNames[i] : "Null";
+}
+
+// The centre of an element on screen; none while it is hidden.
+std::optional<Vector2> Centre(const SceneObject* element) {
+    if (!element || !element->activeInHierarchy()) return std::nullopt;
+    // An element shown since the last frame's layout has not been placed yet.
+    engine::Canvas::ForceUpdateCanvases();
+    const auto* rect = element->GetComponent<engine::RectTransform>();
+    if (!rect) return std::nullopt;
+    const engine::Rect r = rect->screenRect();
+    return Vector2(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+const SceneObject* FindElement(const SceneObject& root, std::string_view name) {
+    if (root.name() == name && root.GetComponent<engine::RectTransform>()) return &root;
+    for (const auto& child : root.children())
+        if (const SceneObject* found = FindElement(*child, name)) return found;
+    return nullptr;
+}
+
+// The ray the next pointer event of `gesture` will cast for a cell: its lift and offset from
+// the pointer, and the side it looks for. Pressing uses the press ray (no offset); moving and
+// releasing use the drop ray of the drag under way.
+struct Aim {
+    Vector3 offset{0, 0, 0};
+    float lift = 0;
+};
+
+Aim AimFor(const MainScene& s, Gesture gesture) {
+    if (gesture == Gesture::Press || gesture == Gesture::Tap) return {};
+    for (const ConsumableUI* shop : s.hud.shop)
+        if (shop && shop->_isDrag) return {shop->_offset, ConsumableUI::kCellRayLift};
+    const Merging* merging = s.hud.merging;
+    const Shooting* shooting = s.hud.shooting;
+    if (merging && merging->_isDrag) {
+        if (shooting && shooting->_isFightStarted) return {shooting->_offset, 0};
+        return {merging->_offset, Merging::kCellRayLift};
+    }
+    return {};
+}
+
+std::optional<Vector2> ResolveCell(const MainScene& s, bool player, int index, Gesture gesture) {
+    const LevelGrids* grids = LevelGrids::Instance();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!grids || !camera) return std::nullopt;
+    const auto& cells = player ? grids->playerGrid : grids->opponentGrid;
+    if (index < 0 || index >= static_cast<int>(cells.size()) || !cells[index]) return std::nullopt;
+    Cell* cell = cells[index].get();
+    const std::string_view tag = player ? drag_rays::kPlayerCell : drag_rays::kOpponentCell;
+    const Aim aim = AimFor(s, gesture);
+    const Vector2 shift(aim.offset.x, aim.offset.y + aim.lift);
+
+    // Aim at the middle of the tile's collider, then around it, until the game's own ray
+    // finds the cell (an item or a neighbour may stand in front of the middle).
+    Vector3 centre = cell->transform().position();
+    engine::Vector3 half{0.4f, 0, 0.4f};
+    if (const auto* collider = cell->GetComponent<engine::Collider>()) {
+        const engine::Bounds b = collider->bounds();
+        centre = b.center;
+        half = {b.extents.x * 0.7f, 0, b.extents.z * 0.7f};
+        centre.y += b.extents.y;  // the top face
+    }
+    const float steps[] = {0, -0.5f, 0.5f, -1, 1};
+    for (float dz : steps)
+        for (float dx : steps) {
+            const Vector3 screen =
+                camera->WorldToScreenPoint(centre + Vector3(dx * half.x, 0, dz * half.z));
+            if (screen.z <= 0) continue;
+            const Vector2 aimed(screen.x, screen.y);
+            if (drag_rays::FindCell(aimed, tag) == cell) return aimed - shift;
+        }
+    return std::nullopt;
+}
+
+bool ParseIndex(std::string_view text, int& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+
+json Item(const Consumable* item) {
+    if (!item) return nullptr;
+    return {{"type", TypeName(item->Type)},    {"level", item->Level},
+            {"destroyed", item->_isDestroyed}, {"shielded", item->_isShielded},
+            {"burning", item->_isFired},       {"active", item->_isActive}};
+}
+
+json Cells(const std::vector<engine::Ref<Cell>>& cells) {
+    json out = json::array();
+    for (const auto& ref : cells) {
+        const Cell* cell = ref.get();
+        if (!cell) {
+            out.push_back(nullptr);
+            continue;
+        }
+        out.push_back({{"burning", cell->_isFired}, {"item", Item(cell->GetConsumable())}});
+    }
+    return out;
+}
+
+bool Shown(const engine::Ref<SceneObject>& o) {
+    return o && o->activeInHierarchy();
+}
+
+std::string TextOf(const engine::Text* text) {
+    return text ? text->plainText() : std::string();
+}
+
+json Hud(const MainScene& s) {
+    const UIController& ui = *s.hud.ui;
+    json buttons = json::object();
+    for (const ConsumableUI* shop : s.hud.shop) {
+        buttons[TypeName(shop->_type)] = {
+            {"shown", shop->gameObject().activeSelf()},
+            {"dimmed", shop->_inactiveBG && shop->_inactiveBG->activeSelf()},
+            {"label", TextOf(shop->text.get())}};
+    }
+    std::string coins;
+    if (const auto& counters = s.hud.scores->_scoreUIControllers; !counters.empty() && counters[0])
+        coins = TextOf(counters[0]->_scoreText.get());
+    return {{"levelUp", Shown(ui._levelUpPanel)},
+            {"gameOver", Shown(ui._gameOverPanel)},
+            {"tutorialPanel", Shown(ui._tutorialPanel)},
+            {"fightZone", Shown(ui._fight)},
+            {"endFightZone", Shown(ui._endFight)},
+            {"shopBar", Shown(ui._creatingButtons)},
+            {"coins", coins},
+            {"buttons", buttons},
+            {"hapticsOn", ui._hapticBtn && ui._hapticBtn->isOn()}};
+}
+
+json Level(const MainScene& s) {
+    int entry = -1;
+    const auto& data = s.provider->_levelData;
+    for (size_t i = 0; i < data.size(); ++i)
+        if (data[i].levelTemplate == s.levels->_levelDataTemplate.levelTemplate &&
+            data[i].levelTemplate)
+            entry = static_cast<int>(i);
+    const UIController& ui = *s.hud.ui;
+    const std::string label = ui._levelText ? TextOf(ui._levelText->_levelText.get()) : "";
+    return {{"index", s.levels->CurrentLevelIndex()},
+            {"label", label},
+            {"entry", entry},
+            {"started", s.game->IsGameStarted()}};
+}
+
+json Prefs() {
+    json p = json::object();
+    for (const auto& [key, value] : engine::PreferenceStore::Current().values())
+        std::visit([&p, &key](const auto& v) { p[key] = v; }, value);
+    return p;
+}
+
+}  // namespace
+
+void RegisterAutomation(engine::automation::Runner& runner, const MainScene& scene) {
+    const MainScene* s = &scene;
+    runner.AddResolver([s](const std::string& name, Gesture gesture) -> std::optional<Vector2> {
+        const std::string_view n = name;
+        for (const auto& [prefix, player] :
+             {std::pair<std::string_view, bool>{"cell:player:", true}, {"cell:opponent:", false}})
+            if (n.substr(0, prefix.size()) == prefix) {
+                int index = 0;
+                if (!ParseIndex(n.substr(prefix.size()), index)) return std::nullopt;
+                return ResolveCell(*s, player, index, gesture);
+            }
+        for (const ConsumableUI* shop : s->hud.shop)
+            if (n == std::string("shop:") + TypeName(shop->_type))
+                return Centre(&shop->gameObject());
+        if (n == "zone:fight") return Centre(s->hud.fightZone);
+        if (n == "zone:endFight") return Centre(s->hud.endFightZone);
+        if (n == "button:next") return Centre(&s->hud.nextButton->gameObject());
+        if (n == "button:replay") return Centre(&s->hud.replayButton->gameObject());
+        if (n == "toggle:haptics") return Centre(&s->hud.haptics->gameObject());
+        if (n.substr(0, 3) == "ui:")
+            return Centre(FindElement(s->hud.canvas->gameObject(), n.substr(3)));
+        return std::nullopt;
+    });
+    runner.AddDumpSection([s](json& dump) {
+        const LevelGrids* grids = LevelGrids::Instance();
+        const OpponentAI* opponent = OpponentAI::Instance();
+        dump["level"] = Level(*s);
+        dump["purse"] = s->player->GetCoinCount();
+        dump["prices"] = {{"Home", s->prices->GetPrice(ConsumableType::Home)},
+                          {"Bomb", s->prices->GetPrice(ConsumableType::Bomb)},
+                          {"Tools", s->prices->GetPrice(ConsumableType::Tools)}};
+        dump["player"] = grids ? Cells(grids->playerGrid) : json::array();
+        dump["opponent"] = grids ? Cells(grids->opponentGrid) : json::array();
+        dump["opponentEnded"] = opponent && opponent->Ended;
+        dump["hud"] = Hud(*s);
+        const auto* fight = s->world.fightView;
+        dump["camera"] = {{"fightPriority", fight ? fight->priority() : 0}};
+        dump["prefs"] = Prefs();
+    });
+}
+
+}  // namespace content

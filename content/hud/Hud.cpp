@@ -1,0 +1,293 @@
+#include "content/hud/Hud.h"
+
+#include <string>
+
+#include "content/hud/HudKit.h"
+#include "economy/ConsumableUI.h"
+#include "economy/Merging.h"
+#include "economy/Shooting.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "ui/FightEndUI.h"
+#include "ui/FightUI.h"
+#include "ui/LevelProgressController.h"
+#include "ui/LevelText.h"
+#include "ui/MainPlayerProgressHandler.h"
+#include "ui/ScoreGroupUIController.h"
+#include "ui/ScoreUIController.h"
+#include "ui/UIController.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::TextAnchor;
+using engine::Vector2;
+using namespace hud;
+
+constexpr float kTop = 1, kBottom = 0, kLeft = 0, kRight = 1, kMid = 0.5f;
+
+// "Lv. 1" over a slim progress bar.
+void BuildLevelGroup(SceneObject& hud, UIController& ui) {
+    SceneObject& group =
+        Element(hud, "LevelGroup", {kMid, kTop}, {0, -36}, {460, 160}, {kMid, kTop});
+    SceneObject& labelBox =
+        Element(group, "LevelLabel", {kMid, kTop}, {0, 0}, {300, 100}, {kMid, kTop});
+    Paint(labelBox, palette::kShadow, 50);
+    engine::Text& label = Label(labelBox, "LevelText", "Lv. 1", 68, Color::White());
+    label.SetRichText(false);
+    auto& levelText = labelBox.AddComponent<LevelText>();
+    levelText._levelText = &label;
+    ui._levelText = &levelText;
+
+    SceneObject& bar =
+        Element(group, "LevelProgress", {kMid, kBottom}, {0, 14}, {340, 30}, {kMid, kBottom});
+    Paint(bar, palette::kShadow, 15);
+    SceneObject& fillArea = Stretched(bar, "FillArea", {0, 0}, {1, 1}, 5);
+    SceneObject& fill = Stretched(fillArea, "Fill");
+    Paint(fill, palette::kCoin, 12);
+    auto& slider = bar.AddComponent<engine::Slider>();
+    slider.SetInteractable(false);
+    slider.SetFillRect(fill.GetComponent<engine::RectTransform>());
+    slider.SetValue(0);
+    auto& progress = bar.AddComponent<LevelProgressController>();
+    progress._levelSlider = &slider;
+    auto& handler = group.AddComponent<MainPlayerProgressHandler>();
+    handler._defaultProgressController = &progress;
+    handler._multiplayerProgressController = &progress;  // the single-player layout only
+    ui._levelProgressController = &handler;
+}
+
+ScoreGroupUIController& BuildCoinCounter(SceneObject& hud) {
+    SceneObject& counter =
+        Element(hud, "Coins", {kLeft, kTop}, {36, -44}, {330, 112}, {kLeft, kTop});
+    Paint(counter, palette::kShadow, 56);
+    SceneObject& icon = Element(counter, "CoinIcon", {kLeft, kMid}, {58, 0}, {92, 92});
+    CoinIcon(icon, 92);
+    SceneObject& number =
+        Element(counter, "CoinNumber", {kLeft, kMid}, {116, 0}, {200, 100}, {kLeft, kMid});
+    engine::Text& text =
+        Label(number, "CoinText", "130", 62, Color::White(), TextAnchor::MiddleLeft);
+    text.SetRichText(false);
+    text.SetFontSize(62);
+    auto& scores = counter.AddComponent<ScoreGroupUIController>();
+    auto& score = counter.AddComponent<ScoreUIController>();
+    score.type = ScoreType::Coin;
+    score._imageTransform = &icon;
+    score._scoreText = &text;
+    scores._scoreUIControllers.emplace_back(&score);
+    return scores;
+}
+
+engine::Toggle& BuildHapticsToggle(SceneObject& hud, UIController& ui) {
+    SceneObject& button =
+        Element(hud, "HapticsToggle", {kRight, kTop}, {-40, -40}, {120, 120}, {kRight, kTop});
+    Paint(button, palette::kCard, 60, true);
+    SceneObject& on = Stretched(button, "HapticOn");
+    VibrationIcon(on, 120, true);
+    SceneObject& off = Stretched(button, "HapticOff");
+    VibrationIcon(off, 120, false);
+    auto& toggle = button.AddComponent<engine::Toggle>();
+    ui._hapticBtn = &toggle;
+    ui._hapticOn = &on;
+    ui._hapticOff = &off;
+    return toggle;
+}
+
+void BuildTutorialPanel(SceneObject& hud, UIController& ui) {
+    SceneObject& panel =
+        Element(hud, "TutorialPanel", {kMid, kTop}, {0, -218}, {960, 84}, {kMid, kTop});
+    Paint(panel, palette::kShadow, 42);
+    Label(panel, "TutorialText", "Buy, merge equal items, then carry a bomb to the enemy!", 36,
+          Color::White(), TextAnchor::MiddleCenter, false);
+    ui._tutorialPanel = &panel;
+}
+
+// One shop button: the item's picture, its price on a pill, and the dimming.
+ConsumableUI& BuildShopButton(SceneObject& bar, const char* name, float x, ConsumableType type,
+                              Color tint, void (*icon)(SceneObject&, float),
+                              const engine::Template* ghost) {
+    SceneObject& button = Element(bar, name, {kMid, kMid}, {x, 8}, {300, 276});
+    Paint(button, palette::kCard, 44, true);
+    SceneObject& view = Element(button, "View", {kMid, kMid}, {0, 40}, {168, 168});
+    Paint(view, tint, 84);
+    icon(view, 150);
+
+    SceneObject& price =
+        Element(button, "Price", {kMid, kBottom}, {0, 22}, {230, 72}, {kMid, kBottom});
+    Paint(price, palette::kInk, 36);
+    SceneObject& coin = Element(price, "PriceCoin", {kLeft, kMid}, {40, 0}, {48, 48});
+    CoinIcon(coin, 48);
+    SceneObject& number =
+        Element(price, "PriceNumber", {kLeft, kMid}, {76, 0}, {140, 70}, {kLeft, kMid});
+    engine::Text& label =
+        Label(number, "PriceText", "0", 48, Color::White(), TextAnchor::MiddleLeft);
+    label.SetRichText(false);
+    // The refusal: the price shakes and swells.
+    auto& refusal = price.AddComponent<engine::Animator>();
+    engine::AnimationClip clip(ConsumableUI::kCantBuy);
+    const float wobble[] = {0, -9, 9, -7, 7, -4, 0};
+    for (int i = 0; i < 7; ++i) clip.Rotation(0.06f * static_cast<float>(i), {0, 0, wobble[i]});
+    clip.Scale(0, {1, 1, 1}).Scale(0.12f, {1.15f, 1.15f, 1}).Scale(0.36f, {1, 1, 1});
+    refusal.SetClip(ConsumableUI::kCantBuy, std::move(clip));
+
+    SceneObject& dim = Stretched(button, "Dim");
+    Paint(dim, Color{0.12f, 0.14f, 0.2f, 0.5f}, 44);
+    dim.SetActive(false);
+
+    auto& shop = button.AddComponent<ConsumableUI>();
+    shop._type = type;
+    shop._consumable = ghost;
+    shop._view = &view;
+    shop._offset = {0, kShopOffsetY, 0};
+    shop._inactiveBG = &dim;
+    shop._coinsAnim = &refusal;
+    shop.text = &label;
+    return shop;
+}
+
+SceneObject& BuildShopBar(SceneObject& hud, HudRefs& refs,
+                          const engine::Template* const ghosts[3]) {
+    SceneObject& bar =
+        Element(hud, "ShopBar", {kMid, kBottom}, {0, 24}, {1040, 320}, {kMid, kBottom});
+    Paint(bar, palette::kShadow, 60);
+    refs.shop[0] = &BuildShopButton(bar, "ShopHome", -340, ConsumableType::Home, palette::kHome,
+                                    &HomeIcon, ghosts[0]);
+    refs.shop[1] = &BuildShopButton(bar, "ShopBomb", 0, ConsumableType::Bomb, palette::kBomb,
+                                    &BombIcon, ghosts[1]);
+    refs.shop[2] = &BuildShopButton(bar, "ShopTools", 340, ConsumableType::Tools, palette::kTools,
+                                    &ToolsIcon, ghosts[2]);
+    return bar;
+}
+
+// Over the opponent's half: dragging the bomb in here starts the fight.
+SceneObject& BuildFightZone(SceneObject& hud) {
+    SceneObject& zone = Stretched(hud, "FightZone", {0, 0.53f}, {1, 0.86f}, 0);
+    zone.GetComponent<engine::RectTransform>()->SetSizeDelta({-60, 0});
+    Paint(zone, Color{0.86f, 0.2f, 0.18f, 0.42f}, 64, true);
+    SceneObject& inner = Stretched(zone, "FightZoneBorder", {0, 0}, {1, 1}, 14);
+    Paint(inner, Color{1, 1, 1, 0.1f}, 52);
+    ArrowUp(zone, {0, 130}, 150, Color{1, 1, 1, 0.92f});
+    SceneObject& text = Element(zone, "FightZoneTextBox", {kMid, kMid}, {0, -20}, {900, 100});
+    Label(text, "FightZoneText", "Drag here to attack!", 64, Color::White());
+    SceneObject& hint = Element(zone, "FightZoneHintBox", {kMid, kMid}, {0, -100}, {900, 60});
+    Label(hint, "FightZoneHint", "then drop the bomb on an enemy tile", 38, Color{1, 1, 1, 0.85f},
+          TextAnchor::MiddleCenter, false);
+    zone.AddComponent<FightUI>();
+    zone.SetActive(false);
+    return zone;
+}
+
+// Over the shop bar's place while the fight is on: sliding back here calls the attack off.
+SceneObject& BuildEndFightZone(SceneObject& hud) {
+    SceneObject& zone =
+        Element(hud, "EndFightZone", {kMid, kBottom}, {0, 24}, {1040, 300}, {kMid, kBottom});
+    Paint(zone, Color{0.18f, 0.24f, 0.36f, 0.55f}, 60, true);
+    Label(zone, "EndFightText", "Drag here to cancel", 56, Color::White());
+    zone.AddComponent<FightEndUI>();
+    zone.SetActive(false);
+    return zone;
+}
+
+// A dimmed screen with a card: title, line, and one big button.
+engine::Button& BuildPanel(SceneObject& hud, const char* name, const char* title, Color titleColor,
+                           void (*badge)(SceneObject&, float), const char* line,
+                           const char* buttonName, const char* buttonText, Color buttonColor,
+                           SceneObject*& panelOut) {
+    SceneObject& panel = Stretched(hud, name);
+    Paint(panel, Color{0.05f, 0.07f, 0.12f, 0.58f}, 0, true);  // holds presses off the board
+    SceneObject& card =
+        Element(panel, std::string(name) + "Card", {kMid, kMid}, {0, 40}, {860, 720});
+    Paint(card, palette::kCard, 64);
+    SceneObject& ribbon = Element(card, "Ribbon", {kMid, kTop}, {0, 0}, {860, 200}, {kMid, kTop});
+    Paint(ribbon, titleColor, 64);
+    SceneObject& ribbonBase =
+        Element(ribbon, "RibbonBase", {kMid, kBottom}, {0, 0}, {860, 64}, {kMid, kBottom});
+    Paint(ribbonBase, titleColor, 0);
+    Label(ribbon, "Title", title, 84, Color::White());
+    SceneObject& badgeBox = Element(card, "BadgeBox", {kMid, kMid}, {0, 105}, {780, 140});
+    badge(badgeBox, 120);
+    SceneObject& lineBox = Element(card, "LineBox", {kMid, kMid}, {0, -10}, {780, 100});
+    Label(lineBox, "Line", line, 46, palette::kInk, TextAnchor::MiddleCenter, false).SetWrap(true);
+    SceneObject& button =
+        Element(card, buttonName, {kMid, kBottom}, {0, 70}, {560, 160}, {kMid, kBottom});
+    // A darker base under the face gives the button its thickness.
+    SceneObject& base = Element(button, "Base", {kMid, kMid}, {0, -14}, {560, 160});
+    Paint(base, Color{buttonColor.r * 0.7f, buttonColor.g * 0.7f, buttonColor.b * 0.7f, 1}, 80);
+    SceneObject& face = Stretched(button, "Face");
+    Paint(face, buttonColor, 80, true);
+    Label(face, "Label", buttonText, 66, Color::White());
+    panel.SetActive(false);
+    panelOut = &panel;
+    return button.AddComponent<engine::Button>();
+}
+
+// Full screen and below every other element: receives the presses and releases on the board.
+SceneObject& BuildPlayArea(SceneObject& hud, HudRefs& refs) {
+    SceneObject& area = Stretched(hud, "PlayArea");
+    Paint(area, Color{0, 0, 0, 0}, 0, true);
+    // Merging before Shooting: a release during the fight first puts the bomb back on its
+    // cell, then fires or misses; a miss over the own grid is then never taken for a move.
+    refs.merging = &area.AddComponent<Merging>();
+    refs.merging->_offset = {0, kMergeOffsetY, 0};
+    refs.shooting = &area.AddComponent<Shooting>();
+    return area;
+}
+
+}  // namespace
+
+HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) {
+    HudRefs refs;
+    SceneObject& hud = scene.CreateObject("HUD");
+    hud.AddComponent<engine::RectTransform>();
+    refs.canvas = &hud.AddComponent<engine::Canvas>();
+    refs.canvas->SetReferenceResolution({1080, 1920});
+    refs.canvas->SetMatchWidthOrHeight(0.5f);
+
+    // Drawing order is hierarchy order: the play area first, the panels last.
+    BuildPlayArea(hud, refs);
+    refs.fightZone = &BuildFightZone(hud);
+    refs.endFightZone = &BuildEndFightZone(hud);
+
+    SceneObject& controllerObject = scene.CreateObject("UIController", &hud.transform());
+    controllerObject.AddComponent<engine::RectTransform>();
+    // The service reads the stored haptics choice on creation: its fields are all set below,
+    // before the scene wakes.
+    UIController& ui = controllerObject.AddComponent<UIController>();
+    refs.ui = &ui;
+    ui._fight = refs.fightZone;
+    ui._endFight = refs.endFightZone;
+
+    refs.scores = &BuildCoinCounter(hud);
+    BuildLevelGroup(hud, ui);
+    refs.haptics = &BuildHapticsToggle(hud, ui);
+    BuildTutorialPanel(hud, ui);
+    ui._creatingButtons = &BuildShopBar(hud, refs, ghosts);
+    ui._homeUI = refs.shop[0];
+    ui._bombUI = refs.shop[1];
+    ui._toolsUI = refs.shop[2];
+
+    SceneObject* levelUp = nullptr;
+    SceneObject* gameOver = nullptr;
+    refs.nextButton = &BuildPanel(hud, "LevelUpPanel", "Level Complete!", palette::kGreen, &Medals,
+                                  "The enemy base is in ruins.", "NextButton", "Next Level",
+                                  palette::kGreen, levelUp);
+    refs.replayButton = &BuildPanel(hud, "GameOverPanel", "Level Failed", palette::kBomb, &Warning,
+                                    "Your grid was wiped out.", "ReplayButton", "Replay",
+                                    palette::kOrange, gameOver);
+    ui._levelUpPanel = levelUp;
+    ui._gameOverPanel = gameOver;
+    refs.nextButton->onClick.Add(&ui, &UIController::OnNextLevelBtnClick);
+    refs.replayButton->onClick.Add(&ui, &UIController::OnReplayBtnClick);
+    return refs;
+}
+
+}  // namespace content

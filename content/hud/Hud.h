@@ -1,0 +1,46 @@
+#pragma once
+// The HUD laid over the board: level label and progress bar, coin counter, haptics toggle,
+// tutorial banner, the shop bar with its three buttons, the fight and end-fight zones, the
+// level-up and game-over panels, and the play-area element that carries the drag input.
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+
+class ConsumableUI;
+class Merging;
+class Shooting;
+class UIController;
+class ScoreGroupUIController;
+
+namespace engine {
+class Button;
+class Canvas;
+class Toggle;
+}  // namespace engine
+
+namespace content {
+
+struct HudRefs {
+    engine::Canvas* canvas = nullptr;
+    UIController* ui = nullptr;
+    ScoreGroupUIController* scores = nullptr;
+    Merging* merging = nullptr;
+    Shooting* shooting = nullptr;
+    ConsumableUI* shop[3] = {};  // Home, Bomb, Tools
+    engine::Button* nextButton = nullptr;
+    engine::Button* replayButton = nullptr;
+    engine::Toggle* haptics = nullptr;
+    engine::SceneObject* fightZone = nullptr;
+    engine::SceneObject* endFightZone = nullptr;
+};
+
+// Builds the HUD canvas as a root object named "HUD". `ghosts` are the shop's drag models
+// (Home, Bomb, Tools). Call inside the main scene's build, so that every part wakes together.
+HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]);
+
+// The drag offsets of the shop and of the play area, in screen pixels: the rays the game
+// casts for a drop run through the pointer itself (the offset cancels the lift), and the
+// dragged model hangs a little below the pointer.
+inline constexpr float kShopOffsetY = -100;
+inline constexpr float kMergeOffsetY = -50;
+
+}  // namespace content

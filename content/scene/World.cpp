@@ -1,0 +1,146 @@
+#include "content/scene/World.h"
+
+#include <cmath>
+
+#include "content/scene/ScreenView.h"
+#include "engine/math/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/VirtualCamera.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector3;
+
+// Views, both looking down the board from behind the player's grid. The default one frames
+// both grids between the top bar and the shop; the fight view leans in over the opponent's.
+constexpr Vector3 kDefaultEye{0, 13.2f, -9.6f};
+constexpr Vector3 kDefaultTarget{0, 0, 0.05f};
+constexpr float kDefaultFov = 44;
+constexpr Vector3 kFightEye{0, 9.4f, -3.6f};
+constexpr Vector3 kFightTarget{0, 0, 2.9f};
+constexpr float kFightFov = 44;
+constexpr float kBlendSeconds = 0.6f;
+
+const Color kSky = Color::Hex(0x8FD3F4);
+
+SceneObject& View(engine::Scene& scene, SceneObject& parent, const char* name, Vector3 eye,
+                  Vector3 target, float fov, int priority, engine::VirtualCamera*& out) {
+    SceneObject& o = scene.CreateObject(name, &parent.transform());
+    o.transform().SetPosition(eye);
+    o.transform().LookAt(target);
+    out = &o.AddComponent<engine::VirtualCamera>();
+    out->SetPriority(priority);
+    out->SetFieldOfView(fov);
+    return o;
+}
+
+engine::MaterialPtr Lit(const char* name, Color color) {
+    return std::make_shared<engine::Material>(name, color, engine::ShaderKind::Lit);
+}
+
+SceneObject& Solid(engine::Scene& scene, SceneObject& parent, const char* name,
+                   engine::MeshPtr mesh, engine::MaterialPtr material, Vector3 position,
+                   Vector3 euler = {0, 0, 0}, Vector3 scale = {1, 1, 1}) {
+    SceneObject& o = scene.CreateObject(name, &parent.transform());
+    o.transform().SetLocalPosition(position);
+    o.transform().SetLocalEulerAngles(euler);
+    o.transform().SetLocalScale(scale);
+    o.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+    return o;
+}
+
+void BuildScenery(engine::Scene& scene, SceneObject& world) {
+    using engine::MeshBuilder;
+    const engine::MeshPtr plane = MeshBuilder().Plane(1, 1).Build();
+    const engine::MeshPtr box = MeshBuilder().Box({1, 1, 1}).Build();
+    const engine::MeshPtr trunk = MeshBuilder().Cylinder(0.12f, 0.6f, 10).Build();
+    const engine::MeshPtr crown =
+        MeshBuilder()
+            .Cone(0.55f, 1.0f, 14, glm::translate(engine::Matrix4(1), {0, 0.15f, 0}))
+            .Cone(0.42f, 0.8f, 14, glm::translate(engine::Matrix4(1), {0, 0.6f, 0}))
+            .Build();
+    const engine::MeshPtr rock = MeshBuilder().Sphere(0.35f, 10, 7).Build();
+
+    Solid(scene, world, "Ground", plane, Lit("Ground", Color::Hex(0x7DBF5A)), {0, -0.32f, 2},
+          {0, 0, 0}, {60, 1, 60});
+    // An island under each grid, a stream between them with a plank bridge.
+    const auto sand = Lit("Island", Color::Hex(0xF2D49B));
+    const auto edge = Lit("IslandEdge", Color::Hex(0xC9A26B));
+    for (float z : {-2.2f, 2.6f}) {
+        Solid(scene, world, "IslandEdge", box, edge, {0, -0.27f, z}, {0, 0, 0},
+              {5.7f, 0.12f, 3.7f});
+        Solid(scene, world, "Island", box, sand, {0, -0.2f, z}, {0, 0, 0}, {5.5f, 0.12f, 3.5f});
+    }
+    Solid(scene, world, "Stream", plane, Lit("Water", Color::Hex(0x5DADE2)), {0, -0.3f, 0.2f},
+          {0, 0, 0}, {40, 1, 0.9f});
+    const auto wood = Lit("Wood", Color::Hex(0xA47148));
+    for (int i = 0; i < 5; ++i)
+        Solid(scene, world, "Plank", box, wood,
+              {-0.5f + 0.25f * static_cast<float>(i), -0.24f, 0.2f}, {0, 0, 0},
+              {0.2f, 0.06f, 1.3f});
+
+    const auto bark = Lit("Bark", Color::Hex(0x8E5B3A));
+    const auto leaves = Lit("Leaves", Color::Hex(0x3FA34D));
+    const auto leavesLight = Lit("LeavesLight", Color::Hex(0x5CC16A));
+    const auto stone = Lit("Stone", Color::Hex(0x98A3AB));
+    struct Tree {
+        float x, z, size;
+    };
+    const Tree trees[] = {{-4.1f, -3.4f, 1.0f}, {4.2f, -2.6f, 1.2f}, {-4.4f, 1.2f, 1.3f},
+                          {4.3f, 2.0f, 0.9f},   {-3.9f, 4.4f, 1.1f}, {4.0f, 4.9f, 1.3f},
+                          {-2.4f, 6.4f, 1.2f},  {2.2f, 6.6f, 1.0f},  {0.2f, 7.4f, 1.4f}};
+    int i = 0;
+    for (const Tree& t : trees) {
+        SceneObject& tree = scene.CreateObject("Tree", &world.transform());
+        tree.transform().SetLocalPosition({t.x, -0.3f, t.z});
+        tree.transform().SetLocalScale({t.size, t.size, t.size});
+        Solid(scene, tree, "Trunk", trunk, bark, {0, 0.3f, 0});
+        Solid(scene, tree, "Crown", crown, (i++ % 2) ? leaves : leavesLight, {0, 0.7f, 0});
+    }
+    const Vector3 rocks[] = {
+        {-3.5f, -0.25f, -0.6f}, {3.6f, -0.25f, 0.9f}, {3.3f, -0.25f, -4.3f}, {-3.2f, -0.25f, 6.0f}};
+    for (const Vector3& r : rocks)
+        Solid(scene, world, "Rock", rock, stone, r, {0, 30, 0}, {1.2f, 0.6f, 1});
+}
+
+}  // namespace
+
+WorldRefs BuildWorld(engine::Scene& scene) {
+    WorldRefs refs;
+    SceneObject& world = scene.CreateObject("World");
+
+    SceneObject& cameraObject = scene.CreateObject("Main Camera", &world.transform());
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetPosition(kDefaultEye);
+    cameraObject.transform().LookAt(kDefaultTarget);
+    refs.camera = &cameraObject.AddComponent<engine::Camera>();
+    refs.camera->SetFieldOfView(kDefaultFov);
+    refs.camera->SetBackgroundColor(kSky);
+    auto& brain = cameraObject.AddComponent<engine::CameraBrain>();
+    brain.SetDefaultBlend({engine::CameraBrain::BlendStyle::EaseInOut, kBlendSeconds});
+    cameraObject.AddComponent<ScreenView>();
+
+    View(scene, world, "DefaultView", kDefaultEye, kDefaultTarget, kDefaultFov, 10,
+         refs.defaultView);
+    View(scene, world, "FightView", kFightEye, kFightTarget, kFightFov, 9, refs.fightView);
+
+    engine::DirectionalLight& light = scene.GetSystem<engine::RenderSystem>().light();
+    light.direction = glm::normalize(Vector3(-0.45f, -1.0f, 0.55f));
+    light.color = {1.0f, 0.97f, 0.9f, 1};
+    light.intensity = 0.9f;
+    light.ambient = {0.44f, 0.46f, 0.52f, 1};
+
+    BuildScenery(scene, world);
+    refs.levelContainer = &scene.CreateObject("Levels", &world.transform());
+    return refs;
+}
+
+}  // namespace content

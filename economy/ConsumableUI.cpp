@@ -1,0 +1,98 @@
+#include "economy/ConsumableUI.h"
+
+#include "board/Cell.h"
+#include "board/CellView.h"
+#include "board/Consumable.h"
+#include "board/Controllers.h"
+#include "board/EventManager.h"
+#include "board/LevelGrids.h"
+#include "economy/DragRays.h"
+#include "economy/PriceManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Text.h"
+
+namespace {
+Controller* PlayerAccount() {
+    Controllers* controllers = Controllers::Instance();
+    return controllers ? controllers->_player.get() : nullptr;
+}
+}  // namespace
+
+void ConsumableUI::Start() {
+    if (Controller* player = PlayerAccount())
+        player->CoinsUpdate.Add(this, &ConsumableUI::OnCoinsUpdate);
+}
+
+bool ConsumableUI::CheckCoins() {
+    const PriceManager* prices = PriceManager::Instance();
+    _price = prices ? prices->GetPrice(_type) : 0;
+    const Controller* player = PlayerAccount();
+    return player && player->GetCoinCount() >= _price;
+}
+
+void ConsumableUI::OnCoinsUpdate(int coins) {
+    const PriceManager* prices = PriceManager::Instance();
+    _price = prices ? prices->GetPrice(_type) : 0;
+    if (_inactiveBG) _inactiveBG->SetActive(coins < _price);
+}
+
+void ConsumableUI::OnPointerDown(const engine::PointerEventData& data) {
+    const engine::Vector2 position = data.position;
+    if (_newConsumableModel) return;  // another finger is already dragging from here
+    if (!CheckCoins()) {
+        if (_coinsAnim) _coinsAnim->SetTrigger(kCantBuy);
+        return;
+    }
+    _isDrag = true;
+    if (_view) _view->SetActive(false);
+    if (LevelGrids* grids = LevelGrids::Instance()) grids->EmptyHighlighter();
+    if (!_consumable) return;
+    if (auto ground = drag_rays::GroundPoint(drag_rays::Aim(position, _offset)))
+        _newConsumableModel =
+            &scene().Instantiate(*_consumable, *ground, engine::Quaternion(1, 0, 0, 0));
+}
+
+void ConsumableUI::OnDrag(const engine::PointerEventData& data) {
+    const engine::Vector2 position = data.position;
+    if (!_isDrag) return;
+    if (auto ground = drag_rays::GroundPoint(drag_rays::Aim(position, _offset)))
+        if (_newConsumableModel)
+            _newConsumableModel->transform().SetPosition(*ground +
+                                                         engine::Vector3(0, kGhostLift, 0));
+    Cell* found = drag_rays::FindCell(drag_rays::Aim(position, _offset, kCellRayLift),
+                                      drag_rays::kPlayerCell);
+    if (!found) {
+        EndHighlight();
+    } else if (found != _chosenCell.get() && !found->GetConsumable()) {
+        EndHighlight();
+        _chosenCell = found;
+        if (found->_view) found->_view->OnHighlight();
+    }
+}
+
+void ConsumableUI::EndHighlight() {
+    if (Cell* cell = _chosenCell.get(); cell && cell->_view) cell->_view->OnHighlightEnd();
+    _chosenCell = nullptr;
+}
+
+void ConsumableUI::OnPointerUp(const engine::PointerEventData& data) {
+    const engine::Vector2 position = data.position;
+    if (!_isDrag) return;  // a refused press leads to no purchase
+    _isDrag = false;
+    if (engine::SceneObject* ghost = _newConsumableModel.get()) scene().Destroy(*ghost);
+    _newConsumableModel = nullptr;
+    if (_view) _view->SetActive(true);
+    if (LevelGrids* grids = LevelGrids::Instance()) grids->EmptyHighlighterEnd();
+    EndHighlight();
+
+    Cell* cell = drag_rays::FindCell(drag_rays::Aim(position, _offset, kCellRayLift),
+                                     drag_rays::kPlayerCell);
+    if (!cell || !CheckCoins()) return;
+    Consumable* item = cell->CreateConsumable(_type);
+    if (!item) return;  // occupied or burning: nothing is paid
+    Controller* player = PlayerAccount();
+    player->SpendCoins(_price);
+    item->Activate(player);
+    EventManager::Instance()->OnBuyConsumable(_type);
+}

@@ -1,0 +1,135 @@
+#include "economy/Merging.h"
+
+#include "board/Cell.h"
+#include "board/CellView.h"
+#include "board/Consumable.h"
+#include "board/EventManager.h"
+#include "economy/DragRays.h"
+#include "economy/Shooting.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+
+namespace {
+void Highlight(Cell* cell, bool on) {
+    if (!cell || !cell->_view) return;
+    if (on)
+        cell->_view->OnHighlight();
+    else
+        cell->_view->OnHighlightEnd();
+}
+}  // namespace
+
+void Merging::Start() {
+    EventManager* events = EventManager::Instance();
+    events->FightStart.Add(this, &Merging::OnFightStart);
+    events->FightEnd.Add(this, &Merging::OnFightEnd);
+}
+
+void Merging::OnPointerDown(const engine::PointerEventData& data) {
+    const engine::Vector2 position = data.position;
+    if (_isFightStarted) return;
+    Cell* cell = drag_rays::FindCell(position, drag_rays::kPlayerCell);
+    if (!cell) return;
+    _firstChosenCell = cell;
+    if (Consumable* item = cell->GetConsumable()) {
+        _isDrag = true;
+        item->StartMoving();
+    } else {
+        _firstChosenCell = nullptr;
+    }
+}
+
+void Merging::Update() {
+    Cell* first = _firstChosenCell.get();
+    if (!_isDrag || !first) return;
+    const engine::Vector2 pointer(engine::Input::mousePosition());
+    if (auto ground = drag_rays::GroundPoint(drag_rays::Aim(pointer, _offset))) {
+        Consumable* item = first->GetConsumable();
+        if (!item) return;  // it left the board during the drag
+        item->transform().SetPosition(*ground);
+    }
+    Cell* found =
+        drag_rays::FindCell(drag_rays::Aim(pointer, _offset, kCellRayLift), drag_rays::kPlayerCell);
+    if (!found) {
+        EndHighlight();
+    } else if (found != _choosingCell.get() && !found->GetConsumable()) {
+        EndHighlight();
+        _choosingCell = found;
+        Highlight(found, true);
+    }
+}
+
+void Merging::EndHighlight() {
+    Highlight(_choosingCell.get(), false);
+    _choosingCell = nullptr;
+}
+
+void Merging::OnPointerUp(const engine::PointerEventData& data) {
+    const engine::Vector2 position = data.position;
+    // Only a release that ends a drag counts. After a shot the first cell stays set until the
+    // next press and must have no effect: a later press off the grid would otherwise let its
+    // release move that cell's item.
+    if (!_isDrag) return;
+    _isDrag = false;
+    Cell* first = _firstChosenCell.get();
+    if (first) first->SetConsumableBack();
+    EndHighlight();
+    if (_isFightStarted) return;  // the release is a shot, Shooting's
+
+    Consumable* item = first ? first->GetConsumable() : nullptr;
+    Cell* second = drag_rays::FindCell(drag_rays::Aim(position, _offset, kCellRayLift),
+                                       drag_rays::kPlayerCell);
+    // The move ends wherever it is released: a bomb hides the fight zone even off the grid, so
+    // the zone never stays up with nothing carried (where any item dragged into it would be
+    // handed to the shot).
+    if (item) item->EndMoving();
+    if (!second) {
+        _firstChosenCell = nullptr;
+        _secondChosenCell = nullptr;
+        return;
+    }
+    _secondChosenCell = second;
+    CheckMerge();
+}
+
+void Merging::CheckMerge() {
+    if (_isFightStarted) return;
+    Cell* first = _firstChosenCell.get();
+    Cell* second = _secondChosenCell.get();
+    Consumable* dragged = first ? first->GetConsumable() : nullptr;
+    if (!second) {
+        if (first) first->SetConsumableBack();
+        _firstChosenCell = nullptr;
+        return;
+    }
+    if (dragged) {
+        if (Consumable* target = second->GetConsumable()) {
+            if (target->Merge(dragged)) {
+                first->SetConsumable(nullptr);
+                scene().Destroy(dragged->gameObject());
+            } else {
+                first->SetConsumableBack();
+            }
+        } else if (dragged->IsDestoyed()) {
+            first->SetConsumableBack();  // a ruin cannot be moved
+        } else {
+            EventManager::Instance()->OnMoveConsumable();
+            second->SetConsumable(dragged);
+            first->SetConsumable(nullptr);
+            second->SetConsumableBack();
+        }
+    }
+    _firstChosenCell = nullptr;
+    _secondChosenCell = nullptr;
+}
+
+void Merging::OnFightStart() {
+    _isFightStarted = true;
+    if (_firstChosenCell && _isDrag)
+        if (Shooting* shooting = GetComponent<Shooting>())
+            shooting->SetBomb(_firstChosenCell->GetConsumable(), _offset);
+}
+
+void Merging::OnFightEnd() {
+    _isFightStarted = false;
+}

@@ -1,0 +1,7 @@
+#include "flow/DebugLogController.h"
+
+#include "engine/core/Log.h"
+
+void DebugLogController::Awake() {
+    engine::Log::SetEnabled(false);
+}

@@ -1,0 +1,21 @@
+#include "opponent/Level6AI.h"
+
+engine::Routine Level6AI::Play() {
+    using Wait = engine::WaitForSeconds;
+    co_await Wait{0.1f};
+    Home(3);  // 0.1 s
+    Home(2);
+    co_await Wait{2};
+    Home(0);  // 2.1 s
+    co_await Wait{2};
+    Home(1);  // 4.1 s
+    float shotInterval = 3.5f;
+    co_await Wait{3.5f};
+    for (;;) {  // first bomb at 7.6 s, shot 0.2 s later, then the gap grows
+        Bomb(4);
+        co_await Wait{0.2f};
+        ShootFrom(4);
+        shotInterval += 1;
+        co_await Wait{shotInterval};
+    }
+}

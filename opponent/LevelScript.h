@@ -1,0 +1,28 @@
+#pragma once
+// Base of the level scripts Level0AI ... Level9AI: a component without fields whose routine
+// `Play` starts on the component's first frame (before any press: the opponent builds as soon
+// as the level is on the board) and ends with the level. The steps read like the scripts'
+// tables: the actions of a step run in one frame, then the routine waits the step's seconds of
+// game time. Every action goes through the current OpponentAI, which skips what cannot apply
+// (an occupied or burning cell, a missing bomb, a refused merge, a decided level); the script
+// simply goes on with its next wait.
+#include "board/ConsumableType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+class LevelScript : public engine::Component {
+  protected:
+    void Start() override;
+    virtual engine::Routine Play() = 0;
+
+    // The table's actions: "Home at 3" is Home(3), "Merge 2 into 3" is MergeInto(2, 3).
+    static void Home(int cell) { Create(ConsumableType::Home, cell); }
+    static void Tools(int cell) { Create(ConsumableType::Tools, cell); }
+    static void Bomb(int cell) { Create(ConsumableType::Bomb, cell); }
+    static void MergeInto(int first, int second);
+    // Fires the bomb of `cell` at a random occupied player cell, drawn just before the shot.
+    static void ShootFrom(int cell);
+
+  private:
+    static void Create(ConsumableType type, int cell);
+};

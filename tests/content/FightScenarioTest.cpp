@@ -1,0 +1,121 @@
+// The fight: a bomb carried into the fight zone, the shot or the slide back, and the outcomes.
+#include "board/Cell.h"
+#include "board/CellView.h"
+#include "board/EventManager.h"
+#include "board/LevelGrids.h"
+#include "tests/content/GameScenario.h"
+
+namespace scenario {
+namespace {
+
+class FightScenario : public GameScenario {
+  protected:
+    // A bomb bought into the player's cell 0 and picked up again, the pointer held.
+    void PickUpABomb() {
+        Settle();
+        Wait(0.4);  // the first opponent's home arrives in its cell 3 after 1 s
+        ASSERT_EQ(At("opponent.3.item.type"), "Home");
+        Drag("shop:Bomb", "cell:player:0");
+        ASSERT_EQ(At("player.0.item.type"), "Bomb");
+        Do(R"({"press": "cell:player:0"})");
+        ASSERT_EQ(At("hud.fightZone"), true);
+    }
+    void EnterTheFight() {
+        Do(R"({"move": "zone:fight", "seconds": 0.2})");
+        ASSERT_EQ(At("camera.fightPriority"), 11);
+        Wait(0.7);  // the view blends over to the fight camera
+    }
+    bool Warned(int opponentCell) const {
+        const CellView* view = LevelGrids::Instance()->opponentGrid[opponentCell]->_view.get();
+        return view && view->_warning && view->_warning->activeSelf();
+    }
+};
+
+TEST_F(FightScenario, TheFightZoneStartsTheFightAndAReleaseOverAnOpponentCellFires) {
+    PickUpABomb();
+    EnterTheFight();
+    EXPECT_EQ(At("hud.fightZone"), false);
+    EXPECT_EQ(At("hud.shopBar"), false);
+    EXPECT_EQ(At("hud.endFightZone"), true);
+
+    Do(R"({"release": "cell:opponent:3"})");
+    EXPECT_EQ(At("camera.fightPriority"), 9);
+    EXPECT_EQ(At("hud.shopBar"), true);
+    EXPECT_EQ(At("hud.endFightZone"), false);
+    EXPECT_EQ(At("player.0.item"), nullptr);  // used up at once
+    EXPECT_TRUE(Warned(3));
+    Wait(1.2);
+    EXPECT_EQ(At("opponent.3.item.destroyed"), false);
+    Wait(0.15);
+    EXPECT_EQ(At("opponent.3.item.destroyed"), true);
+    EXPECT_FALSE(Warned(3));
+}
+
+TEST_F(FightScenario, SlidingIntoTheEndFightZoneCallsTheAttackOffAndTheBombGoesBack) {
+    PickUpABomb();
+    EnterTheFight();
+    Do(R"({"move": "zone:endFight", "seconds": 0.2})");
+    EXPECT_EQ(At("camera.fightPriority"), 9);
+    EXPECT_EQ(At("hud.shopBar"), true);
+    EXPECT_EQ(At("hud.endFightZone"), false);
+    Wait(0.7);
+    Do(R"({"release": "cell:opponent:3"})");
+    EXPECT_EQ(At("player.0.item.type"), "Bomb");
+    EXPECT_EQ(At("hud.fightZone"), false);
+    EXPECT_FALSE(Warned(3));
+    Wait(2);
+    EXPECT_EQ(At("opponent.3.item.destroyed"), false);
+}
+
+TEST_F(FightScenario, AWinShowsTheLevelUpPanelStoresTheNextIndexAndNextLevelStartsIt) {
+    PickUpABomb();  // the pick-up press, after frame 30, started the game
+    EXPECT_EQ(At("level.started"), true);
+    EnterTheFight();
+    Do(R"({"release": "cell:opponent:3"})");
+    Wait(1.35);
+    EXPECT_EQ(At("hud.levelUp"), false);
+    Wait(0.15);  // the win comes 0.1 s after the strike
+    EXPECT_EQ(At("hud.levelUp"), true);
+    EXPECT_EQ(At("prefs.CurrentLevel"), 1);
+    EXPECT_EQ(At("level.started"), false);
+    EXPECT_EQ(At("level.index"), 0);
+
+    Do(R"({"tap": "button:next"})");
+    EXPECT_EQ(At("hud.levelUp"), false);
+    EXPECT_EQ(At("level.started"), true);
+    EXPECT_EQ(At("level.index"), 1);
+    EXPECT_EQ(At("level.label"), "Lv. 2");
+    h.Step();
+    EXPECT_EQ(At("level.entry"), 1);
+    EXPECT_EQ(At("prices.Bomb"), 180);
+    EXPECT_EQ(At("opponent.3.item"), nullptr);
+}
+
+TEST_F(FightScenario, ALossShowsTheGameOverPanelATenthLaterAndReplayStartsTheLevelAgain) {
+    Settle();
+    Do(R"({"tap": {"x": 20, "y": 560}})");  // a first press off the board starts the game
+    ASSERT_EQ(At("level.started"), true);
+    // The first level's opponent fires once, at 23 s, at the only item: the starting home.
+    double lostAt = -1;
+    EventManager::Instance()->Loss.Add([&] { lostAt = h.time(); });
+    ASSERT_TRUE(h.StepUntil([&] { return lostAt >= 0; }, 60 * 30));
+    EXPECT_EQ(At("hud.gameOver"), false);
+    Wait(0.08);
+    EXPECT_EQ(At("hud.gameOver"), false);
+    Wait(0.04);
+    EXPECT_EQ(At("hud.gameOver"), true);
+    EXPECT_EQ(At("level.started"), false);
+    EXPECT_EQ(At("prefs.CurrentLevel"), nullptr);
+
+    Do(R"({"tap": "button:replay"})");
+    EXPECT_EQ(At("hud.gameOver"), false);
+    EXPECT_EQ(At("level.started"), true);
+    EXPECT_EQ(At("level.index"), 0);
+    h.Step(2);
+    EXPECT_EQ(At("level.entry"), 0);
+    EXPECT_EQ(At("player.1.item.destroyed"), false);
+    EXPECT_EQ(At("prices.Home"), 195);
+}
+
+}  // namespace
+}  // namespace scenario

@@ -1,0 +1,78 @@
+#pragma once
+// The whole game, headless, driven the way a player or a script drives it: automation steps
+// with named targets (shop buttons, cells through the game's own rays, zones, panel buttons)
+// that become pointer presses, moves and releases, and the state dump to read the result.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/automation/GameAutomation.h"
+#include "content/scene/MainScene.h"
+#include "economy/PlayerController.h"
+#include "engine/platform/Automation.h"
+#include "engine/services/Haptics.h"
+#include "engine/services/RecordingHaptics.h"
+#include "tests/support/Harness.h"
+
+namespace scenario {
+
+using nlohmann::json;
+
+class GameScenario : public ::testing::Test {
+  protected:
+    engine::testing::Harness h;
+    engine::RecordingHaptics haptics;
+    engine::automation::Runner runner{h.app()};
+    content::MainScene game;
+
+    GameScenario() {
+        engine::Haptics::SetBackend(&haptics);
+        game = content::BuildMainScene(h.scene());
+        content::RegisterAutomation(runner, game);
+        // Every drop of the balance is a payment; income only ever raises it.
+        game.player->CoinsUpdate.Add([this](int coins) {
+            if (coins < balance_) payments.push_back(balance_ - coins);
+            balance_ = coins;
+        });
+    }
+    ~GameScenario() override { engine::Haptics::SetBackend(nullptr); }
+
+    // Runs one step given as JSON text, e.g. Do(R"({"tap": "shop:Home"})").
+    void Do(const std::string& step) {
+        const engine::automation::Step parsed =
+            engine::automation::ParseStep(json::parse(step), ++steps_);
+        const auto result = runner.Run(parsed);
+        ASSERT_EQ(result.status, engine::automation::StepResult::Status::Ok)
+            << step << ": " << result.message;
+    }
+    // A drag from `from` to `to`: press, a short move, release.
+    void Drag(const std::string& from, const std::string& to) {
+        Do(R"({"press": ")" + from + R"("})");
+        Do(R"({"move": ")" + to + R"(", "seconds": 0.2})");
+        Do(R"({"release": ")" + to + R"("})");
+    }
+    void Wait(double seconds) { Do(R"({"wait": )" + std::to_string(seconds) + "}"); }
+
+    json Dump() const { return runner.Dump(); }
+    json At(const std::string& path) const {
+        const json dump = Dump();
+        const json* value = engine::automation::Lookup(dump, path);
+        return value ? *value : json();
+    }
+    int Purse() const { return At("purse").get<int>(); }
+    // Runs frames until the purse holds at least `coins`.
+    void EarnUntil(int coins) {
+        ASSERT_TRUE(h.StepUntil([&] { return Purse() >= coins; }, 60 * 60)) << coins;
+    }
+    // Past the first-press threshold and the cells' pop-in.
+    void Settle() { Wait(0.8); }
+
+    std::vector<int> payments;  // in order, since the scene was built
+
+  private:
+    size_t steps_ = 0;
+    int balance_ = 0;
+};
+
+}  // namespace scenario

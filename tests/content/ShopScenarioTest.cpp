@@ -1,0 +1,97 @@
+// Buying through the shop, merging, moving and repairing, all through the pointer.
+#include "board/Cell.h"
+#include "board/Consumable.h"
+#include "board/LevelGrids.h"
+#include "economy/ConsumableUI.h"
+#include "engine/render/Animator.h"
+#include "tests/content/GameScenario.h"
+
+namespace scenario {
+namespace {
+
+class ShopScenario : public GameScenario {};
+
+TEST_F(ShopScenario, TheStartingHomeMakesTheFirstHomeCost195AndTheDimmingFollowsTheBalance) {
+    h.Step(3);  // the level's first frame has placed the starting home and paid its first coins
+    EXPECT_EQ(At("prices"), json({{"Home", 195}, {"Bomb", 180}, {"Tools", 80}}));
+    EXPECT_EQ(At("player.1.item.type"), "Home");
+    EXPECT_EQ(Purse(), 180);
+    EXPECT_EQ(At("hud.buttons.Home.dimmed"), true);
+    EXPECT_EQ(At("hud.buttons.Bomb.dimmed"), false);
+    EXPECT_EQ(At("hud.buttons.Tools.dimmed"), false);
+    EXPECT_EQ(At("hud.coins"), "180");
+
+    // A press the purse cannot pay for only plays the refusal.
+    Do(R"({"tap": "shop:Home"})");
+    EXPECT_EQ(game.hud.shop[0]->_coinsAnim->currentTrigger(), ConsumableUI::kCantBuy);
+    EXPECT_FALSE(game.hud.shop[0]->_newConsumableModel);
+    EXPECT_EQ(At("player.0.item"), nullptr);
+
+    EarnUntil(195);
+    EXPECT_EQ(At("hud.buttons.Home.dimmed"), false);
+}
+
+TEST_F(ShopScenario, ToolsAreBoughtFor80ThenFor155AndTheLabelFollows) {
+    Settle();
+    Drag("shop:Tools", "cell:player:0");
+    EXPECT_EQ(At("player.0.item.type"), "Tools");
+    EXPECT_EQ(At("player.0.item.active"), true);
+    EXPECT_EQ(payments, std::vector<int>{80});
+    EXPECT_EQ(At("prices.Tools"), 155);
+    EXPECT_EQ(At("hud.buttons.Tools.label"), "155");
+
+    EarnUntil(155);
+    Drag("shop:Tools", "cell:player:2");
+    EXPECT_EQ(At("player.2.item.type"), "Tools");
+    EXPECT_EQ(payments, (std::vector<int>{80, 155}));
+    EXPECT_EQ(At("hud.buttons.Tools.label"), "230");
+}
+
+TEST_F(ShopScenario, ReleasingOnAnOccupiedCellOrOffTheGridBuysNothing) {
+    Settle();
+    Drag("shop:Tools", "cell:player:1");  // the starting home's cell
+    Drag("shop:Tools", "cell:opponent:0");
+    EXPECT_EQ(At("player.1.item.type"), "Home");
+    EXPECT_EQ(At("opponent.0.item"), nullptr);
+    EXPECT_EQ(At("prices.Tools"), 80);
+    EXPECT_TRUE(payments.empty());
+}
+
+TEST_F(ShopScenario, TwoHomesDraggedOntoOneAnotherMergeIntoALevelOneHome) {
+    Settle();
+    EarnUntil(195);
+    Drag("shop:Home", "cell:player:0");
+    ASSERT_EQ(At("player.0.item.type"), "Home");
+    Drag("cell:player:0", "cell:player:1");
+    EXPECT_EQ(At("player.0.item"), nullptr);
+    EXPECT_EQ(At("player.1.item.type"), "Home");
+    EXPECT_EQ(At("player.1.item.level"), 1);
+}
+
+TEST_F(ShopScenario, AHomeMovesToAnEmptyCellEvenWhileThatCellBurns) {
+    Settle();
+    Cell* target = LevelGrids::Instance()->playerGrid[3].get();
+    target->StartRoutine(target->FireTimer());
+    ASSERT_EQ(At("player.3.burning"), true);
+    Drag("cell:player:1", "cell:player:3");
+    EXPECT_EQ(At("player.1.item"), nullptr);
+    EXPECT_EQ(At("player.3.item.type"), "Home");
+}
+
+TEST_F(ShopScenario, ToolsDraggedOntoARuinedHomeRepairIt) {
+    Settle();
+    LevelGrids::Instance()->playerGrid[1]->GetConsumable()->Destroy(0);
+    ASSERT_EQ(At("player.1.item.destroyed"), true);
+    // A ruin cannot be moved.
+    Drag("cell:player:1", "cell:player:4");
+    EXPECT_EQ(At("player.1.item.destroyed"), true);
+    EXPECT_EQ(At("player.4.item"), nullptr);
+
+    Drag("shop:Tools", "cell:player:0");
+    Drag("cell:player:0", "cell:player:1");
+    EXPECT_EQ(At("player.1.item.destroyed"), false);
+    EXPECT_EQ(At("player.0.item"), nullptr);
+}
+
+}  // namespace
+}  // namespace scenario

@@ -1,0 +1,52 @@
+// The first press, the level label, the haptics toggle.
+#include "engine/core/Scene.h"
+#include "feedback/VibrationManager.h"
+#include "tests/content/GameScenario.h"
+
+namespace scenario {
+namespace {
+
+class StartScenario : public GameScenario {};
+
+TEST_F(StartScenario, OnlyAPressAfterFrameThirtyStartsTheGame) {
+    Do(R"({"frames": 10})");
+    Do(R"({"tap": {"x": 20, "y": 560}})");
+    Do(R"({"frames": 20})");
+    EXPECT_EQ(At("level.started"), false);
+    EXPECT_EQ(At("level.label"), "Lv. 1");
+    EXPECT_EQ(At("hud.tutorialPanel"), true);
+    Do(R"({"tap": {"x": 20, "y": 560}})");
+    EXPECT_EQ(At("level.started"), true);
+}
+
+// Asks for a pulse in every frame's updates, after the pointer notifications.
+struct Buzzer : engine::Component {
+  protected:
+    void Update() override { VibrationManager::OnHitTree(); }
+};
+
+TEST_F(StartScenario, TheHapticsToggleIsStoredAndAtMostOnePulsePlaysPerFrame) {
+    Settle();
+    EXPECT_EQ(At("prefs.IsVibrationOn"), 1);
+    EXPECT_EQ(At("hud.hapticsOn"), true);
+    Do(R"({"tap": "toggle:haptics"})");
+    EXPECT_EQ(At("prefs.IsVibrationOn"), 0);
+    EXPECT_EQ(At("hud.hapticsOn"), false);
+    EXPECT_TRUE(haptics.pulses().empty());  // no confirmation while switching off
+
+    h.scene().CreateObject("Buzzer").AddComponent<Buzzer>();
+    h.Step();  // the buzzer starts; silent while off
+    EXPECT_TRUE(haptics.pulses().empty());
+    // Switching on in the click's frame: the confirmation wins that frame, the buzzer's
+    // request of the same frame is dropped, and each later frame plays one.
+    Do(R"({"tap": "toggle:haptics"})");
+    EXPECT_EQ(At("prefs.IsVibrationOn"), 1);
+    ASSERT_EQ(haptics.pulses().size(), 1u);
+    EXPECT_EQ(haptics.pulses()[0].preset, engine::HapticPreset::MediumImpact);
+    h.Step(3);
+    ASSERT_EQ(haptics.pulses().size(), 4u);
+    EXPECT_EQ(haptics.pulses()[3].preset, engine::HapticPreset::RigidImpact);
+}
+
+}  // namespace
+}  // namespace scenario

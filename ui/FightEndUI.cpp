@@ -1,0 +1,9 @@
+#include "ui/FightEndUI.h"
+
+#include "board/EventManager.h"
+#include "engine/core/SceneObject.h"
+
+void FightEndUI::OnPointerEnter(const engine::PointerEventData& /*data*/) {
+    gameObject().SetActive(false);
+    EventManager::Instance()->OnFightEnd();
+}
