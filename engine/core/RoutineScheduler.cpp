@@ -67,9 +67,12 @@ RoutineId RoutineScheduler::Add(const Component& owner, Routine routine, Routine
 bool RoutineScheduler::Ready(const Entry& e) const {
     const Routine::promise_type& p = e.handle.promise();
     const bool later = clock_.frameCount > p.frame;
+    // Frame lengths are floats summed into a double clock: a wait that ends exactly on a frame
+    // must not slip to the next one by a rounding error.
+    constexpr double kSlack = 1e-5;
     switch (p.wait) {
-        case WaitKind::Seconds: return later && clock_.time >= p.until;
-        case WaitKind::Realtime: return later && clock_.unscaledTime >= p.until;
+        case WaitKind::Seconds: return later && clock_.time + kSlack >= p.until;
+        case WaitKind::Realtime: return later && clock_.unscaledTime + kSlack >= p.until;
         case WaitKind::NextFrame: return later;
         case WaitKind::Until: return later && p.condition();
         case WaitKind::While: return later && !p.condition();

@@ -69,7 +69,12 @@ bool SameStyle(const TextRun& a, const TextRun& b) {
 void RichText::Parse(std::string_view source, std::string& plain, std::vector<TextRun>& runs) {
     plain.clear();
     runs.clear();
-    Style style;
+    // The tag stacks, one set per thread, keep their capacity from call to call: a text
+    // reparsed every frame, as a typing tween does, allocates nothing.
+    thread_local Style style;
+    style.bold = 0;
+    style.colors.clear();
+    style.sizes.clear();
     TextRun current = style.Run(0);
     auto close = [&] {
         current.length = static_cast<uint32_t>(plain.size()) - current.start;
@@ -84,10 +89,10 @@ void RichText::Parse(std::string_view source, std::string& plain, std::vector<Te
         if (source[i] == '<') {
             const size_t end = source.find('>', i + 1);
             if (end != std::string_view::npos) {
-                Style next = style;
-                if (ApplyTag(source.substr(i + 1, end - i - 1), next)) {
+                // ApplyTag changes the style only for a tag of ours; `current` still holds
+                // the style the stretch so far was written in.
+                if (ApplyTag(source.substr(i + 1, end - i - 1), style)) {
                     close();
-                    style = std::move(next);
                     current = style.Run(static_cast<uint32_t>(plain.size()));
                     i = end + 1;
                     continue;

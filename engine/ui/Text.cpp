@@ -4,8 +4,15 @@
 
 namespace engine {
 
-void Text::SetText(std::string text) {
-    if (text == source_) return;  // counters rewrite the same text often: no reparse
+// Counters rewrite the same text often: no reparse then.
+void Text::SetText(const std::string& text) {
+    if (text == source_) return;
+    source_ = text;
+    Reparse();
+}
+
+void Text::SetText(std::string&& text) {
+    if (text == source_) return;
     source_ = std::move(text);
     Reparse();
 }

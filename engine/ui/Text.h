@@ -13,7 +13,10 @@ namespace engine {
 class Text : public Graphic {
   public:
     const std::string& text() const { return source_; }
-    void SetText(std::string text);
+    // The same content again costs nothing. The const-reference form copies into the held
+    // string, reusing its capacity: a text typed or counted every frame allocates nothing.
+    void SetText(const std::string& text);
+    void SetText(std::string&& text);
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
     TextAnchor alignment() const { return alignment_; }

@@ -7,6 +7,7 @@
 #include "engine/services/RecordingAnalytics.h"
 #include "feedback/AnalyticsManager.h"
 #include "feedback/KettleAnalyticsHandler.h"
+#include "flow/GameManager.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -26,14 +27,17 @@ std::vector<std::string> Describe(const engine::RecordingAnalytics& sdk) {
 class AnalyticsHandlerTest : public ::testing::Test {
   protected:
     engine::testing::Harness h;
-    TarnGames::AnalyticsManager* manager = nullptr;
+    // Only its events are used: switched off, it never runs its first frame (no level loads).
+    GameManager* driver = nullptr;
 
     engine::RecordingAnalytics sdk;
 
     void SetUp() override {
         engine::Analytics::SetBackend(&sdk);
+        driver = &h.scene().CreateObject("game").AddComponent<GameManager>();
+        driver->SetEnabled(false);
         engine::SceneObject& o = h.scene().CreateObject("analytics");
-        manager = &o.AddComponent<TarnGames::AnalyticsManager>();
+        o.AddComponent<TarnGames::AnalyticsManager>()._gameManager = driver;
         o.AddComponent<KettleAnalyticsHandler>();
         h.Step(1);
     }
@@ -41,11 +45,12 @@ class AnalyticsHandlerTest : public ::testing::Test {
 };
 
 TEST_F(AnalyticsHandlerTest, ALossAReplayAndAWinReportTheSameLevelThenTheNextStarts) {
-    manager->LevelStartEvent.Raise(4);
-    manager->LevelFailedEvent.Raise(4);
-    manager->LevelStartEvent.Raise(4);
-    manager->LevelCompletedEvent.Raise(4);
-    manager->LevelStartEvent.Raise(5);
+    driver->LevelStartEvent.Raise(4);
+    driver->LevelFailEvent.Raise(4);
+    driver->LevelRestartEvent.Raise(4);  // not reported
+    driver->LevelStartEvent.Raise(4);
+    driver->LevelCompletedEvent.Raise(4);
+    driver->LevelStartEvent.Raise(5);
     const std::vector<std::string> expected{
         "started Level_4", "finished completed=0 score=0 Level_4", "started Level_4",
         "finished completed=1 score=0 Level_4", "started Level_5"};

@@ -7,6 +7,7 @@
 #include "util/BehaviourExtension.h"
 #include "util/CopyToClipboardExtension.h"
 #include "util/ListUtilityTest.h"
+#include "util/ParticleExtension.h"
 #include "util/RoutineProvider.h"
 #include "util/Singleton.h"
 #include "util/TransformExtension.h"
@@ -140,6 +141,27 @@ TEST(ListUtilityTestDemo, ButtonsLogTheVisitedElements) {
                                         "info:  Index: 5, Number: 5"}));
     demo.RemoveOddSimple();
     EXPECT_EQ(demo._numbers, (std::vector<float>{0, 2, 4, 6, 8}));
+}
+
+// The helper's own part is its default: two seconds until the detached effect goes.
+TEST(ParticleExtension, PlaysDetachedAndGoesTwoSecondsLater) {
+    Harness game(0.05f);
+    SceneObject& item = game.scene().CreateObject("Item");
+    item.transform().SetPosition({3, 0, 0});
+    SceneObject& blast = game.scene().CreateObject("Blast", &item.transform());
+    auto& effect = blast.AddComponent<engine::ParticleSystem>();
+    effect.SetPlayOnAwake(false);
+    game.Step();
+    engine::Ref<SceneObject> alive = &blast;
+
+    ParticleExtension::PlayDetached(effect);
+    EXPECT_EQ(blast.transform().parent(), nullptr);
+    EXPECT_EQ(blast.transform().position(), Vector3(3, 0, 0));
+    EXPECT_TRUE(effect.isPlaying());
+    game.StepSeconds(1.9f);
+    EXPECT_TRUE(alive);
+    game.StepSeconds(0.2f);
+    EXPECT_FALSE(alive);
 }
 
 }  // namespace

@@ -82,8 +82,12 @@ TEST(PhysicsExtensions, ClosestOfTheFirstCountHitsFirstOfTiesWins) {
     EXPECT_THROW(PhysicsExtensions::GetClosestHit(std::span<const Hit>(), 0), std::out_of_range);
 }
 
-TEST(MaterialExtension, ColourAlpha) {
+TEST(MaterialExtension, ColourAndMaterialAlpha) {
     EXPECT_EQ(MaterialExtension::SetAlpha(engine::Color(1, 0, 0, 1), 0), engine::Color(1, 0, 0, 0));
+    engine::Material material("Glass", engine::Color(0.2f, 0.4f, 0.6f, 1));
+    MaterialExtension::SetAlpha(material, 0.5f);
+    EXPECT_EQ(material.color(), engine::Color(0.2f, 0.4f, 0.6f, 0.5f));
+    EXPECT_TRUE(material.IsTransparent());
 }
 
 }  // namespace

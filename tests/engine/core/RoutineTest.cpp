@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -156,6 +158,38 @@ TEST_F(RoutineTest, StopEndsOneRoutineAndAnInactiveOwnerStartsNone) {
     o.gameObject().SetActive(false);
     EXPECT_EQ(o.StartRoutine(r()), 0u);
     EXPECT_TRUE(capture.Contains("inactive"));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(RoutineTiming, AWaitEndingExactlyOnAFrameResumesInThatFrameAtAnyStep) {
+    struct Case {
+        float fps, seconds;
+        int waits;
+    };
+    // Frame lengths are floats summed into the clock; at 50 fps ten waits of 0.1 s would drift
+    // a frame each without care.
+    const Case cases[] = {{30, 1.3f, 2}, {50, 0.1f, 10}, {50, 0.5f, 4}, {60, 1.3f, 2}, {144, 1.3f, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.fps << " fps, " << c.waits << " x " << c.seconds << " s");
+        testing::Harness h(1.0f / c.fps);
+        struct Owner : Component {};
+        Owner& o = h.scene().CreateObject("o").AddComponent<Owner>();
+        uint64_t resumedFrame = 0;
+        auto r = [&]() -> Routine {
+            for (int i = 0; i < c.waits; ++i) co_await WaitForSeconds{c.seconds};
+            resumedFrame = h.frame();
+        };
+        o.StartRoutine(r());
+        h.StepSeconds(c.seconds * c.waits + 0.5f);
+        // Each wait ends on the first frame at or after its end.
+        const auto framesPerWait = static_cast<uint64_t>(std::ceil(c.seconds * c.fps - 1e-4));
+        EXPECT_EQ(resumedFrame, c.waits * framesPerWait);
+    }
 }
 
 }  // namespace
