@@ -5,9 +5,12 @@
 namespace engine {
 
 namespace {
+// Never destroyed: meshes held in static storage (shared primitive caches) are destroyed at exit
+// in an order no one controls, possibly after this list would have been; their buffers are then
+// queued to a backend that will not come back, which is harmless.
 std::vector<Mesh::GpuBuffers>& ReleaseList() {
-    static std::vector<Mesh::GpuBuffers> list;
-    return list;
+    static auto* list = new std::vector<Mesh::GpuBuffers>;
+    return *list;
 }
 }  // namespace
 
