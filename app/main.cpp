@@ -14,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Automation.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/SdlOffscreenCapture.h"
 
 namespace {
 
@@ -97,9 +98,15 @@ int main(int argc, char** argv) {
         engine::Scene scene;
         engine::Application app(*platform, scene);
         engine::automation::Runner runner(app);
-        runner.SetScreenshot([&](const std::string& path, std::string& error) {
-            return platform->SaveScreenshot(path, error);
-        });
+        // A headless run draws nothing per frame; its screenshots draw the last frame off screen.
+        std::unique_ptr<engine::SdlOffscreenCapture> offscreen;
+        auto screenshot = [&](const std::string& path, std::string& error) {
+            if (!options.headless) return platform->SaveScreenshot(path, error);
+            if (!offscreen) offscreen = std::make_unique<engine::SdlOffscreenCapture>();
+            return offscreen->SaveScreenshot(path, scene.screen().width, scene.screen().height,
+                                             error);
+        };
+        runner.SetScreenshot(screenshot);
         BuildGame(scene, runner);
 
         if (scriptFromStdin)
@@ -113,7 +120,7 @@ int main(int argc, char** argv) {
 
         std::string error;
         if (options.dump && !runner.WriteDump(*options.dump, std::cout, error)) code = Fail(error);
-        if (options.screenshot && !platform->SaveScreenshot(*options.screenshot, error))
+        if (options.screenshot && !screenshot(*options.screenshot, error))
             code = Fail("--screenshot: " + error);
     }
     try {
