@@ -18,11 +18,11 @@ class ConsumableView : public engine::Component {
     std::array<engine::Ref<engine::SceneObject>, 3> _modelByLevels;  // index = item level
     engine::Ref<engine::SceneObject> _destroyedModel;                // the ruin
     engine::Ref<engine::ParticleSystem> _appeareParticle;            // played when a model is shown
-    engine::Ref<engine::SceneObject> _shield;  // shown while the item is shielded
-    engine::Ref<engine::Animator> _coin;          // the coin pop above a Home
-    engine::Ref<engine::WorldText> _coinCount;    // the coin pop's text
-    engine::Ref<engine::ParticleSystem> _heal;    // a repair
-    engine::Ref<engine::ParticleSystem> _rain;    // a fire put out
+    engine::Ref<engine::SceneObject> _shield;   // shown while the item is shielded
+    engine::Ref<engine::Animator> _coin;        // the coin pop above a Home
+    engine::Ref<engine::WorldText> _coinCount;  // the coin pop's text
+    engine::Ref<engine::ParticleSystem> _heal;  // a repair
+    engine::Ref<engine::ParticleSystem> _rain;  // a fire put out
     // The model currently shown: _modelByLevels[0] from the first frame on.
     engine::Ref<engine::SceneObject> _model;
 

@@ -83,7 +83,8 @@ ParticleSettings Sparkles(Color color) {
 }  // namespace
 
 engine::ParticleSystem& AddAppearEffect(SceneObject& parent) {
-    engine::ParticleSystem& white = Effect(parent, "AppearEffect", {0, 0.1f, 0}, Sparkles(kSparkleWhite));
+    engine::ParticleSystem& white =
+        Effect(parent, "AppearEffect", {0, 0.1f, 0}, Sparkles(kSparkleWhite));
     Effect(white.gameObject(), "AppearGold", {0, 0, 0}, Sparkles(kSparkleGold));
     return white;
 }

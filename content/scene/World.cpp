@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "content/scene/ScreenView.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
@@ -11,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/CanvasRenderer.h"
 
 namespace content {
 namespace {
@@ -126,7 +126,9 @@ WorldRefs BuildWorld(engine::Scene& scene) {
     refs.camera->SetBackgroundColor(kSky);
     auto& brain = cameraObject.AddComponent<engine::CameraBrain>();
     brain.SetDefaultBlend({engine::CameraBrain::BlendStyle::EaseInOut, kBlendSeconds});
-    cameraObject.AddComponent<ScreenView>();
+    // The interface canvases, drawn over the camera's view (the renderer takes the main camera
+    // on its own).
+    cameraObject.AddComponent<engine::CanvasRenderer>();
 
     View(scene, world, "DefaultView", kDefaultEye, kDefaultTarget, kDefaultFov, 10,
          refs.defaultView);

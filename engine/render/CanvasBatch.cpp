@@ -92,4 +92,17 @@ void CanvasBatch::AddText(const TextLayout& layout, const Font& font, const Colo
     }
 }
 
+void CanvasBatch::AddGlyph(const Rect& rect, const Rect& uv, const Font& font, const Color& color) {
+    AddQuad(rect, rect, uv, color, 0.0f, 1.0f, 0.0f, 1.0f, 2.0f, &font.atlas());
+}
+
+void CanvasBatch::Rotate(size_t firstVertex, Vector2 pivot, float cosAngle, float sinAngle) {
+    for (size_t i = firstVertex; i < vertices_.size(); ++i) {
+        CanvasVertex& v = vertices_[i];
+        const float dx = v.x - pivot.x, dy = v.y - pivot.y;
+        v.x = pivot.x + dx * cosAngle - dy * sinAngle;
+        v.y = pivot.y + dx * sinAngle + dy * cosAngle;
+    }
+}
+
 }  // namespace engine

@@ -60,6 +60,14 @@ class CanvasBatch {
     // The glyph quads of a laid-out text, offset by `offset`.
     void AddText(const TextLayout& layout, const Font& font, const Color& color,
                  Vector2 offset = {0, 0});
+    // One glyph of `font`'s atlas over `rect`, its atlas rectangle `uv` (for layouts of mixed
+    // fonts, sizes and colours).
+    void AddGlyph(const Rect& rect, const Rect& uv, const Font& font, const Color& color);
+    // Turns the vertices from `firstVertex` on (what was added since vertices().size() read
+    // that) counter-clockwise by the angle of (cosAngle, sinAngle) about `pivot`. Only where
+    // they go turns: a rounded corner or a fill is cut in the shape's own frame, so it turns
+    // with the quad.
+    void Rotate(size_t firstVertex, Vector2 pivot, float cosAngle, float sinAngle);
 
     const std::vector<CanvasVertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }

@@ -136,7 +136,8 @@ TEST_F(ContentTemplatesTest, TheCellsFireBurnsAtEveryShowingAndTheExplosionFires
     EXPECT_EQ(view->_bombExp->playCount(), 0) << "silent until a bomb lands";
     view->OnBombExp();
     h.StepSeconds(0.1f);
-    const auto parts = view->_bombExp->gameObject().GetComponentsInChildren<engine::ParticleSystem>();
+    const auto parts =
+        view->_bombExp->gameObject().GetComponentsInChildren<engine::ParticleSystem>();
     EXPECT_EQ(parts.size(), 3u);  // smoke, flash, sparks
     for (const engine::ParticleSystem* part : parts) {
         EXPECT_EQ(part->playCount(), 1);

@@ -82,5 +82,21 @@ TEST(CanvasBatchTest, CornerRadiusIsClampedToHalfTheShortSide) {
     EXPECT_FLOAT_EQ(batch.vertices()[0].radius, 5.0f);
 }
 
+TEST(CanvasBatchTest, RotateTurnsOnlyTheNewVerticesAndKeepsTheShapeFrame) {
+    CanvasBatch batch;
+    batch.AddRect({0, 0, 10, 10}, Color::White());
+    const size_t first = batch.vertices().size();
+    batch.AddRect({10, 0, 20, 10}, Color::White(), 4);  // pivot at its centre (20, 5)
+    batch.Rotate(first, {20, 5}, 0.0f, 1.0f);           // a quarter turn
+    EXPECT_EQ(Extent(batch), (Rect{0, -5, 25, 20})) << "the first rect stays; the second stands";
+    for (size_t i = first; i < batch.vertices().size(); ++i) {
+        const CanvasVertex& v = batch.vertices()[i];
+        EXPECT_NEAR(std::abs(v.localX), 10.0f, 1e-4f) << "corners cut in the shape's own frame";
+        EXPECT_NEAR(std::abs(v.localY), 5.0f, 1e-4f);
+        EXPECT_NEAR(std::abs(v.x - 20), 5.0f, 1e-4f);
+        EXPECT_NEAR(std::abs(v.y - 5), 10.0f, 1e-4f);
+    }
+}
+
 }  // namespace
 }  // namespace engine

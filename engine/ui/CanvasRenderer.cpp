@@ -1,0 +1,127 @@
+#include "engine/ui/CanvasRenderer.h"
+
+#include <cstdlib>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+namespace {
+
+ImageFill FillOf(const CanvasDrawItem& item) {
+    ImageFill fill;
+    if (item.imageType != ImageType::Filled) return fill;
+    switch (item.fillMethod) {
+        case ImageFillMethod::Horizontal:
+            fill.method = FillMethod::Horizontal;
+            break;
+        case ImageFillMethod::Vertical:
+            fill.method = FillMethod::Vertical;
+            break;
+        case ImageFillMethod::Radial360:
+            fill.method = FillMethod::Radial360;
+            break;
+    }
+    fill.amount = item.fillAmount;
+    fill.origin = item.fillOrigin;
+    fill.clockwise = item.fillClockwise;
+    return fill;
+}
+
+// Loaded once per process: baking an atlas takes a while, and every scene draws the same face.
+FontPtr DefaultBoldFont() {
+    static const FontPtr bold = [] {
+        const char* path = std::getenv("GS_BOLD_FONT");
+        return Font::Load(path && *path ? path : GS_DEFAULT_BOLD_FONT);
+    }();
+    return bold;
+}
+
+}  // namespace
+
+void CanvasRenderer::SetFonts(FontPtr regular, FontPtr bold) {
+    font_ = std::move(regular);
+    bold_ = std::move(bold);
+    fontsChosen_ = true;
+}
+
+void CanvasRenderer::SetSprite(std::string name, TexturePtr texture, Rect uv) {
+    for (SpriteEntry& entry : sprites_)
+        if (entry.name == name) {
+            entry.texture = std::move(texture);
+            entry.uv = uv;
+            return;
+        }
+    sprites_.push_back({std::move(name), std::move(texture), uv});
+}
+
+void CanvasRenderer::LoadFonts() {
+    if (!fontsChosen_) {
+        font_ = Font::Default();
+        bold_ = DefaultBoldFont();
+        fontsChosen_ = true;
+    }
+    if (!font_) font_ = Font::Default();
+}
+
+void CanvasRenderer::OnEnable() {
+    if (registered_) return;
+    scene().GetSystem<RenderSystem>().AddCanvas(*this);
+    registered_ = true;
+}
+
+void CanvasRenderer::OnDisable() {
+    if (!registered_) return;
+    if (RenderSystem* render = scene().FindSystem<RenderSystem>()) render->RemoveCanvas(*this);
+    registered_ = false;
+}
+
+void CanvasRenderer::BuildCanvas(CanvasBatch& batch, int, int) {
+    EventSystem& events = EventSystem::Of(scene());
+    events.UpdateCanvases();
+    LoadFonts();
+    size_t texts = 0;
+    for (const Canvas* canvas : events.canvases()) {
+        for (const CanvasDrawItem& item : canvas->items()) {
+            if (item.color.a <= 0) continue;
+            const size_t first = batch.vertices().size();
+            if (item.kind == CanvasDrawItem::Kind::Image) {
+                DrawImage(batch, item);
+            } else if (font_ && !item.text.empty()) {
+                if (texts == layouts_.size()) layouts_.emplace_back();
+                DrawText(batch, item, layouts_[texts++]);
+            }
+            if (item.sinRotation != 0 || item.cosRotation != 1)
+                batch.Rotate(first, item.pivot, item.cosRotation, item.sinRotation);
+        }
+    }
+}
+
+void CanvasRenderer::DrawImage(CanvasBatch& batch, const CanvasDrawItem& item) const {
+    if (!item.sprite.empty()) {
+        for (const SpriteEntry& entry : sprites_) {
+            if (entry.name != item.sprite || !entry.texture) continue;
+            batch.AddImage(item.rect, *entry.texture, item.color, item.cornerRadius, FillOf(item),
+                           entry.uv);
+            return;
+        }
+    }
+    batch.AddRect(item.rect, item.color, item.cornerRadius, FillOf(item));
+}
+
+void CanvasRenderer::DrawText(CanvasBatch& batch, const CanvasDrawItem& item,
+                              CanvasTextLayout& layout) const {
+    CanvasTextLayout::Style style;
+    style.size = item.fontSize;
+    style.runSizeScale = item.scale;
+    style.color = item.color;
+    style.alignment = item.alignment;
+    style.wrap = item.wrap;
+    layout.Layout(*font_, bold_.get(), item.text, item.runs, style, item.rect);
+    for (const CanvasTextLayout::Glyph& g : layout.glyphs())
+        batch.AddGlyph(g.rect, g.uv, *g.font, g.color);
+}
+
+}  // namespace engine

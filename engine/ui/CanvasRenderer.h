@@ -1,0 +1,57 @@
+#pragma once
+// Draws the interface: the renderer's canvas source for every enabled canvas of its scene. Each
+// frame it lays the canvases out (EventSystem::UpdateCanvases) and walks their items in drawing
+// order (canvases by sorting order, then Canvas::items()): images become rounded rectangles with
+// their fill, or a registered sprite's texture; texts are laid out with their runs' own sizes,
+// colours and weights. Items turned by their transform are drawn turned about their pivot.
+// Items of alpha 0 draw nothing (they may still catch presses).
+//
+// Joins the scene's RenderSystem while enabled; one per scene. Text layouts are kept from frame
+// to frame, one per text drawn, so that steady frames allocate nothing.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Font.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/CanvasTextLayout.h"
+
+namespace engine {
+
+class CanvasRenderer : public Component, public CanvasSource {
+  public:
+    // Fonts of the interface; none: the default interface font, and DejaVu Sans Bold from the
+    // system (or GS_BOLD_FONT) for bold runs. Without a bold font bold runs are faux bold.
+    void SetFonts(FontPtr regular, FontPtr bold);
+    // Images whose sprite is `name` draw the part `uv` of `texture`; other sprite names draw
+    // the plain shape.
+    void SetSprite(std::string name, TexturePtr texture, Rect uv = {0, 0, 1, 1});
+
+    int canvasOrder() const override { return 0; }
+    void BuildCanvas(CanvasBatch& batch, int screenWidth, int screenHeight) override;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    struct SpriteEntry {
+        std::string name;
+        TexturePtr texture;
+        Rect uv;
+    };
+
+    void DrawImage(CanvasBatch& batch, const CanvasDrawItem& item) const;
+    void DrawText(CanvasBatch& batch, const CanvasDrawItem& item, CanvasTextLayout& layout) const;
+    void LoadFonts();
+
+    FontPtr font_, bold_;
+    bool fontsChosen_ = false;
+    std::vector<SpriteEntry> sprites_;
+    std::vector<CanvasTextLayout> layouts_;  // one per text of the frame, in drawing order
+    bool registered_ = false;
+};
+
+}  // namespace engine
