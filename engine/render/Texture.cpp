@@ -3,9 +3,12 @@
 namespace engine {
 
 namespace {
+// Never destroyed: textures held in static storage (the interface fonts' atlases) are destroyed
+// at exit in an order no one controls, possibly after this list would have been; their names
+// are then queued to a backend that will not come back, which is harmless.
 std::vector<unsigned>& ReleaseList() {
-    static std::vector<unsigned> list;
-    return list;
+    static auto* list = new std::vector<unsigned>;
+    return *list;
 }
 }  // namespace
 
