@@ -5,6 +5,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/CanvasRenderer.h"
 
 namespace content {
 namespace {
@@ -19,12 +20,13 @@ using engine::SceneObject;
 constexpr Color kSparkBirth{1.0f, 0.95f, 0.55f, 1.0f};
 constexpr Color kSparkDeath{1.0f, 0.32f, 0.04f, 0.0f};
 constexpr Color kSmoke{0.17f, 0.15f, 0.14f, 0.8f};
-constexpr Color kFlameBirth{1.0f, 0.86f, 0.32f, 0.95f};
-constexpr Color kFlameDeath{0.95f, 0.22f, 0.04f, 0.0f};
+constexpr Color kFlameBirth{1.0f, 0.78f, 0.22f, 1.0f};
+constexpr Color kFlameDeath{0.9f, 0.16f, 0.04f, 0.0f};
 constexpr Color kSparkleWhite{1.0f, 1.0f, 0.96f, 1.0f};
 constexpr Color kSparkleGold = Color::Hex(0xFFCC33);
 constexpr Color kHealGreen = Color::Hex(0x5CFF7A);
-constexpr Color kRainBlue = Color::Hex(0x4FA3FF);
+constexpr Color kRainDrop = Color::Hex(0xCFEBFF);
+constexpr Color kCloud{0.9f, 0.93f, 0.97f, 0.95f};
 constexpr Color kCoinGold = Color::Hex(0xFFD23C);
 
 SceneObject& Child(SceneObject& parent, const char* name, engine::Vector3 at) {
@@ -67,13 +69,13 @@ void Tint(ParticleSettings& s, Color birth, Color death) {
 
 // A ring of sparkles thrown out and up from the item's foot, white and gold together.
 ParticleSettings Sparkles(Color color) {
-    ParticleSettings s = Burst(18, 0.6f);
+    ParticleSettings s = Burst(22, 0.6f);
     s.shape = ParticleShape::Cone;
     s.coneAngle = 72;
     s.shapeRadius = 0.55f;
-    s.startSpeed = {1.4f, 2.2f};
+    s.startSpeed = {1.8f, 2.8f};
     s.startLifetime = {0.45f, 0.75f};
-    s.startSize = {0.1f, 0.18f};
+    s.startSize = {0.13f, 0.22f};
     s.sizeOverLifeEnd = 0.1f;
     s.drag = 2.5f;
     Tint(s, color, {color.r, color.g, color.b, 0});
@@ -91,13 +93,13 @@ engine::ParticleSystem& AddAppearEffect(SceneObject& parent) {
 
 engine::ParticleSystem& AddHealEffect(SceneObject& parent) {
     // Sparkles drifting up through the repaired model for a moment.
-    ParticleSettings s = Stream(45, 0.6f, 48);
+    ParticleSettings s = Stream(55, 0.6f, 60);
     s.shape = ParticleShape::Cone;
     s.coneAngle = 10;
-    s.shapeRadius = 0.5f;
+    s.shapeRadius = 0.55f;
     s.startSpeed = {0.8f, 1.4f};
     s.startLifetime = {0.7f, 1.1f};
-    s.startSize = {0.1f, 0.2f};
+    s.startSize = {0.14f, 0.26f};
     s.sizeOverLifeEnd = 0.3f;
     s.gravityModifier = -0.06f;
     Tint(s, kHealGreen, {kHealGreen.r, 1.0f, kHealGreen.b, 0});
@@ -105,21 +107,33 @@ engine::ParticleSystem& AddHealEffect(SceneObject& parent) {
 }
 
 engine::ParticleSystem& AddRainEffect(SceneObject& parent) {
-    // Droplets from a small cloud above the item; the emitter is turned over so its cone points
-    // down, and they die about where they reach the cell.
-    ParticleSettings s = Stream(70, 0.8f, 64);
-    s.shape = ParticleShape::Cone;
-    s.coneAngle = 4;
-    s.shapeRadius = 0.6f;
-    s.startSpeed = {3.2f, 4.0f};
-    s.startLifetime = {0.4f, 0.45f};
-    s.startSize = {0.07f, 0.11f};
-    s.sizeOverLifeEnd = 0.8f;
-    s.gravityModifier = 0.3f;
-    Tint(s, kRainBlue, {kRainBlue.r, kRainBlue.g, kRainBlue.b, 0.3f});
-    engine::ParticleSystem& rain = Effect(parent, "RainEffect", {0, 1.8f, 0}, s);
+    // A small cloud above the item and droplets falling from it; the droplets' emitter is turned
+    // over so that its cone points down, and they die about where they reach the item. Pale, so
+    // that they show against the player's blue tiles.
+    ParticleSettings cloud = Burst(10, 1.0f);
+    cloud.shape = ParticleShape::Sphere;
+    cloud.shapeRadius = 0.4f;
+    cloud.startSpeed = {0.0f, 0.2f};
+    cloud.startLifetime = {0.9f, 1.1f};
+    cloud.startSize = {0.5f, 0.75f};
+    cloud.sizeOverLifeEnd = 1.1f;
+    Tint(cloud, kCloud, {kCloud.r, kCloud.g, kCloud.b, 0});
+    engine::ParticleSystem& root = Effect(parent, "RainEffect", {0, 1.9f, 0}, cloud);
+
+    ParticleSettings drops = Stream(80, 0.8f, 72);
+    drops.startDelay = 0.1f;
+    drops.shape = ParticleShape::Cone;
+    drops.coneAngle = 4;
+    drops.shapeRadius = 0.5f;
+    drops.startSpeed = {3.4f, 4.2f};
+    drops.startLifetime = {0.4f, 0.45f};
+    drops.startSize = {0.09f, 0.13f};
+    drops.sizeOverLifeEnd = 0.8f;
+    drops.gravityModifier = 0.3f;
+    Tint(drops, kRainDrop, {kRainDrop.r, kRainDrop.g, kRainDrop.b, 0.4f});
+    engine::ParticleSystem& rain = Effect(root.gameObject(), "Drops", {0, -0.1f, 0}, drops);
     rain.transform().SetLocalEulerAngles({180, 0, 0});
-    return rain;
+    return root;
 }
 
 engine::ParticleSystem& AddExplosionEffect(SceneObject& parent) {
@@ -148,15 +162,15 @@ engine::ParticleSystem& AddExplosionEffect(SceneObject& parent) {
     Tint(flash, {1.0f, 0.95f, 0.7f, 0.9f}, {1.0f, 0.55f, 0.15f, 0});
     Effect(root.gameObject(), "Flash", {0, 0, 0}, flash);
 
-    ParticleSettings sparks = Burst(40, 0.8f);
+    ParticleSettings sparks = Burst(48, 0.9f);
     sparks.shape = ParticleShape::Hemisphere;
     sparks.shapeRadius = 0.2f;
-    sparks.startSpeed = {3.0f, 6.0f};
-    sparks.startLifetime = {0.35f, 0.7f};
-    sparks.startSize = {0.14f, 0.26f};
+    sparks.startSpeed = {3.5f, 6.5f};
+    sparks.startLifetime = {0.4f, 0.8f};
+    sparks.startSize = {0.2f, 0.34f};
     sparks.sizeOverLifeEnd = 0.3f;
-    sparks.drag = 3.0f;
-    sparks.gravityModifier = 0.6f;
+    sparks.drag = 2.5f;
+    sparks.gravityModifier = 0.5f;
     Tint(sparks, kSparkBirth, kSparkDeath);
     Effect(root.gameObject(), "Sparks", {0, 0, 0}, sparks);
     return root;
@@ -164,14 +178,14 @@ engine::ParticleSystem& AddExplosionEffect(SceneObject& parent) {
 
 engine::ParticleSystem& AddFireEffect(SceneObject& fire) {
     // Tongues of flame licking up from the fire model's cones, without end while it is shown.
-    ParticleSettings s = Stream(34, 1.0f, 40);
+    ParticleSettings s = Stream(42, 1.0f, 48);
     s.looping = true;
     s.shape = ParticleShape::Cone;
     s.coneAngle = 12;
     s.shapeRadius = 0.4f;
-    s.startSpeed = {0.7f, 1.3f};
-    s.startLifetime = {0.5f, 0.8f};
-    s.startSize = {0.22f, 0.36f};
+    s.startSpeed = {0.8f, 1.4f};
+    s.startLifetime = {0.45f, 0.75f};
+    s.startSize = {0.3f, 0.48f};
     s.sizeOverLifeEnd = 0.25f;
     s.gravityModifier = -0.08f;
     Tint(s, kFlameBirth, kFlameDeath);
@@ -186,7 +200,8 @@ CoinPop AddCoinPop(SceneObject& item) {
     pop.transform().SetLocalEulerAngles({54, 0, 0});
     auto& text = pop.AddComponent<engine::WorldText>();
     text.SetFontSize(0.55f);
-    text.SetColor(Color::Clear());  // nothing shows before the first pop
+    text.SetFont(engine::CanvasRenderer::DefaultBoldFont());  // none: the regular face
+    text.SetColor(Color::Clear());                            // nothing shows before the first pop
 
     const Color clear{kCoinGold.r, kCoinGold.g, kCoinGold.b, 0};
     engine::AnimationClip clip("GenerateCoin");

@@ -70,32 +70,32 @@ const PartSpec kHome2[] = {
 
 // --- bombs: small black, finned red, spiked purple ---------------------------------------------
 const PartSpec kBomb0[] = {
-    {"Shell", S::Sphere, {0.5f, 0.5f, 0.5f}, {0, 0.3f, 0}, kBombBlack},
-    {"Fuse", S::Cylinder, {0.06f, 0.2f, 0.06f}, {0, 0.62f, 0}, kFuse},
-    {"Spark", S::Sphere, {0.12f, 0.12f, 0.12f}, {0, 0.75f, 0}, kSpark},
+    {"Shell", S::Sphere, {0.5f, 0.5f, 0.5f}, {0, 0.25f, 0}, kBombBlack},
+    {"Fuse", S::Cylinder, {0.06f, 0.2f, 0.06f}, {0, 0.57f, 0}, kFuse},
+    {"Spark", S::Sphere, {0.12f, 0.12f, 0.12f}, {0, 0.7f, 0}, kSpark},
 };
 const PartSpec kBomb1[] = {
-    {"Shell", S::Sphere, {0.75f, 0.75f, 0.75f}, {0, 0.42f, 0}, kBombRed},
-    {"Band", S::Torus, {0.8f, 0.08f, 0.8f}, {0, 0.42f, 0}, kYellow},
-    {"FinLeft", S::Box, {0.3f, 0.3f, 0.04f}, {-0.38f, 0.7f, 0}, kYellow, {0, 0, 35}},
-    {"FinRight", S::Box, {0.3f, 0.3f, 0.04f}, {0.38f, 0.7f, 0}, kYellow, {0, 0, -35}},
-    {"Fuse", S::Cylinder, {0.07f, 0.22f, 0.07f}, {0, 0.88f, 0}, kFuse},
-    {"Spark", S::Sphere, {0.15f, 0.15f, 0.15f}, {0, 1.02f, 0}, kSpark},
+    {"Shell", S::Sphere, {0.75f, 0.75f, 0.75f}, {0, 0.375f, 0}, kBombRed},
+    {"Band", S::Torus, {0.8f, 0.08f, 0.8f}, {0, 0.375f, 0}, kYellow},
+    {"FinLeft", S::Box, {0.3f, 0.3f, 0.04f}, {-0.38f, 0.655f, 0}, kYellow, {0, 0, 35}},
+    {"FinRight", S::Box, {0.3f, 0.3f, 0.04f}, {0.38f, 0.655f, 0}, kYellow, {0, 0, -35}},
+    {"Fuse", S::Cylinder, {0.07f, 0.22f, 0.07f}, {0, 0.835f, 0}, kFuse},
+    {"Spark", S::Sphere, {0.15f, 0.15f, 0.15f}, {0, 0.975f, 0}, kSpark},
 };
 const PartSpec kBomb2[] = {
-    {"Shell", S::Sphere, {1.0f, 1.0f, 1.0f}, {0, 0.55f, 0}, kBombPurple},
-    {"SpikeUp", S::Cone, {0.22f, 0.35f, 0.22f}, {0, 1.18f, 0}, kHotOrange},
-    {"SpikeLeft", S::Cone, {0.22f, 0.35f, 0.22f}, {-0.62f, 0.55f, 0}, kHotOrange, {0, 0, 90}},
-    {"SpikeRight", S::Cone, {0.22f, 0.35f, 0.22f}, {0.62f, 0.55f, 0}, kHotOrange, {0, 0, -90}},
-    {"SpikeFront", S::Cone, {0.22f, 0.35f, 0.22f}, {0, 0.55f, -0.62f}, kHotOrange, {-90, 0, 0}},
-    {"SpikeBack", S::Cone, {0.22f, 0.35f, 0.22f}, {0, 0.55f, 0.62f}, kHotOrange, {90, 0, 0}},
-    {"Ring", S::Torus, {1.1f, 0.1f, 1.1f}, {0, 0.55f, 0}, kYellow},
+    {"Shell", S::Sphere, {1.0f, 1.0f, 1.0f}, {0, 0.5f, 0}, kBombPurple},
+    {"SpikeUp", S::Cone, {0.22f, 0.35f, 0.22f}, {0, 1.13f, 0}, kHotOrange},
+    {"SpikeLeft", S::Cone, {0.22f, 0.35f, 0.22f}, {-0.62f, 0.5f, 0}, kHotOrange, {0, 0, 90}},
+    {"SpikeRight", S::Cone, {0.22f, 0.35f, 0.22f}, {0.62f, 0.5f, 0}, kHotOrange, {0, 0, -90}},
+    {"SpikeFront", S::Cone, {0.22f, 0.35f, 0.22f}, {0, 0.5f, -0.62f}, kHotOrange, {-90, 0, 0}},
+    {"SpikeBack", S::Cone, {0.22f, 0.35f, 0.22f}, {0, 0.5f, 0.62f}, kHotOrange, {90, 0, 0}},
+    {"Ring", S::Torus, {1.1f, 0.1f, 1.1f}, {0, 0.5f, 0}, kYellow},
 };
 
 // --- tools: wrench, toolbox, golden hammer and gear --------------------------------------------
 const PartSpec kTools0[] = {
-    {"Handle", S::Box, {0.12f, 0.08f, 0.5f}, {0, 0.1f, 0.05f}, kToolGreen, {0, 30, 0}},
-    {"Jaw", S::Torus, {0.28f, 0.08f, 0.28f}, {-0.12f, 0.1f, -0.2f}, kSteel},
+    {"Handle", S::Box, {0.12f, 0.08f, 0.5f}, {0, 0.04f, 0.05f}, kToolGreen, {0, 30, 0}},
+    {"Jaw", S::Torus, {0.28f, 0.08f, 0.28f}, {-0.12f, 0.04f, -0.2f}, kSteel},
 };
 const PartSpec kTools1[] = {
     {"Box", S::Box, {0.8f, 0.4f, 0.45f}, {0, 0.2f, 0}, kTeal},
@@ -104,7 +104,7 @@ const PartSpec kTools1[] = {
     {"Latch", S::Box, {0.12f, 0.1f, 0.02f}, {0, 0.34f, -0.235f}, kYellow},
 };
 const PartSpec kTools2[] = {
-    {"Gear", S::Torus, {1.05f, 0.18f, 1.05f}, {0, 0.12f, 0}, kDeepGold},
+    {"Gear", S::Torus, {1.05f, 0.18f, 1.05f}, {0, 0.09f, 0}, kDeepGold},
     {"HammerHandle", S::Box, {0.12f, 0.12f, 0.95f}, {0, 0.35f, 0}, kDarkWood, {0, 45, 0}},
     {"HammerHead", S::Box, {0.5f, 0.26f, 0.22f}, {-0.3f, 0.35f, -0.3f}, kGold, {0, 45, 0}},
     {"WrenchHandle", S::Box, {0.12f, 0.1f, 0.95f}, {0, 0.45f, 0}, kGold, {0, -45, 0}},
@@ -116,7 +116,7 @@ const PartSpec kRuin[] = {
     {"Slab", S::Box, {0.8f, 0.12f, 0.7f}, {0, 0.06f, 0}, kRubble, {0, 15, 4}},
     {"Beam", S::Box, {0.7f, 0.1f, 0.12f}, {0.05f, 0.2f, -0.1f}, kAsh, {0, -30, 18}},
     {"BrokenWall", S::Box, {0.35f, 0.3f, 0.1f}, {-0.25f, 0.2f, 0.2f}, kRubble, {0, 10, -12}},
-    {"Stone", S::Sphere, {0.18f, 0.14f, 0.18f}, {0.3f, 0.1f, 0.25f}, kAsh},
+    {"Stone", S::Sphere, {0.18f, 0.14f, 0.18f}, {0.3f, 0.07f, 0.25f}, kAsh},
 };
 const PartSpec kShield[] = {
     {"Dome", S::Sphere, {1.45f, 1.6f, 1.45f}, {0, 0.6f, 0}, kShieldCyan},

@@ -30,16 +30,16 @@ ImageFill FillOf(const CanvasDrawItem& item) {
     return fill;
 }
 
-// Loaded once per process: baking an atlas takes a while, and every scene draws the same face.
-FontPtr DefaultBoldFont() {
+}  // namespace
+
+FontPtr CanvasRenderer::DefaultBoldFont() {
+    // Baking an atlas takes a while, and every scene draws the same face.
     static const FontPtr bold = [] {
         const char* path = std::getenv("GS_BOLD_FONT");
         return Font::Load(path && *path ? path : GS_DEFAULT_BOLD_FONT);
     }();
     return bold;
 }
-
-}  // namespace
 
 void CanvasRenderer::SetFonts(FontPtr regular, FontPtr bold) {
     font_ = std::move(regular);

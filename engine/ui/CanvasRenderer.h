@@ -25,6 +25,8 @@ class CanvasRenderer : public Component, public CanvasSource {
     // Fonts of the interface; none: the default interface font, and DejaVu Sans Bold from the
     // system (or GS_BOLD_FONT) for bold runs. Without a bold font bold runs are faux bold.
     void SetFonts(FontPtr regular, FontPtr bold);
+    // The bold face used when none is set: loaded once per process; none when missing.
+    static FontPtr DefaultBoldFont();
     // Images whose sprite is `name` draw the part `uv` of `texture`; other sprite names draw
     // the plain shape.
     void SetSprite(std::string name, TexturePtr texture, Rect uv = {0, 0, 1, 1});
