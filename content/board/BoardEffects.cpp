@@ -195,7 +195,7 @@ engine::ParticleSystem& AddFireEffect(SceneObject& fire) {
 }
 
 CoinPop AddCoinPop(SceneObject& item) {
-    SceneObject& pop = Child(item, "CoinPop", {0, kCoinPopHeight, 0});
+    SceneObject& pop = Child(item, "CoinPop", {0, kCoinPopHeight, kCoinPopForward});
     // Tilted back to face the default camera, which looks down on the board at about 54°.
     pop.transform().SetLocalEulerAngles({54, 0, 0});
     auto& text = pop.AddComponent<engine::WorldText>();
@@ -205,8 +205,8 @@ CoinPop AddCoinPop(SceneObject& item) {
 
     const Color clear{kCoinGold.r, kCoinGold.g, kCoinGold.b, 0};
     engine::AnimationClip clip("GenerateCoin");
-    clip.Position(0, {0, kCoinPopHeight, 0})
-        .Position(kCoinPopSeconds, {0, kCoinPopHeight + kCoinPopRise, 0})
+    clip.Position(0, {0, kCoinPopHeight, kCoinPopForward})
+        .Position(kCoinPopSeconds, {0, kCoinPopHeight + kCoinPopRise, kCoinPopForward})
         .Scale(0, {0.5f, 0.5f, 0.5f})
         .Scale(0.15f, {1.25f, 1.25f, 1.25f})
         .Scale(0.35f, {1, 1, 1})

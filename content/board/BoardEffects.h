@@ -13,7 +13,12 @@ class WorldText;
 namespace content {
 
 // The coin pop's clip: rises kCoinPopRise units, swells then shrinks, fades over kCoinPopSeconds.
-inline constexpr float kCoinPopHeight = 1.9f;  // above the tallest model (the castle, 1.7)
+// Where the pop starts. World text is depth tested and faces the camera, which looks down at
+// about 54°: the pop must lie nearer the camera, along its view, than any part of the tallest
+// model (the castle's front caps, 1.7 high and 0.42 forward) or a cap cuts into it. Raised and
+// brought a little forward it clears them, and still shows just above a level-0 hut.
+inline constexpr float kCoinPopHeight = 2.2f;
+inline constexpr float kCoinPopForward = -0.2f;  // along z, towards the camera
 inline constexpr float kCoinPopRise = 0.6f;
 inline constexpr float kCoinPopSeconds = 0.8f;
 
