@@ -81,9 +81,10 @@ void HomeIcon(SceneObject& parent, float s) {
 }
 
 void BombIcon(SceneObject& parent, float s) {
-    Shape(parent, "Fuse", {s * 0.12f, s * 0.27f}, {s * 0.07f, s * 0.2f}, Color::Hex(0x8E6E53),
-          s * 0.03f);
-    Shape(parent, "Spark", {s * 0.12f, s * 0.39f}, {s * 0.17f, s * 0.17f}, Color::Hex(0xFFD32A),
+    // The fuse leans out of the cap, the spark at its tip.
+    Shape(parent, "Fuse", {s * 0.14f, s * 0.27f}, {s * 0.07f, s * 0.22f}, Color::Hex(0x8E6E53),
+          s * 0.03f, -30);
+    Shape(parent, "Spark", {s * 0.2f, s * 0.38f}, {s * 0.17f, s * 0.17f}, Color::Hex(0xFFD32A),
           s * 0.085f);
     Shape(parent, "Cap", {s * 0.06f, s * 0.17f}, {s * 0.24f, s * 0.12f}, Color::Hex(0x57606F),
           s * 0.04f);

@@ -47,8 +47,8 @@ engine::Text& Label(engine::SceneObject& parent, const std::string& name, const 
                     float size, engine::Color color,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                     bool bold = true);
-// A painted shape centred at `position` from the parent's centre, turned by `degrees` (the
-// screen view draws shapes unturned for now: the HUD's own icons keep to 0).
+// A painted shape centred at `position` from the parent's centre, turned by `degrees`
+// counter-clockwise about its centre.
 engine::SceneObject& Shape(engine::SceneObject& parent, const std::string& name,
                            engine::Vector2 position, engine::Vector2 size, engine::Color color,
                            float cornerRadius = 0, float degrees = 0);
