@@ -175,7 +175,7 @@ SceneObject& BuildFightZone(SceneObject& hud) {
     Paint(zone, Color{0.86f, 0.2f, 0.18f, 0.42f}, 64, true);
     SceneObject& inner = Stretched(zone, "FightZoneBorder", {0, 0}, {1, 1}, 14);
     Paint(inner, Color{1, 1, 1, 0.1f}, 52);
-    ArrowUp(zone, {0, 130}, 150, Color{1, 1, 1, 0.92f});
+    ArrowUp(zone, {0, 130}, 150, Color::White());  // opaque: its bars overlap at the tip
     SceneObject& text = Element(zone, "FightZoneTextBox", {kMid, kMid}, {0, -20}, {900, 100});
     Label(text, "FightZoneText", "Drag here to attack!", 64, Color::White());
     SceneObject& hint = Element(zone, "FightZoneHintBox", {kMid, kMid}, {0, -100}, {900, 60});

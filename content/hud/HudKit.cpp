@@ -128,15 +128,16 @@ void VibrationIcon(SceneObject& parent, float s, bool on) {
 }
 
 void ArrowUp(SceneObject& parent, Vector2 position, float s, Color color) {
-    // A head of thin bars narrowing upwards, over a stem.
-    Shape(parent, "ArrowStem", {position.x, position.y - s * 0.32f}, {s * 0.24f, s * 0.42f}, color,
-          s * 0.06f);
-    constexpr int kSteps = 9;
-    for (int i = 0; i < kSteps; ++i) {
-        const float t = static_cast<float>(i) / (kSteps - 1);
-        Shape(parent, "ArrowHead", {position.x, position.y - s * 0.08f + s * 0.42f * t},
-              {s * (0.86f - 0.78f * t), s * 0.07f}, color, s * 0.03f);
-    }
+    // A stem under a chevron of two rounded bars turned 45° either way, meeting at the tip.
+    const Vector2 tip{position.x, position.y + s * 0.34f};
+    const float bar = s * 0.56f, thickness = s * 0.2f;
+    const float reach = (bar - thickness) * 0.5f * 0.7071f;  // bar centre from the tip, per axis
+    Shape(parent, "ArrowStem", {position.x, position.y - s * 0.12f}, {thickness, s * 0.82f}, color,
+          thickness * 0.5f);
+    Shape(parent, "ArrowLeft", {tip.x - reach, tip.y - reach}, {bar, thickness}, color,
+          thickness * 0.5f, 45);
+    Shape(parent, "ArrowRight", {tip.x + reach, tip.y - reach}, {bar, thickness}, color,
+          thickness * 0.5f, -45);
 }
 
 void Medals(SceneObject& parent, float s) {
