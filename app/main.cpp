@@ -14,6 +14,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Automation.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/JsonLinesAnalytics.h"
 
 namespace {
 
@@ -79,6 +81,9 @@ int main(int argc, char** argv) {
         return Fail(e.what());
     }
     engine::PreferenceStore::SetCurrent(prefs.get());
+    // The level analytics go to analytics.jsonl beside the preferences, one line per event.
+    engine::JsonLinesAnalytics analytics(engine::JsonLinesAnalytics::DefaultFile(dataDir));
+    engine::Analytics::SetBackend(&analytics);
 
     std::unique_ptr<engine::Platform> platform;
     if (options.headless) {
@@ -116,6 +121,7 @@ int main(int argc, char** argv) {
         if (options.screenshot && !platform->SaveScreenshot(*options.screenshot, error))
             code = Fail("--screenshot: " + error);
     }
+    engine::Analytics::SetBackend(nullptr);
     try {
         prefs->Save();
     } catch (const engine::PreferenceStoreError& e) {

@@ -25,6 +25,7 @@
 #include "flow/GameManager.h"
 #include "flow/LevelDataProvider.h"
 #include "flow/LevelManager.h"
+#include "flow/Tutorial2.h"
 #include "opponent/OpponentAI.h"
 #include "ui/LevelText.h"
 #include "ui/ScoreGroupUIController.h"
@@ -152,6 +153,13 @@ std::string TextOf(const engine::Text* text) {
     return text ? text->plainText() : std::string();
 }
 
+// The second tutorial's warning sign, a part of its level; false in every other level.
+bool TutorialWarningShown() {
+    const LevelGrids* grids = LevelGrids::Instance();
+    const Tutorial2* tutorial = grids ? grids->gameObject().GetComponent<Tutorial2>() : nullptr;
+    return tutorial && Shown(tutorial->_warning);
+}
+
 json Hud(const MainScene& s) {
     const UIController& ui = *s.hud.ui;
     json buttons = json::object();
@@ -161,6 +169,9 @@ json Hud(const MainScene& s) {
             {"dimmed", shop->_inactiveBG && shop->_inactiveBG->activeSelf()},
             {"label", TextOf(shop->text.get())}};
     }
+    json hints = json::object();
+    for (size_t i = 0; i < std::size(kHintNames); ++i)
+        hints[kHintNames[i]] = Shown(s.hud.tutorial.hints[i]);
     std::string coins;
     if (const auto& counters = s.hud.scores->_scoreUIControllers; !counters.empty() && counters[0])
         coins = TextOf(counters[0]->_scoreText.get());
@@ -172,6 +183,8 @@ json Hud(const MainScene& s) {
             {"shopBar", Shown(ui._creatingButtons)},
             {"coins", coins},
             {"buttons", buttons},
+            {"hints", hints},
+            {"tutorialWarning", TutorialWarningShown()},
             {"hapticsOn", ui._hapticBtn && ui._hapticBtn->isOn()}};
 }
 
