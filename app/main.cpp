@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/WindowFactory.h"
@@ -58,6 +59,23 @@ int main(int argc, char** argv) {
     }
     if (options.headless && !options.script && !options.frames && !options.autoplay)
         return Fail("--headless runs without a person: give it --script, --frames or --autoplay");
+
+    if (options.autoplay) {
+        // Plays in memory only: neither the data folder nor the stored progress is touched.
+        std::unique_ptr<engine::Platform> platform;
+        if (options.headless) {
+            platform = std::make_unique<engine::HeadlessPlatform>();
+        } else {
+            std::string error;
+            platform = CreateWindowPlatform(error);
+            if (!platform) return Fail(error);
+        }
+        AutoplaySettings settings;
+        settings.level = options.level;
+        settings.runs = options.runs.value_or(1);
+        settings.seed = options.seed.value_or(1);
+        return RunAutoplay(settings, *platform, std::cout);
+    }
 
     // Everything that can be refused is checked before anything is stored.
     std::vector<engine::automation::Step> steps;

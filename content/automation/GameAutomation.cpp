@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "board/Cell.h"
+#include "board/CellView.h"
 #include "board/Consumable.h"
 #include "board/LevelGrids.h"
 #include "economy/ConsumableUI.h"
@@ -140,7 +141,11 @@ json Cells(const std::vector<engine::Ref<Cell>>& cells) {
             out.push_back(nullptr);
             continue;
         }
-        out.push_back({{"burning", cell->_isFired}, {"item", Item(cell->GetConsumable())}});
+        const CellView* view = cell->_view.get();
+        const bool warned = view && view->_warning && view->_warning->activeSelf();
+        out.push_back({{"burning", cell->_isFired},
+                       {"item", Item(cell->GetConsumable())},
+                       {"warned", warned}});
     }
     return out;
 }
