@@ -1,10 +1,15 @@
 #include "feedback/AnalyticsManager.h"
 
+#include "flow/GameManager.h"
+
 namespace TarnGames {
 
 void AnalyticsManager::Start() {
-    // TODO(flow): subscribe to _gameManager's LevelStartEvent, LevelCompletedEvent and
-    // LevelFailEvent once the game flow driver lands.
+    GameManager* game = _gameManager.get();
+    if (!game) return;  // nothing to report from
+    game->LevelStartEvent.Add(this, &AnalyticsManager::OnGameStart);
+    game->LevelCompletedEvent.Add(this, &AnalyticsManager::OnGameComplete);
+    game->LevelFailEvent.Add(this, &AnalyticsManager::OnGameFailed);
 }
 
 void AnalyticsManager::OnGameStart(int startedLevel) {

@@ -115,6 +115,9 @@ TEST_F(FightScenario, ALossShowsTheGameOverPanelATenthLaterAndReplayStartsTheLev
     EXPECT_EQ(At("level.entry"), 2);
     EXPECT_EQ(At("player.1.item.destroyed"), false);
     EXPECT_EQ(At("prices.Home"), 195);
+    // A loss, then the replay's new start of the same level.
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"started Level_2", "finished false Level_2",
+                                                   "started Level_2"}));
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "content/scene/MainScene.h"
 #include "economy/PlayerController.h"
 #include "engine/platform/Automation.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/Haptics.h"
+#include "engine/services/RecordingAnalytics.h"
 #include "engine/services/RecordingHaptics.h"
 #include "tests/support/Harness.h"
 
@@ -26,6 +28,7 @@ class GameScenario : public ::testing::Test {
 
     engine::testing::Harness h;
     engine::RecordingHaptics haptics;
+    engine::RecordingAnalytics analytics;
     engine::automation::Runner runner{h.app()};
     content::MainScene game;
 
@@ -34,6 +37,7 @@ class GameScenario : public ::testing::Test {
     explicit GameScenario(int level = kFirstAuthored) {
         h.prefs().SetInt("CurrentLevel", level);
         engine::Haptics::SetBackend(&haptics);
+        engine::Analytics::SetBackend(&analytics);
         game = content::BuildMainScene(h.scene());
         content::RegisterAutomation(runner, game);
         // Every drop of the balance is a payment, every rise an income or a reward.
@@ -43,7 +47,20 @@ class GameScenario : public ::testing::Test {
             balance_ = coins;
         });
     }
-    ~GameScenario() override { engine::Haptics::SetBackend(nullptr); }
+    ~GameScenario() override {
+        engine::Haptics::SetBackend(nullptr);
+        engine::Analytics::SetBackend(nullptr);
+    }
+
+    // The analytics calls so far: "started Level_0", "finished true Level_0".
+    std::vector<std::string> Reports() const {
+        std::vector<std::string> out;
+        for (const auto& call : analytics.calls())
+            out.push_back(call.finished ? std::string("finished ") +
+                                              (call.completed ? "true " : "false ") + call.level
+                                        : "started " + call.level);
+        return out;
+    }
 
     // Runs one step given as JSON text, e.g. Do(R"({"tap": "shop:Home"})").
     void Do(const std::string& step) {

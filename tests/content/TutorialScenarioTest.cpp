@@ -63,6 +63,7 @@ TEST_F(FirstTutorial, RepairBuyABombAndShootTheOpponentsOnlyHome) {
     EXPECT_EQ(At("hud.levelUp"), true);
     EXPECT_EQ(At("opponentEnded"), true);
     EXPECT_EQ(At("prefs.CurrentLevel"), 1);
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"started Level_0", "finished true Level_0"}));
 }
 
 TEST_F(SecondTutorial, BuyMergeDodgeAndAttack) {
