@@ -28,7 +28,7 @@ struct LevelStats {
     long frames = 0;
 };
 
-// "Tutorial 1", "Tutorial 2", "Level0AI" ... for the catalogue entries, as the README names them.
+// "Tutorial", "Tutorial2", "Level0AI" ... "Level9AI" for the catalogue entries; "random" past them.
 std::string EntryName(int level) {
     const int entry = level < content::kCatalogueSize ? level : -1;
     if (entry == 0) return "Tutorial";
@@ -102,8 +102,8 @@ int RunAutoplay(const AutoplaySettings& settings, engine::Platform& platform, st
                 ++stats.losses;
             }
             out << "level " << level << " (" << EntryName(level) << ") seed " << seed << ": "
-                << AutoPlayer::Name(o.result) << " after " << Fixed(o.seconds, 2)
-                << " s of play, " << o.frames << " frames, " << o.actions << " gestures\n";
+                << AutoPlayer::Name(o.result) << " after " << Fixed(o.seconds, 2) << " s of play, "
+                << o.frames << " frames, " << o.actions << " gestures\n";
         }
         table.push_back(std::move(stats));
     }
@@ -113,14 +113,13 @@ int RunAutoplay(const AutoplaySettings& settings, engine::Platform& platform, st
     out << "\n| level | entry | runs | won | lost | win rate | median time to a win (s) |\n"
         << "|---:|---|---:|---:|---:|---:|---:|\n";
     for (const LevelStats& s : table)
-        out << "| " << s.level << " | " << EntryName(s.level) << " | " << s.runs << " | "
-            << s.wins << " | " << s.losses << " | "
-            << Fixed(100.0 * s.wins / std::max(1, s.runs), 0) << " % | "
-            << (s.winSeconds.empty() ? std::string("-") : Fixed(Median(s.winSeconds), 1))
+        out << "| " << s.level << " | " << EntryName(s.level) << " | " << s.runs << " | " << s.wins
+            << " | " << s.losses << " | " << Fixed(100.0 * s.wins / std::max(1, s.runs), 0)
+            << " % | " << (s.winSeconds.empty() ? std::string("-") : Fixed(Median(s.winSeconds), 1))
             << " |\n";
-    out << "\n" << Fixed(gameSeconds, 1) << " s of game time in " << Fixed(wall, 2)
-        << " s of wall time (" << Fixed(gameSeconds / std::max(wall, 1e-9), 0)
-        << " times real time)\n";
+    out << "\n"
+        << Fixed(gameSeconds, 1) << " s of game time in " << Fixed(wall, 2) << " s of wall time ("
+        << Fixed(gameSeconds / std::max(wall, 1e-9), 0) << " times real time)\n";
 
     engine::Analytics::SetBackend(analytics);
     return 0;

@@ -28,9 +28,9 @@ class Tutorial : public engine::Component {
   public:
     static constexpr int kRepairReward = 130;
 
-    int _createdConmsumablesCount = 0;  // purchase announcements since the tutorial started
-    engine::Ref<Consumable> _startHome;  // placed in the template, unshielded
-    engine::Ref<Cell> _startCell;        // the player's cell that receives it
+    int _createdConmsumablesCount = 0;          // purchase announcements since the tutorial started
+    engine::Ref<Consumable> _startHome;         // placed in the template, unshielded
+    engine::Ref<Cell> _startCell;               // the player's cell that receives it
     engine::Ref<engine::SceneObject> _newCell;  // designer data; nothing reads it
     std::vector<engine::Ref<Cell>> _otherCells;  // designer data; nothing reads it
     engine::Ref<TutorialAI> _tutorialAI;

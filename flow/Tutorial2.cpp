@@ -30,8 +30,7 @@ void Tutorial2::Start() {
 
 void Tutorial2::OnConsumableCreated(ConsumableType type) {
     if (type == ConsumableType::Home && _createdConmsumablesCount == 0) {
-        if (TutorialUIController* ui = TutorialUIController::Instance())
-            ui->Tutorial2HomeCreated();
+        if (TutorialUIController* ui = TutorialUIController::Instance()) ui->Tutorial2HomeCreated();
         if (Tutorial2AI* ai = _tutorialAI.get()) ai->CreateFirstHome();
     }
     ++_createdConmsumablesCount;

@@ -28,9 +28,9 @@ class Tutorial2 : public engine::Component {
   public:
     static constexpr int kMergeReward = 100;
 
-    int _createdConmsumablesCount = 0;  // purchase announcements since the tutorial started
-    bool _shoted = false;               // the scripted shot has been fired
-    int _pos = 0;                       // designer data; nothing reads it
+    int _createdConmsumablesCount = 0;   // purchase announcements since the tutorial started
+    bool _shoted = false;                // the scripted shot has been fired
+    int _pos = 0;                        // designer data; nothing reads it
     engine::Ref<Consumable> _startHome;  // placed in the template, unshielded
     engine::Ref<Cell> _startCell;        // the player's cell 0
     engine::Ref<Tutorial2AI> _tutorialAI;

@@ -14,7 +14,7 @@ struct LevelColors {
 
 class ViewManager : public engine::Component {
   public:
-    engine::MaterialPtr _ground;      // the ground's shared material
+    engine::MaterialPtr _ground;       // the ground's shared material
     std::vector<LevelColors> _colors;  // at least one entry
     engine::Color _initialColor;       // the material's colour on the first frame
 

@@ -8,9 +8,9 @@ namespace {
 using nlohmann::json;
 using Kind = engine::automation::Step::Kind;
 
-constexpr double kLook = 0.1;        // seconds between two looks when there is nothing to do
-constexpr double kDragSeconds = 0.2;  // each drag's move, as a quick finger makes it
-constexpr double kBlendSeconds = 0.7;  // the view's move to the fight camera, and a margin
+constexpr double kLook = 0.1;             // seconds between two looks when there is nothing to do
+constexpr double kDragSeconds = 0.2;      // each drag's move, as a quick finger makes it
+constexpr double kBlendSeconds = 0.7;     // the view's move to the fight camera, and a margin
 constexpr engine::Vector2 kBeside{4, 4};  // the screen's bottom-left corner: nothing there
 
 std::string PlayerCell(size_t i) {
@@ -54,9 +54,12 @@ std::optional<size_t> SafeEmptyCell(const json& player) {
 
 const char* AutoPlayer::Name(Result result) {
     switch (result) {
-        case Result::Won: return "won";
-        case Result::Lost: return "lost";
-        case Result::TimedOut: return "timed out";
+        case Result::Won:
+            return "won";
+        case Result::Lost:
+            return "lost";
+        case Result::TimedOut:
+            return "timed out";
     }
     return "?";
 }

@@ -28,8 +28,8 @@ class DragHintText : public engine::Component {
   protected:
     void OnEnable() override {
         if (engine::Text* text = _text.get())
-            text->SetText(RuinOnBoard() ? "Drag the tools onto the broken home"
-                                        : "Drag one home onto the other");
+            text->SetText(RuinOnBoard() ? "<b>Drag the tools onto the broken home</b>"
+                                        : "<b>Drag one home onto the other</b>");
     }
 
   private:
@@ -54,7 +54,6 @@ SceneObject& Hint(SceneObject& hud, const char* name, engine::Vector2 anchor,
     edge.GetComponent<engine::RectTransform>()->SetSizeDelta({22, 0});
     Paint(edge, palette::kOrange, 11);
     engine::Text& text = Label(card, std::string(name) + "Text", line, 46, palette::kInk);
-    text.SetRichText(false);
     if (textOut) *textOut = &text;
     card.SetActive(false);
     return card;
@@ -71,16 +70,14 @@ TutorialHints BuildTutorialHints(SceneObject& hud, ConsumableUI* const shop[3]) 
     constexpr float kUnderTopBar = -326;
 
     engine::Text* dragText = nullptr;
-    out.hints[0] = &Hint(hud, "HintBuyTools", kBottom, {kToolsX - 40, kOverShop}, 380,
-                         "Buy tools");
+    out.hints[0] = &Hint(hud, "HintBuyTools", kBottom, {kToolsX - 40, kOverShop}, 380, "Buy tools");
     out.hints[1] = &Hint(hud, "HintDrag", kTop, {0, kUnderTopBar}, 860,
                          "Drag the tools onto the broken home", &dragText);
     out.hints[1]->AddComponent<DragHintText>()._text = dragText;
-    out.hints[2] = &Hint(hud, "HintBuyHome", kBottom, {kHomeX + 40, kOverShop}, 380,
-                         "Buy a home");
+    out.hints[2] = &Hint(hud, "HintBuyHome", kBottom, {kHomeX + 40, kOverShop}, 380, "Buy a home");
     out.hints[3] = &Hint(hud, "HintBuyBomb", kBottom, {kBombX, kOverShop}, 380, "Buy a bomb");
-    out.hints[4] = &Hint(hud, "HintShoot", kTop, {0, kUnderTopBar}, 860,
-                         "Drag the bomb onto the enemy");
+    out.hints[4] =
+        &Hint(hud, "HintShoot", kTop, {0, kUnderTopBar}, 860, "Drag the bomb onto the enemy");
     out.hints[5] = &Hint(hud, "HintDodge", kTop, {0, kUnderTopBar}, 860,
                          "A bomb is coming! Move your home away");
 

@@ -17,8 +17,8 @@ struct TutorialHints {
     engine::SceneObject* hints[6] = {};
 };
 
-inline constexpr const char* kHintNames[6] = {"toolCreating", "toolUsing",  "homeCreating",
-                                              "bombCreating", "shooting", "dodging"};
+inline constexpr const char* kHintNames[6] = {"toolCreating", "toolUsing", "homeCreating",
+                                              "bombCreating", "shooting",  "dodging"};
 
 // Builds the hints under `hud` and the TutorialUIController on its own object; `shop` holds
 // the Home, Bomb and Tools buttons.

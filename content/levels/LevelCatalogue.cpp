@@ -118,8 +118,8 @@ void BuildFirstTutorial(SceneObject& root, const BoardTemplates& board, const Le
 SceneObject& BuildWarning(SceneObject& root, const Level& level) {
     SceneObject& warning = root.scene().CreateObject("Warning", &root.transform());
     const engine::Vector3 cell = PlayerCell(level, 0).transform().localPosition();
-    warning.transform().SetLocalPosition(
-        level.player->transform().localPosition() + cell + engine::Vector3(0, 1.9f, -0.2f));
+    warning.transform().SetLocalPosition(level.player->transform().localPosition() + cell +
+                                         engine::Vector3(0, 1.9f, -0.2f));
     warning.transform().SetLocalEulerAngles({kViewPitch, 0, 0});
     SceneObject& plate = root.scene().CreateObject("WarningPlate", &warning.transform());
     plate.transform().SetLocalPosition({0, 0, 0.02f});
@@ -163,26 +163,18 @@ std::vector<const engine::Template*> RegisterLevelCatalogue(engine::Scene& scene
     // The authored levels' starting home alternates between the front row's middle, where the
     // opponent's shots look first, and the back row's.
     const std::pair<const char*, Builder> levels[] = {
-        {"Tutorial", &BuildFirstTutorial},
-        {"Tutorial2", &BuildSecondTutorial},
-        {"Level0", &Authored<Level0AI, 1>},
-        {"Level1", &Authored<Level1AI, 1>},
-        {"Level2", &Authored<Level2AI, 4>},
-        {"Level3", &Authored<Level3AI, 1>},
-        {"Level4", &Authored<Level4AI, 4>},
-        {"Level5", &Authored<Level5AI, 1>},
-        {"Level6", &Authored<Level6AI, 4>},
-        {"Level7", &Authored<Level7AI, 1>},
-        {"Level8", &Authored<Level8AI, 4>},
-        {"Level9", &Authored<Level9AI, 1>},
+        {"Tutorial", &BuildFirstTutorial},  {"Tutorial2", &BuildSecondTutorial},
+        {"Level0", &Authored<Level0AI, 1>}, {"Level1", &Authored<Level1AI, 1>},
+        {"Level2", &Authored<Level2AI, 4>}, {"Level3", &Authored<Level3AI, 1>},
+        {"Level4", &Authored<Level4AI, 4>}, {"Level5", &Authored<Level5AI, 1>},
+        {"Level6", &Authored<Level6AI, 4>}, {"Level7", &Authored<Level7AI, 1>},
+        {"Level8", &Authored<Level8AI, 4>}, {"Level9", &Authored<Level9AI, 1>},
     };
     static_assert(std::size(levels) == kCatalogueSize);
     std::vector<const engine::Template*> catalogue;
     for (const auto& [name, build] : levels)
         catalogue.push_back(&scene.RegisterTemplate(
-            name, [build = build, board, look](SceneObject& root) {
-                build(root, board, look);
-            }));
+            name, [build = build, board, look](SceneObject& root) { build(root, board, look); }));
     return catalogue;
 }
 

@@ -14,7 +14,7 @@ using engine::SceneObject;
 using engine::Vector3;
 
 // Over the opponent's far row, in the strip of the screen the level-up card leaves free.
-constexpr Vector3 kTextAt{0, 2.4f, 6.2f};
+constexpr Vector3 kTextAt{0, 2.2f, 4.4f};
 constexpr float kViewPitch = 54;  // the default view's downward angle; the text faces it
 constexpr int kTextOrder = 20;
 
