@@ -28,7 +28,7 @@ struct LevelStats {
     long frames = 0;
 };
 
-// "Tutorial", "Tutorial2", "Level0AI" ... "Level9AI" for the catalogue entries; "random" past them.
+// "Tutorial", "Tutorial2", "Level0AI" ... "Level9AI" for the entries; "random" past them.
 std::string EntryName(int level) {
     const int entry = level < content::kCatalogueSize ? level : -1;
     if (entry == 0) return "Tutorial";
