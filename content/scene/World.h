@@ -1,6 +1,7 @@
 #pragma once
 // The world around the board: the main camera with its brain, the default view and the fight
-// view, the light, the ground, the scenery and the win celebration. The grids come with each level template.
+// view, the light, the ground, the scenery and the win celebration. The grids come with each
+// level template.
 #include <vector>
 
 #include "engine/core/Scene.h"
