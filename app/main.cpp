@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/WindowFactory.h"
@@ -14,6 +15,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Automation.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/JsonLinesAnalytics.h"
 
 namespace {
 
@@ -57,6 +60,23 @@ int main(int argc, char** argv) {
     if (options.headless && !options.script && !options.frames && !options.autoplay)
         return Fail("--headless runs without a person: give it --script, --frames or --autoplay");
 
+    if (options.autoplay) {
+        // Plays in memory only: neither the data folder nor the stored progress is touched.
+        std::unique_ptr<engine::Platform> platform;
+        if (options.headless) {
+            platform = std::make_unique<engine::HeadlessPlatform>();
+        } else {
+            std::string error;
+            platform = CreateWindowPlatform(error);
+            if (!platform) return Fail(error);
+        }
+        AutoplaySettings settings;
+        settings.level = options.level;
+        settings.runs = options.runs.value_or(1);
+        settings.seed = options.seed.value_or(1);
+        return RunAutoplay(settings, *platform, std::cout);
+    }
+
     // Everything that can be refused is checked before anything is stored.
     std::vector<engine::automation::Step> steps;
     const bool scriptFromStdin = options.script && *options.script == "-";
@@ -79,6 +99,9 @@ int main(int argc, char** argv) {
         return Fail(e.what());
     }
     engine::PreferenceStore::SetCurrent(prefs.get());
+    // The level analytics go to analytics.jsonl beside the preferences, one line per event.
+    engine::JsonLinesAnalytics analytics(engine::JsonLinesAnalytics::DefaultFile(dataDir));
+    engine::Analytics::SetBackend(&analytics);
 
     std::unique_ptr<engine::Platform> platform;
     if (options.headless) {
@@ -116,6 +139,7 @@ int main(int argc, char** argv) {
         if (options.screenshot && !platform->SaveScreenshot(*options.screenshot, error))
             code = Fail("--screenshot: " + error);
     }
+    engine::Analytics::SetBackend(nullptr);
     try {
         prefs->Save();
     } catch (const engine::PreferenceStoreError& e) {

@@ -5,9 +5,11 @@
 namespace engine {
 
 namespace {
+// Never destroyed: meshes held by other statics (shared primitive caches) die during static
+// destruction, possibly after a plain static list would have, and still push onto it.
 std::vector<Mesh::GpuBuffers>& ReleaseList() {
-    static std::vector<Mesh::GpuBuffers> list;
-    return list;
+    static auto* list = new std::vector<Mesh::GpuBuffers>;
+    return *list;
 }
 }  // namespace
 
