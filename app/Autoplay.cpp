@@ -63,7 +63,7 @@ AutoPlayer::Outcome PlayOnce(int level, unsigned seed, double maxSeconds,
         engine::Application app(platform, scene);
         engine::automation::Runner runner(app);
         BuildGame(scene, runner);
-        AutoPlayer player(runner, app);
+        AutoPlayer player(runner, app, seed);
         outcome = player.Play(maxSeconds);
     }
     engine::PreferenceStore::SetCurrent(nullptr);

@@ -8,6 +8,10 @@ namespace {
 using nlohmann::json;
 using Kind = engine::automation::Step::Kind;
 
+// A person's reaction to a shot warning and pause between gestures, in seconds: most warnings
+// of 1.3 s are dodged, the slowest reactions come too late.
+constexpr double kReactionMin = 0.3, kReactionMax = 1.2;
+constexpr double kThinkMin = 0.1, kThinkMax = 0.6;
 constexpr double kLook = 0.1;             // seconds between two looks when there is nothing to do
 constexpr double kDragSeconds = 0.2;      // each drag's move, as a quick finger makes it
 constexpr double kBlendSeconds = 0.7;     // the view's move to the fight camera, and a margin
@@ -122,13 +126,24 @@ bool AutoPlayer::Fire(const std::string& bombCell, const std::string& target) {
     return true;
 }
 
+double AutoPlayer::Uniform(double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng_);
+}
+
 bool AutoPlayer::Dodge(const json& dump) {
     const json& player = dump["player"];
     const bool asked = dump["hud"]["hints"].value("dodging", false);
+    const double now = dump["time"].get<double>();
     for (size_t i = 0; i < player.size(); ++i) {
         const json& cell = player[i];
+        if (!Warned(cell)) noticed_.erase(i);
         if (!Has(cell) || Ruined(ItemOf(cell))) continue;  // a ruin cannot move
         if (!Warned(cell) && !asked) continue;
+        if (Warned(cell)) {
+            auto [it, fresh] = noticed_.try_emplace(i, now, 0.0);
+            if (fresh) it->second.second = Uniform(kReactionMin, kReactionMax);
+            if (now - it->second.first < it->second.second) continue;  // not noticed yet
+        }
         const auto to = SafeEmptyCell(player);
         if (!to) return false;
         return Drag(PlayerCell(i), PlayerCell(*to));
@@ -192,12 +207,14 @@ bool AutoPlayer::Buy(const json& dump) {
     const auto to = SafeEmptyCell(player);
     if (!to) return false;
     bool ruin = false, tools = false, bomb = false;
+    int intactHomes = 0;
     for (const json& cell : player) {
         if (!Has(cell)) continue;
         const json& item = ItemOf(cell);
         ruin = ruin || (Is(item, "Home") && Ruined(item));
         tools = tools || Is(item, "Tools");
         bomb = bomb || Is(item, "Bomb");
+        if (Is(item, "Home") && !Ruined(item)) ++intactHomes;
     }
     const int purse = dump["purse"].get<int>();
     const json& buttons = dump["hud"]["buttons"];
@@ -207,6 +224,9 @@ bool AutoPlayer::Buy(const json& dump) {
     const char* choice = nullptr;
     if (ruin && !tools && canBuy("Tools"))
         choice = "Tools";
+    else if (intactHomes < 2 && buttons["Home"]["shown"].get<bool>())
+        // One hit must not end the level: save up for a second home before anything else.
+        choice = canBuy("Home") ? "Home" : nullptr;
     else if (!bomb && canBuy("Bomb"))
         choice = "Bomb";
     else if (canBuy("Home"))
@@ -242,7 +262,10 @@ AutoPlayer::Outcome AutoPlayer::Play(double maxSeconds) {
             outcome.frames = dump["frame"].get<long>();
             break;
         }
-        if (!Act(dump)) Wait(kLook);
+        if (Act(dump))
+            Wait(Uniform(kThinkMin, kThinkMax));
+        else
+            Wait(kLook);
     }
     outcome.actions = actions_;
     return outcome;

@@ -9,13 +9,18 @@
 //   3. shoot: a bomb is carried into the fight and dropped on the opponent's best target
 //      (an unshielded surviving item first, the highest level first);
 //   4. merge: two equal items (type and level, below 2, none ruined) become one;
-//   5. buy: tools while a home lies in ruins, else a bomb while none is on the board, else a
-//      home, whichever of those the purse covers and the shop shows, onto a safe empty cell;
+//   5. buy: tools while a home lies in ruins, else (saving up for it) a second home while
+//      fewer than two stand, else a bomb while none is on the board, else a home, whichever of those the purse
+//      covers and the shop shows, onto a safe empty cell;
 //   otherwise it waits a tenth of a second and looks again.
 //
-// It makes no other use of the game's insides than the dump, and needs no randomness of its
-// own: a seeded run replays identically.
+// It makes no other use of the game's insides than the dump. Like a person it needs a moment
+// to notice a warning and to think between gestures: those times come from its own generator,
+// seeded with the run's seed apart from the game's random source, so a seeded run replays
+// identically and different seeds play differently (a slow reaction lets a shot land).
+#include <map>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 
 #include "engine/platform/Automation.h"
@@ -32,8 +37,8 @@ class AutoPlayer {
         int actions = 0;     // gestures made
     };
 
-    AutoPlayer(engine::automation::Runner& runner, engine::Application& app)
-        : runner_(runner), app_(app) {}
+    AutoPlayer(engine::automation::Runner& runner, engine::Application& app, unsigned seed = 1)
+        : runner_(runner), app_(app), rng_(seed) {}
 
     // Plays the level on the board from the start of the scene until it is won or lost, or
     // `maxSeconds` of game time have passed since the first press.
@@ -57,9 +62,14 @@ class AutoPlayer {
 
     void Lift();
 
+    double Uniform(double lo, double hi);
+
     engine::automation::Runner& runner_;
     engine::Application& app_;
     int actions_ = 0;
+    std::mt19937 rng_;
+    // Player cell -> (game time the warning was first seen, reaction time drawn for it).
+    std::map<size_t, std::pair<double, double>> noticed_;
 };
 
 }  // namespace content
