@@ -43,6 +43,12 @@ std::optional<std::vector<engine::automation::Step>> LoadScript(const std::strin
     }
 }
 
+// Headless, or the window; none with the reason when the window cannot open.
+std::unique_ptr<engine::Platform> CreatePlatform(bool headless, std::string& error) {
+    if (headless) return std::make_unique<engine::HeadlessPlatform>();
+    return gridsiege::CreateWindowPlatform(error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,14 +68,9 @@ int main(int argc, char** argv) {
 
     if (options.autoplay) {
         // Plays in memory only: neither the data folder nor the stored progress is touched.
-        std::unique_ptr<engine::Platform> platform;
-        if (options.headless) {
-            platform = std::make_unique<engine::HeadlessPlatform>();
-        } else {
-            std::string error;
-            platform = CreateWindowPlatform(error);
-            if (!platform) return Fail(error);
-        }
+        std::string error;
+        std::unique_ptr<engine::Platform> platform = CreatePlatform(options.headless, error);
+        if (!platform) return Fail(error);
         AutoplaySettings settings;
         settings.level = options.level;
         settings.runs = options.runs.value_or(1);
@@ -103,14 +104,9 @@ int main(int argc, char** argv) {
     engine::JsonLinesAnalytics analytics(engine::JsonLinesAnalytics::DefaultFile(dataDir));
     engine::Analytics::SetBackend(&analytics);
 
-    std::unique_ptr<engine::Platform> platform;
-    if (options.headless) {
-        platform = std::make_unique<engine::HeadlessPlatform>();
-    } else {
-        std::string error;
-        platform = CreateWindowPlatform(error);
-        if (!platform) return Fail(error);
-    }
+    std::string platformError;
+    std::unique_ptr<engine::Platform> platform = CreatePlatform(options.headless, platformError);
+    if (!platform) return Fail(platformError);
 
     if (options.seed) engine::Random::InitState(*options.seed);
     if (options.level) prefs->SetInt("CurrentLevel", *options.level);
