@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/WindowFactory.h"
@@ -15,6 +16,8 @@
 #include "engine/platform/Automation.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlOffscreenCapture.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/JsonLinesAnalytics.h"
 
 namespace {
 
@@ -41,6 +44,12 @@ std::optional<std::vector<engine::automation::Step>> LoadScript(const std::strin
     }
 }
 
+// Headless, or the window; none with the reason when the window cannot open.
+std::unique_ptr<engine::Platform> CreatePlatform(bool headless, std::string& error) {
+    if (headless) return std::make_unique<engine::HeadlessPlatform>();
+    return gridsiege::CreateWindowPlatform(error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,6 +66,18 @@ int main(int argc, char** argv) {
     }
     if (options.headless && !options.script && !options.frames && !options.autoplay)
         return Fail("--headless runs without a person: give it --script, --frames or --autoplay");
+
+    if (options.autoplay) {
+        // Plays in memory only: neither the data folder nor the stored progress is touched.
+        std::string error;
+        std::unique_ptr<engine::Platform> platform = CreatePlatform(options.headless, error);
+        if (!platform) return Fail(error);
+        AutoplaySettings settings;
+        settings.level = options.level;
+        settings.runs = options.runs.value_or(1);
+        settings.seed = options.seed.value_or(1);
+        return RunAutoplay(settings, *platform, std::cout);
+    }
 
     // Everything that can be refused is checked before anything is stored.
     std::vector<engine::automation::Step> steps;
@@ -80,15 +101,13 @@ int main(int argc, char** argv) {
         return Fail(e.what());
     }
     engine::PreferenceStore::SetCurrent(prefs.get());
+    // The level analytics go to analytics.jsonl beside the preferences, one line per event.
+    engine::JsonLinesAnalytics analytics(engine::JsonLinesAnalytics::DefaultFile(dataDir));
+    engine::Analytics::SetBackend(&analytics);
 
-    std::unique_ptr<engine::Platform> platform;
-    if (options.headless) {
-        platform = std::make_unique<engine::HeadlessPlatform>();
-    } else {
-        std::string error;
-        platform = CreateWindowPlatform(error);
-        if (!platform) return Fail(error);
-    }
+    std::string platformError;
+    std::unique_ptr<engine::Platform> platform = CreatePlatform(options.headless, platformError);
+    if (!platform) return Fail(platformError);
 
     if (options.seed) engine::Random::InitState(*options.seed);
     if (options.level) prefs->SetInt("CurrentLevel", *options.level);
@@ -123,6 +142,7 @@ int main(int argc, char** argv) {
         if (options.screenshot && !screenshot(*options.screenshot, error))
             code = Fail("--screenshot: " + error);
     }
+    engine::Analytics::SetBackend(nullptr);
     try {
         prefs->Save();
     } catch (const engine::PreferenceStoreError& e) {

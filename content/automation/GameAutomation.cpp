@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "board/Cell.h"
+#include "board/CellView.h"
 #include "board/Consumable.h"
 #include "board/LevelGrids.h"
 #include "economy/ConsumableUI.h"
@@ -25,6 +26,7 @@
 #include "flow/GameManager.h"
 #include "flow/LevelDataProvider.h"
 #include "flow/LevelManager.h"
+#include "flow/Tutorial2.h"
 #include "opponent/OpponentAI.h"
 #include "ui/LevelText.h"
 #include "ui/ScoreGroupUIController.h"
@@ -139,7 +141,11 @@ json Cells(const std::vector<engine::Ref<Cell>>& cells) {
             out.push_back(nullptr);
             continue;
         }
-        out.push_back({{"burning", cell->_isFired}, {"item", Item(cell->GetConsumable())}});
+        const CellView* view = cell->_view.get();
+        const bool warned = view && view->_warning && view->_warning->activeSelf();
+        out.push_back({{"burning", cell->_isFired},
+                       {"item", Item(cell->GetConsumable())},
+                       {"warned", warned}});
     }
     return out;
 }
@@ -152,6 +158,13 @@ std::string TextOf(const engine::Text* text) {
     return text ? text->plainText() : std::string();
 }
 
+// The second tutorial's warning sign, a part of its level; false in every other level.
+bool TutorialWarningShown() {
+    const LevelGrids* grids = LevelGrids::Instance();
+    const Tutorial2* tutorial = grids ? grids->gameObject().GetComponent<Tutorial2>() : nullptr;
+    return tutorial && Shown(tutorial->_warning);
+}
+
 json Hud(const MainScene& s) {
     const UIController& ui = *s.hud.ui;
     json buttons = json::object();
@@ -161,6 +174,9 @@ json Hud(const MainScene& s) {
             {"dimmed", shop->_inactiveBG && shop->_inactiveBG->activeSelf()},
             {"label", TextOf(shop->text.get())}};
     }
+    json hints = json::object();
+    for (size_t i = 0; i < std::size(kHintNames); ++i)
+        hints[kHintNames[i]] = Shown(s.hud.tutorial.hints[i]);
     std::string coins;
     if (const auto& counters = s.hud.scores->_scoreUIControllers; !counters.empty() && counters[0])
         coins = TextOf(counters[0]->_scoreText.get());
@@ -172,6 +188,8 @@ json Hud(const MainScene& s) {
             {"shopBar", Shown(ui._creatingButtons)},
             {"coins", coins},
             {"buttons", buttons},
+            {"hints", hints},
+            {"tutorialWarning", TutorialWarningShown()},
             {"hapticsOn", ui._hapticBtn && ui._hapticBtn->isOn()}};
 }
 

@@ -274,6 +274,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     ui._homeUI = refs.shop[0];
     ui._bombUI = refs.shop[1];
     ui._toolsUI = refs.shop[2];
+    refs.tutorial = BuildTutorialHints(hud, refs.shop);
 
     SceneObject* levelUp = nullptr;
     SceneObject* gameOver = nullptr;

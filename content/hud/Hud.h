@@ -1,7 +1,9 @@
 #pragma once
 // The HUD laid over the board: level label and progress bar, coin counter, haptics toggle,
-// tutorial banner, the shop bar with its three buttons, the fight and end-fight zones, the
-// level-up and game-over panels, and the play-area element that carries the drag input.
+// tutorial banner and hints, the shop bar with its three buttons, the fight and end-fight
+// zones, the level-up and game-over panels, and the play-area element that carries the drag
+// input.
+#include "content/hud/TutorialHints.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
@@ -31,6 +33,7 @@ struct HudRefs {
     engine::Toggle* haptics = nullptr;
     engine::SceneObject* fightZone = nullptr;
     engine::SceneObject* endFightZone = nullptr;
+    TutorialHints tutorial;  // the hints and their TutorialUIController
 };
 
 // Builds the HUD canvas as a root object named "HUD". `ghosts` are the shop's drag models

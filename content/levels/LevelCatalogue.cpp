@@ -2,16 +2,29 @@
 
 #include <string>
 
+#include "board/Cell.h"
+#include "board/Consumable.h"
 #include "board/Grid.h"
 #include "board/LevelGrids.h"
 #include "content/board/BoardModels.h"
 #include "economy/HomeAtStart.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldText.h"
+#include "flow/Tutorial.h"
+#include "flow/Tutorial2.h"
+#include "flow/Tutorial2AI.h"
+#include "flow/TutorialAI.h"
 #include "opponent/Level0AI.h"
 #include "opponent/Level1AI.h"
 #include "opponent/Level2AI.h"
 #include "opponent/Level3AI.h"
 #include "opponent/Level4AI.h"
 #include "opponent/Level5AI.h"
+#include "opponent/Level6AI.h"
+#include "opponent/Level7AI.h"
+#include "opponent/Level8AI.h"
+#include "opponent/Level9AI.h"
 #include "opponent/OpponentAI.h"
 
 namespace content {
@@ -20,12 +33,21 @@ namespace {
 using engine::SceneObject;
 
 // Both grids are three columns by two rows; grid order runs row by row from the left, the
-// row nearer the camera first. The player's grid lies nearer the camera (lower z).
+// row nearer the camera first. The player's grid lies nearer the camera (lower z). Six cells
+// cover every script: the highest cell any of them uses is 5.
 constexpr int kColumns = 3;
 constexpr int kRows = 2;
 constexpr float kSpacing = kCellSize + 0.2f;
 constexpr float kPlayerGridZ = -2.2f;
 constexpr float kOpponentGridZ = 2.6f;
+
+// The default view looks down at about this angle; world texts lean back by it to face it.
+constexpr float kViewPitch = 54;
+
+struct Level {
+    SceneObject* player = nullptr;    // the grid roots
+    SceneObject* opponent = nullptr;  // carries OpponentAI and the script
+};
 
 SceneObject& BuildGrid(SceneObject& level, const char* name, float centreZ,
                        const engine::Template& cell) {
@@ -42,40 +64,118 @@ SceneObject& BuildGrid(SceneObject& level, const char* name, float centreZ,
     return grid;
 }
 
-// A level: the grids, the starting home on the player's cell `startCell`, and the script.
-template <class Script>
-void BuildLevel(SceneObject& root, const BoardTemplates& board, int startCell) {
+// What every level has: the grid service (first among the level's components, so that its
+// first frame, which clears the hub's merge listeners, runs before a tutorial subscribes),
+// the two grids, the opponent's hand and the ground colour.
+Level BuildBoard(SceneObject& root, const BoardTemplates& board, const LevelLook& look) {
     LevelGrids& grids = root.AddComponent<LevelGrids>();
-    SceneObject& player = BuildGrid(root, "PlayerGrid", kPlayerGridZ, *board.playerCell);
-    SceneObject& opponent = BuildGrid(root, "OpponentGrid", kOpponentGridZ, *board.opponentCell);
-    player.transform().GetChild(startCell).gameObject().AddComponent<HomeAtStart>();
-    opponent.AddComponent<OpponentAI>();
-    opponent.AddComponent<Script>();
-    grids._playerGridTransform = &player;
-    grids._opponentGridTransform = &opponent;
+    Level level;
+    level.player = &BuildGrid(root, "PlayerGrid", kPlayerGridZ, *board.playerCell);
+    level.opponent = &BuildGrid(root, "OpponentGrid", kOpponentGridZ, *board.opponentCell);
+    level.opponent->AddComponent<OpponentAI>();
+    grids._playerGridTransform = level.player;
+    grids._opponentGridTransform = level.opponent;
+    ViewManager& view = root.AddComponent<ViewManager>();
+    view._ground = look.ground;
+    view._colors = look.colors;
+    return level;
 }
 
+Cell& PlayerCell(const Level& level, int index) {
+    return *level.player->transform().GetChild(index).gameObject().GetComponent<Cell>();
+}
+
+// A tutorial's start home: a Home standing in the template on the player's cell, which the
+// tutorial hands to the cell on its first frame. Unshielded, as the repair step needs.
+Consumable& StartHome(SceneObject& root, const BoardTemplates& board, Cell& cell) {
+    SceneObject& home = root.scene().Instantiate(*board.home, &cell.transform());
+    home.SetName("StartHome");
+    home.transform().SetLocalPosition({0, 0, 0});
+    return *home.GetComponent<Consumable>();
+}
+
+// An authored level: the starting home on the player's cell `startCell`, and the script.
 template <class Script>
-const engine::Template* Register(engine::Scene& scene, const char* name,
-                                 const BoardTemplates& board, int startCell) {
-    return &scene.RegisterTemplate(name, [board, startCell](SceneObject& root) {
-        BuildLevel<Script>(root, board, startCell);
-    });
+void BuildAuthored(SceneObject& root, const BoardTemplates& board, const LevelLook& look,
+                   int startCell) {
+    const Level level = BuildBoard(root, board, look);
+    PlayerCell(level, startCell).gameObject().AddComponent<HomeAtStart>();
+    level.opponent->AddComponent<Script>();
+}
+
+void BuildFirstTutorial(SceneObject& root, const BoardTemplates& board, const LevelLook& look) {
+    const Level level = BuildBoard(root, board, look);
+    auto& ai = level.opponent->AddComponent<TutorialAI>();
+    Cell& start = PlayerCell(level, 1);
+    auto& tutorial = root.AddComponent<Tutorial>();
+    tutorial._startCell = &start;
+    tutorial._startHome = &StartHome(root, board, start);
+    tutorial._tutorialAI = &ai;
+}
+
+// The second tutorial's warning: a red sign over the player's cell 0, where the scripted shot
+// will land, telling the player to move the home.
+SceneObject& BuildWarning(SceneObject& root, const Level& level) {
+    SceneObject& warning = root.scene().CreateObject("Warning", &root.transform());
+    const engine::Vector3 cell = PlayerCell(level, 0).transform().localPosition();
+    warning.transform().SetLocalPosition(level.player->transform().localPosition() + cell +
+                                         engine::Vector3(0, 1.9f, -0.2f));
+    warning.transform().SetLocalEulerAngles({kViewPitch, 0, 0});
+    SceneObject& plate = root.scene().CreateObject("WarningPlate", &warning.transform());
+    plate.transform().SetLocalPosition({0, 0, 0.02f});
+    plate.transform().SetLocalEulerAngles({-90, 0, 0});
+    plate.AddComponent<engine::MeshRenderer>(
+        engine::MeshBuilder().Plane(2.6f, 0.9f).Build(),
+        std::make_shared<engine::Material>("WarningPlate", engine::Color::Hex(0xD93A2B),
+                                           engine::ShaderKind::Unlit));
+    SceneObject& text = root.scene().CreateObject("WarningText", &warning.transform());
+    auto& label = text.AddComponent<engine::WorldText>("Enemy bomb! Move your home!");
+    label.SetFontSize(0.3f);
+    label.SetColor(engine::Color::White());
+    label.SetBoxSize({2.5f, 0.8f});
+    warning.SetActive(false);
+    return warning;
+}
+
+void BuildSecondTutorial(SceneObject& root, const BoardTemplates& board, const LevelLook& look) {
+    const Level level = BuildBoard(root, board, look);
+    auto& ai = level.opponent->AddComponent<Tutorial2AI>();
+    Cell& start = PlayerCell(level, 0);  // where the scripted shot aims
+    auto& tutorial = root.AddComponent<Tutorial2>();
+    tutorial._startCell = &start;
+    tutorial._startHome = &StartHome(root, board, start);
+    tutorial._tutorialAI = &ai;
+    tutorial._warning = &BuildWarning(root, level);
+}
+
+using Builder = void (*)(SceneObject&, const BoardTemplates&, const LevelLook&);
+
+template <class Script, int StartCell>
+void Authored(SceneObject& root, const BoardTemplates& board, const LevelLook& look) {
+    BuildAuthored<Script>(root, board, look, StartCell);
 }
 
 }  // namespace
 
 std::vector<const engine::Template*> RegisterLevelCatalogue(engine::Scene& scene,
-                                                            const BoardTemplates& board) {
-    // The starting home sits in the front row's middle, where the opponent's shots look first.
-    return {
-        Register<Level0AI>(scene, "Level_0", board, 1),
-        Register<Level1AI>(scene, "Level_1", board, 1),
-        Register<Level2AI>(scene, "Level_2", board, 4),
-        Register<Level3AI>(scene, "Level_3", board, 1),
-        Register<Level4AI>(scene, "Level_4", board, 4),
-        Register<Level5AI>(scene, "Level_5", board, 1),
+                                                            const BoardTemplates& board,
+                                                            const LevelLook& look) {
+    // The authored levels' starting home alternates between the front row's middle, where the
+    // opponent's shots look first, and the back row's.
+    const std::pair<const char*, Builder> levels[] = {
+        {"Tutorial", &BuildFirstTutorial},  {"Tutorial2", &BuildSecondTutorial},
+        {"Level0", &Authored<Level0AI, 1>}, {"Level1", &Authored<Level1AI, 1>},
+        {"Level2", &Authored<Level2AI, 4>}, {"Level3", &Authored<Level3AI, 1>},
+        {"Level4", &Authored<Level4AI, 4>}, {"Level5", &Authored<Level5AI, 1>},
+        {"Level6", &Authored<Level6AI, 4>}, {"Level7", &Authored<Level7AI, 1>},
+        {"Level8", &Authored<Level8AI, 4>}, {"Level9", &Authored<Level9AI, 1>},
     };
+    static_assert(std::size(levels) == kCatalogueSize);
+    std::vector<const engine::Template*> catalogue;
+    for (const auto& [name, build] : levels)
+        catalogue.push_back(&scene.RegisterTemplate(
+            name, [build = build, board, look](SceneObject& root) { build(root, board, look); }));
+    return catalogue;
 }
 
 }  // namespace content

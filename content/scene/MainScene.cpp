@@ -8,6 +8,9 @@
 #include "economy/PlayerController.h"
 #include "economy/PriceManager.h"
 #include "engine/render/VirtualCamera.h"
+#include "feedback/AnalyticsManager.h"
+#include "feedback/KettleAnalyticsHandler.h"
+#include "feedback/RetentionAnalytics.h"
 #include "feedback/VibrationManager.h"
 #include "flow/CameraController.h"
 #include "flow/GameManager.h"
@@ -42,7 +45,6 @@ SceneObject& AddBombModelAt(SceneObject& parent, int level, bool shown) {
 MainScene BuildMainScene(engine::Scene& scene) {
     MainScene m;
     const BoardTemplates board = RegisterBoardTemplates(scene);
-    m.catalogue = RegisterLevelCatalogue(scene, board);
     const engine::Template* ghosts[3] = {Ghost(scene, "GhostHome", &AddHomeModel),
                                          Ghost(scene, "GhostBomb", &AddBombModelAt),
                                          Ghost(scene, "GhostTools", &AddToolsModel)};
@@ -63,6 +65,8 @@ MainScene BuildMainScene(engine::Scene& scene) {
         controllers._opponent = m.opponent;
 
         m.world = BuildWorld(scene);
+        // The levels tint the world's ground, so they are registered once it exists.
+        m.catalogue = RegisterLevelCatalogue(scene, board, {m.world.ground, GroundColors()});
         m.cameraController = &services.AddComponent<CameraController>();
         m.cameraController->_fightCamera = m.world.fightView;
 
@@ -75,6 +79,12 @@ MainScene BuildMainScene(engine::Scene& scene) {
         m.levels = &flow.AddComponent<LevelManager>();
         m.game = &scene.CreateObject("GameManager", r).AddComponent<GameManager>();
         detector._gameManager = m.game;
+
+        // The level analytics (to the backend the application installs) and the return days.
+        SceneObject& analytics = scene.CreateObject("Analytics", r);
+        analytics.AddComponent<TarnGames::AnalyticsManager>()._gameManager = m.game;
+        analytics.AddComponent<KettleAnalyticsHandler>();
+        analytics.AddComponent<RetentionAnalytics>();
 
         m.hud = BuildHud(scene, ghosts);
     });

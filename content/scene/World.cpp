@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/scene/WinCelebration.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
@@ -57,7 +58,8 @@ SceneObject& Solid(engine::Scene& scene, SceneObject& parent, const char* name,
     return o;
 }
 
-void BuildScenery(engine::Scene& scene, SceneObject& world) {
+// Returns the ground's material.
+engine::MaterialPtr BuildScenery(engine::Scene& scene, SceneObject& world) {
     using engine::MeshBuilder;
     const engine::MeshPtr plane = MeshBuilder().Plane(1, 1).Build();
     const engine::MeshPtr box = MeshBuilder().Box({1, 1, 1}).Build();
@@ -69,8 +71,8 @@ void BuildScenery(engine::Scene& scene, SceneObject& world) {
             .Build();
     const engine::MeshPtr rock = MeshBuilder().Sphere(0.35f, 10, 7).Build();
 
-    Solid(scene, world, "Ground", plane, Lit("Ground", Color::Hex(0x7DBF5A)), {0, -0.32f, 2},
-          {0, 0, 0}, {60, 1, 60});
+    const engine::MaterialPtr ground = Lit("Ground", Color::Hex(0x7DBF5A));
+    Solid(scene, world, "Ground", plane, ground, {0, -0.32f, 2}, {0, 0, 0}, {60, 1, 60});
     // An island under each grid, a stream between them with a plank bridge.
     const auto sand = Lit("Island", Color::Hex(0xF2D49B));
     const auto edge = Lit("IslandEdge", Color::Hex(0xC9A26B));
@@ -109,9 +111,15 @@ void BuildScenery(engine::Scene& scene, SceneObject& world) {
         {-3.5f, -0.25f, -0.6f}, {3.6f, -0.25f, 0.9f}, {3.3f, -0.25f, -4.3f}, {-3.2f, -0.25f, 6.0f}};
     for (const Vector3& r : rocks)
         Solid(scene, world, "Rock", rock, stone, r, {0, 30, 0}, {1.2f, 0.6f, 1});
+    return ground;
 }
 
 }  // namespace
+
+std::vector<LevelColors> GroundColors() {
+    return {{Color::Hex(0x7DBF5A)}, {Color::Hex(0x8CC152)}, {Color::Hex(0x6DB36B)},
+            {Color::Hex(0x9DB85A)}, {Color::Hex(0x5FAE8A)}};
+}
 
 WorldRefs BuildWorld(engine::Scene& scene) {
     WorldRefs refs;
@@ -140,7 +148,8 @@ WorldRefs BuildWorld(engine::Scene& scene) {
     light.intensity = 0.9f;
     light.ambient = {0.44f, 0.46f, 0.52f, 1};
 
-    BuildScenery(scene, world);
+    refs.ground = BuildScenery(scene, world);
+    BuildWinCelebration(world);
     refs.levelContainer = &scene.CreateObject("Levels", &world.transform());
     return refs;
 }

@@ -1,7 +1,12 @@
 #pragma once
 // The world around the board: the main camera with its brain, the default view and the fight
-// view, the light, the ground and the scenery. The grids come with each level template.
+// view, the light, the ground, the scenery and the win celebration. The grids come with each
+// level template.
+#include <vector>
+
 #include "engine/core/Scene.h"
+#include "engine/render/Material.h"
+#include "flow/ViewManager.h"
 
 namespace engine {
 class VirtualCamera;
@@ -15,7 +20,11 @@ struct WorldRefs {
     engine::VirtualCamera* defaultView = nullptr;  // priority 10
     engine::VirtualCamera* fightView = nullptr;    // 9 outside the fight, 11 during it
     engine::SceneObject* levelContainer = nullptr;
+    engine::MaterialPtr ground;  // the grass around the islands; each level tints it
 };
+
+// The ground colours the levels draw from: meadow greens, a dry olive, a mossy teal.
+std::vector<LevelColors> GroundColors();
 
 WorldRefs BuildWorld(engine::Scene& scene);
 

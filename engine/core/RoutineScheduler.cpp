@@ -141,29 +141,26 @@ void RoutineScheduler::ResumeEndOfFrame() {
     Compact();
 }
 
-void RoutineScheduler::Stop(RoutineId id) {
-    const size_t i = IndexOf(id);
-    if (i == kNone) return;
-    Entry& e = entries_[i];
+void RoutineScheduler::MarkStopped(Entry& e) {
     e.stopped = true;
     dirty_ = true;
+    // A running routine is torn down by Resume once it suspends, never mid-step.
     if (!e.running && e.handle) {
         e.handle.destroy();
         e.handle = {};
     }
+}
+
+void RoutineScheduler::Stop(RoutineId id) {
+    const size_t i = IndexOf(id);
+    if (i == kNone) return;
+    MarkStopped(entries_[i]);
     if (passes_ == 0) Compact();
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (Entry& e : entries_) {
-        if (e.owner != &owner || e.stopped) continue;
-        e.stopped = true;
-        dirty_ = true;
-        if (!e.running && e.handle) {
-            e.handle.destroy();
-            e.handle = {};
-        }
-    }
+    for (Entry& e : entries_)
+        if (e.owner == &owner && !e.stopped) MarkStopped(e);
     if (passes_ == 0) Compact();
 }
 

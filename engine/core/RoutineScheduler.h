@@ -48,6 +48,7 @@ private:
     // references: a resumed routine may start others and grow the list.
     void Resume(size_t index);
     void Finish(size_t index);
+    void MarkStopped(Entry& entry);
     size_t IndexOf(RoutineId id) const;  // npos when absent
     void Compact();
 

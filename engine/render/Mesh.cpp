@@ -5,9 +5,8 @@
 namespace engine {
 
 namespace {
-// Never destroyed: meshes held in static storage (shared primitive caches) are destroyed at exit
-// in an order no one controls, possibly after this list would have been; their buffers are then
-// queued to a backend that will not come back, which is harmless.
+// Never destroyed: meshes held by other statics (shared primitive caches) die during static
+// destruction, possibly after a plain static list would have, and still push onto it.
 std::vector<Mesh::GpuBuffers>& ReleaseList() {
     static auto* list = new std::vector<Mesh::GpuBuffers>;
     return *list;

@@ -76,17 +76,17 @@ TEST_F(FightScenario, AWinShowsTheLevelUpPanelStoresTheNextIndexAndNextLevelStar
     EXPECT_EQ(At("hud.levelUp"), false);
     Wait(0.15);  // the win comes 0.1 s after the strike
     EXPECT_EQ(At("hud.levelUp"), true);
-    EXPECT_EQ(At("prefs.CurrentLevel"), 1);
+    EXPECT_EQ(At("prefs.CurrentLevel"), 3);
     EXPECT_EQ(At("level.started"), false);
-    EXPECT_EQ(At("level.index"), 0);
+    EXPECT_EQ(At("level.index"), 2);
 
     Do(R"({"tap": "button:next"})");
     EXPECT_EQ(At("hud.levelUp"), false);
     EXPECT_EQ(At("level.started"), true);
-    EXPECT_EQ(At("level.index"), 1);
-    EXPECT_EQ(At("level.label"), "Lv. 2");
+    EXPECT_EQ(At("level.index"), 3);
+    EXPECT_EQ(At("level.label"), "Lv. 4");
     h.Step();
-    EXPECT_EQ(At("level.entry"), 1);
+    EXPECT_EQ(At("level.entry"), 3);
     EXPECT_EQ(At("prices.Bomb"), 180);
     EXPECT_EQ(At("opponent.3.item"), nullptr);
 }
@@ -105,16 +105,19 @@ TEST_F(FightScenario, ALossShowsTheGameOverPanelATenthLaterAndReplayStartsTheLev
     Wait(0.04);
     EXPECT_EQ(At("hud.gameOver"), true);
     EXPECT_EQ(At("level.started"), false);
-    EXPECT_EQ(At("prefs.CurrentLevel"), nullptr);
+    EXPECT_EQ(At("prefs.CurrentLevel"), 2);  // as stored before the level
 
     Do(R"({"tap": "button:replay"})");
     EXPECT_EQ(At("hud.gameOver"), false);
     EXPECT_EQ(At("level.started"), true);
-    EXPECT_EQ(At("level.index"), 0);
+    EXPECT_EQ(At("level.index"), 2);
     h.Step(2);
-    EXPECT_EQ(At("level.entry"), 0);
+    EXPECT_EQ(At("level.entry"), 2);
     EXPECT_EQ(At("player.1.item.destroyed"), false);
     EXPECT_EQ(At("prices.Home"), 195);
+    // A loss, then the replay's new start of the same level.
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"started Level_2", "finished false Level_2",
+                                                   "started Level_2"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // that become pointer presses, moves and releases, and the state dump to read the result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "content/scene/MainScene.h"
 #include "economy/PlayerController.h"
 #include "engine/platform/Automation.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/Haptics.h"
+#include "engine/services/RecordingAnalytics.h"
 #include "engine/services/RecordingHaptics.h"
 #include "tests/support/Harness.h"
 
@@ -21,22 +24,43 @@ using nlohmann::json;
 
 class GameScenario : public ::testing::Test {
   protected:
+    static constexpr int kFirstAuthored = 2;
+
     engine::testing::Harness h;
     engine::RecordingHaptics haptics;
+    engine::RecordingAnalytics analytics;
     engine::automation::Runner runner{h.app()};
     content::MainScene game;
 
-    GameScenario() {
+    // The first authored level (catalogue entry 2) by default; the tutorials are entries 0
+    // and 1. The index is stored before the scene is built, as `--level` does.
+    explicit GameScenario(int level = kFirstAuthored) {
+        h.prefs().SetInt("CurrentLevel", level);
         engine::Haptics::SetBackend(&haptics);
+        engine::Analytics::SetBackend(&analytics);
         game = content::BuildMainScene(h.scene());
         content::RegisterAutomation(runner, game);
-        // Every drop of the balance is a payment; income only ever raises it.
+        // Every drop of the balance is a payment, every rise an income or a reward.
         game.player->CoinsUpdate.Add([this](int coins) {
             if (coins < balance_) payments.push_back(balance_ - coins);
+            if (coins > balance_) gains.push_back(coins - balance_);
             balance_ = coins;
         });
     }
-    ~GameScenario() override { engine::Haptics::SetBackend(nullptr); }
+    ~GameScenario() override {
+        engine::Haptics::SetBackend(nullptr);
+        engine::Analytics::SetBackend(nullptr);
+    }
+
+    // The analytics calls so far: "started Level_0", "finished true Level_0".
+    std::vector<std::string> Reports() const {
+        std::vector<std::string> out;
+        for (const auto& call : analytics.calls())
+            out.push_back(call.finished ? std::string("finished ") +
+                                              (call.completed ? "true " : "false ") + call.level
+                                        : "started " + call.level);
+        return out;
+    }
 
     // Runs one step given as JSON text, e.g. Do(R"({"tap": "shop:Home"})").
     void Do(const std::string& step) {
@@ -69,6 +93,10 @@ class GameScenario : public ::testing::Test {
     void Settle() { Wait(0.8); }
 
     std::vector<int> payments;  // in order, since the scene was built
+    std::vector<int> gains;     // likewise
+    bool Gained(int coins) const {
+        return std::find(gains.begin(), gains.end(), coins) != gains.end();
+    }
 
   private:
     size_t steps_ = 0;

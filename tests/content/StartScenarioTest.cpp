@@ -6,7 +6,11 @@
 namespace scenario {
 namespace {
 
-class StartScenario : public GameScenario {};
+// A first run: nothing stored yet but the level, the first tutorial.
+class StartScenario : public GameScenario {
+  protected:
+    StartScenario() : GameScenario(0) {}
+};
 
 TEST_F(StartScenario, OnlyAPressAfterFrameThirtyStartsTheGame) {
     Do(R"({"frames": 10})");

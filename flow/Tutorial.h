@@ -1,0 +1,44 @@
+#pragma once
+// The first tutorial: repair, buy a bomb, shoot. It advances on the hub's announcements, never
+// on timers, and restricts nothing on the board: it only switches hints and shop buttons,
+// gives coins and moves the opponent.
+//
+//   step  the player sees                     does                   advanced by
+//   1     tools button, ruined start home      buys tools             1st purchase, Tools
+//   2     drag hint                            repairs the home       FixConsumable (+130 coins)
+//   3     bomb button                          buys a bomb            2nd purchase, Bomb
+//                                                                     (the opponent's home comes)
+//   4     shoot hint                           carries it to the foe  FightStart
+//   5     the opponent's home                  drops the bomb on it   Win
+//
+// The purchase count is the only guard: a second tools item before the repair makes the bomb
+// the third purchase, and the opponent's home never comes.
+#include <vector>
+
+#include "board/ConsumableType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+
+class Cell;
+class Consumable;
+class TutorialAI;
+
+class Tutorial : public engine::Component {
+  public:
+    static constexpr int kRepairReward = 130;
+
+    int _createdConmsumablesCount = 0;          // purchase announcements since the tutorial started
+    engine::Ref<Consumable> _startHome;         // placed in the template, unshielded
+    engine::Ref<Cell> _startCell;               // the player's cell that receives it
+    engine::Ref<engine::SceneObject> _newCell;  // designer data; nothing reads it
+    std::vector<engine::Ref<Cell>> _otherCells;  // designer data; nothing reads it
+    engine::Ref<TutorialAI> _tutorialAI;
+
+  protected:
+    void Start() override;
+
+  private:
+    void OnConsumableCreated(ConsumableType type);
+    void OnHomeFixed();
+};

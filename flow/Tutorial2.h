@@ -1,0 +1,49 @@
+#pragma once
+// The second tutorial: buy a home, merge, dodge, attack. Like the first it advances on the
+// hub's announcements only and restricts nothing on the board.
+//
+//   step  the player sees          does                          advanced by
+//   1     home button, start home  buys a home                   1st purchase, Home
+//                                                                (the opponent's home comes)
+//   2     drag hint                merges the two homes          MergeConsumable (+100 coins,
+//                                                                the opponent's bomb, warning)
+//   3     dodge hint, warning      moves the home off cell 0     1st MoveConsumable: the
+//                                                                scripted shot at cell 0
+//   4     bomb button              buys a bomb, shoots the home  Win
+//
+// Every merge repeats step 2's rewards (no guard); only the first move fires the shot.
+// Its start cell is expected to be the player's cell 0, where the scripted shot aims.
+#include <vector>
+
+#include "board/ConsumableType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+
+class Cell;
+class Consumable;
+class Tutorial2AI;
+
+class Tutorial2 : public engine::Component {
+  public:
+    static constexpr int kMergeReward = 100;
+
+    int _createdConmsumablesCount = 0;   // purchase announcements since the tutorial started
+    bool _shoted = false;                // the scripted shot has been fired
+    int _pos = 0;                        // designer data; nothing reads it
+    engine::Ref<Consumable> _startHome;  // placed in the template, unshielded
+    engine::Ref<Cell> _startCell;        // the player's cell 0
+    engine::Ref<Tutorial2AI> _tutorialAI;
+    std::vector<engine::Ref<Cell>> _otherCells;  // designer data; nothing reads it
+    engine::Ref<engine::SceneObject> _warning;   // shown when the opponent's bomb arrives
+
+  protected:
+    // Must run after the level's LevelGrids started: that start clears the hub's merge
+    // listeners, and the merge handler has to subscribe after the clearing to be heard.
+    void Start() override;
+
+  private:
+    void OnConsumableCreated(ConsumableType type);
+    void OnHomeMerged();
+    void OnMove();
+};
