@@ -22,7 +22,7 @@ struct PartSpec {
     engine::Vector3 euler{0, 0, 0};  // degrees
 };
 
-// A child of `parent` named after the part, placed and drawn as the spec says.
+// A child of `parent` named after the part, placed and drawn as `part` describes.
 engine::SceneObject& AddPart(engine::SceneObject& parent, const PartSpec& part);
 
 // A named child holding `parts`; hidden when `shown` is false.

@@ -71,10 +71,10 @@ const std::vector<DropRow> kDrops = {
 };
 // clang-format on
 
-void Apply(Consumable* item, const ItemSpec& spec) {
-    item->_isDestroyed = spec.flags & kRuin;
-    item->_isFired = spec.flags & kBurning;
-    if (spec.flags & kShielded) item->OnShield();
+void Apply(Consumable* item, const ItemSpec& desc) {
+    item->_isDestroyed = desc.flags & kRuin;
+    item->_isFired = desc.flags & kBurning;
+    if (desc.flags & kShielded) item->OnShield();
 }
 
 TEST(ConsumableDropTable, EveryCaseGivesItsResultAndTargetState) {
@@ -105,11 +105,11 @@ TEST(ConsumableDropTable, EveryCaseGivesItsResultAndTargetState) {
 }
 
 TEST(ConsumableDropTable, AnItemDroppedOnItselfIsRefused) {
-    for (const ItemSpec& spec : {home(0), tools(0), tools(1), bomb(1)}) {
+    for (const ItemSpec& desc : {home(0), tools(0), tools(1), bomb(1)}) {
         BoardWorld w;
-        Consumable* item = w.Place(w.playerCells[0], spec.type, spec.level);
+        Consumable* item = w.Place(w.playerCells[0], desc.type, desc.level);
         EXPECT_FALSE(item->Merge(item));
-        EXPECT_EQ(item->Level, spec.level);
+        EXPECT_EQ(item->Level, desc.level);
         EXPECT_FALSE(item->_isShielded);
         EXPECT_EQ(w.merges, 0);
     }
@@ -143,10 +143,10 @@ TEST(ConsumableDropTable, ToolsTwoShieldsTheTargetAndTheNextThreeUnshieldedItems
         BoardWorld w;
         std::vector<Consumable*> items;
         for (size_t i = 0; i < layout.cells.size(); ++i) {
-            const ItemSpec& spec = layout.cells[i];
+            const ItemSpec& desc = layout.cells[i];
             Consumable* item =
-                spec.type == T::Null ? nullptr : w.Place(w.playerCells[i], spec.type, spec.level);
-            if (item) Apply(item, spec);
+                desc.type == T::Null ? nullptr : w.Place(w.playerCells[i], desc.type, desc.level);
+            if (item) Apply(item, desc);
             items.push_back(item);
         }
         EXPECT_TRUE(items[layout.target]->Merge(items[layout.dropped]));
