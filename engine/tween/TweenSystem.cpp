@@ -717,13 +717,13 @@ bool TweenSystem::RootPlaying(uint32_t index) const {
 
 // --- by target -----------------------------------------------------------------------------
 
-int TweenSystem::Kill(const void* target, bool complete) {
-    if (!target) return 0;
+template <class Which>
+int TweenSystem::EndEach(Which which, bool complete) {
     int count = 0;
     const auto n = static_cast<uint32_t>(capacity());
     for (uint32_t i = 0; i < n; ++i) {
         TweenSlot& s = At(i);
-        if (s.state != SlotState::Active || s.target != target) continue;
+        if (s.state != SlotState::Active || !which(s)) continue;
         if (complete)
             CompleteSlot(i, true);
         else
@@ -731,6 +731,11 @@ int TweenSystem::Kill(const void* target, bool complete) {
         ++count;
     }
     return count;
+}
+
+int TweenSystem::Kill(const void* target, bool complete) {
+    if (!target) return 0;
+    return EndEach([target](const TweenSlot& s) { return s.target == target; }, complete);
 }
 
 int TweenSystem::Complete(const void* target) {
@@ -757,18 +762,8 @@ bool TweenSystem::IsTweening(const void* target) const {
 }
 
 int TweenSystem::KillAll(bool complete) {
-    int count = 0;
-    const auto n = static_cast<uint32_t>(capacity());
-    for (uint32_t i = 0; i < n; ++i) {
-        TweenSlot& s = At(i);
-        if (s.state != SlotState::Active || s.parent != kNoSlot) continue;
-        if (complete)
-            CompleteSlot(i, true);
-        else
-            KillSlot(i);
-        ++count;
-    }
-    return count;
+    // Nested steps go with their sequence.
+    return EndEach([](const TweenSlot& s) { return s.parent == kNoSlot; }, complete);
 }
 
 // --- handles -------------------------------------------------------------------------------

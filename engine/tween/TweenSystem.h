@@ -160,6 +160,9 @@ class TweenSystem : public FrameSystem {
     float Span(detail::TweenSlot& s);
 
     // Operations behind the handles.
+    // Kills (or completes, then kills) every active slot `which` accepts; returns how many.
+    template <class Which>
+    int EndEach(Which which, bool complete);
     void KillSlot(uint32_t index);
     void CompleteSlot(uint32_t index, bool thenKill);
     void GotoSlot(uint32_t index, float seconds, bool andPlay);
