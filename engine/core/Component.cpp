@@ -59,6 +59,7 @@ void Component::SetEnabled(bool enabled) {
     if (!awake_ || !object_->live() || !object_->activeInHierarchy() || tornDown_) return;
     if (enabled && !enabledCalled_) {
         enabledCalled_ = true;
+        scene().QueueStart(*this);
         OnEnable();
     } else if (!enabled && enabledCalled_) {
         enabledCalled_ = false;

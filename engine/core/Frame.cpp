@@ -17,17 +17,23 @@ void AdvanceClock(Clock& c, float unscaledDelta) {
 }  // namespace
 
 void Scene::StartPending() {
-    // Start may create components; those wait for the next frame (their createdFrame is now).
+    // Only components that were enabled since their last look are here, so objects that sit
+    // inactive cost nothing. Start may enable or create components: those are appended and seen
+    // in this same walk, and the ones created this frame wait for the next.
+    ++walking_;
+    size_t keep = 0;
     for (size_t i = 0; i < unstarted_.size(); ++i) {
         Component* c = unstarted_[i];
-        if (c->started_ || c->tornDown_ || !c->awake_ || c->createdFrame_ >= clock_.frameCount) continue;
-        if (!c->isActiveAndEnabled()) continue;
+        if (c->started_ || c->tornDown_ || !c->enabledCalled_) continue;  // queued again on OnEnable
+        if (c->createdFrame_ >= clock_.frameCount) {
+            unstarted_[keep++] = c;
+            continue;
+        }
         c->started_ = true;
         c->Start();
     }
-    unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(),
-                                    [](const Component* c) { return c->started_ || c->tornDown_; }),
-                     unstarted_.end());
+    unstarted_.resize(keep);
+    --walking_;
 }
 
 void Scene::RunFrame(float unscaledDeltaSeconds) {

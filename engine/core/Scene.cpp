@@ -104,7 +104,6 @@ void Scene::Awaken(SceneObject& object) {
 void Scene::Register(Component& c) {
     c.createdFrame_ = clock_.frameCount;
     components_.push_back(&c);
-    unstarted_.push_back(&c);
     const uint8_t used = Component::UsedMoments(c);
     if (used & Component::kUpdate) updaters_.push_back(&c);
     if (used & Component::kLateUpdate) lateUpdaters_.push_back(&c);
@@ -119,8 +118,13 @@ void Scene::OnActivated(Component& c) {
     }
     if (c.enabled_ && !c.enabledCalled_ && c.object_->activeInHierarchy_) {
         c.enabledCalled_ = true;
+        QueueStart(c);
         c.OnEnable();
     }
+}
+
+void Scene::QueueStart(Component& c) {
+    if (!c.started_) unstarted_.push_back(&c);
 }
 
 void Scene::OnDeactivated(Component& c) {

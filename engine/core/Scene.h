@@ -128,6 +128,7 @@ private:
     void Register(Component& component);
     void OnActivated(Component& component);    // object became active: Awake, OnEnable
     void OnDeactivated(Component& component);  // object became inactive: OnDisable, routines stop
+    void QueueStart(Component& component);     // enabled and not started: Start at step 4
     void UnstageBuilt();
     void Awaken(SceneObject& object);
     SceneObject& Place(std::unique_ptr<SceneObject> object, SceneObject* parent);
@@ -142,7 +143,7 @@ private:
     std::vector<Component*> components_;  // every live component, in creation order
     // The components whose class uses each moment, in creation order.
     std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
-    std::vector<Component*> unstarted_;
+    std::vector<Component*> unstarted_;  // enabled since last looked at, not yet started
     std::vector<Ref<SceneObject>> pendingObjects_;
     std::vector<Ref<Component>> pendingComponents_;
     std::vector<SceneObject*> staged_;  // created while a template builds; woken together
