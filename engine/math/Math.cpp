@@ -9,12 +9,6 @@
 
 namespace engine {
 
-Color Lerp(const Color& a, const Color& b, float t) {
-    t = math::Clamp01(t);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
-
 Plane::Plane(Vector3 inNormal, Vector3 inPoint)
     : normal(math::Normalized(inNormal)), distance(-glm::dot(normal, inPoint)) {}
 

@@ -39,7 +39,12 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
-Color Lerp(const Color& a, const Color& b, float t);  // t clamped to 0..1
+// t clamped to 0..1. Inline: particle steps call it per particle per frame.
+inline Color Lerp(const Color& a, const Color& b, float t) {
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
+}
 inline Color operator*(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a * k}; }
 inline Color operator+(const Color& a, const Color& b) {
     return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};

@@ -103,7 +103,12 @@ void ParticleSystem::Simulate(float dt) {
         autoPlayPending_ = false;
         if (playOnAwake_) BeginEmission();
     }
-    simulation_.Step(dt, transform().localToWorldMatrix());
+    // Most effects rest between plays: those skip the step, and only an emitting one needs
+    // where its emitter stands (live particles move in world space).
+    if (simulation_.isEmitting())
+        simulation_.Step(dt, transform().localToWorldMatrix());
+    else if (simulation_.IsAlive())
+        simulation_.Step(dt, Matrix4(1.0f));
     if (destroyIn_ >= 0) {
         destroyIn_ -= dt;
         if (destroyIn_ <= 0) {
