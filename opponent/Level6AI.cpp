@@ -9,13 +9,5 @@ engine::Routine Level6AI::Play() {
     Home(0);  // 2.1 s
     co_await Wait{2};
     Home(1);  // 4.1 s
-    float shotInterval = 3.5f;
-    co_await Wait{3.5f};
-    for (;;) {  // first bomb at 7.6 s, shot 0.2 s later, then the gap grows
-        Bomb(4);
-        co_await Wait{0.2f};
-        ShootFrom(4);
-        shotInterval += 1;
-        co_await Wait{shotInterval};
-    }
+    co_await GrowingBarrage(4, 3.5f);  // first bomb at 7.6 s, shot 0.2 s later, then the gap grows
 }

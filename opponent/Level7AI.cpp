@@ -9,13 +9,5 @@ engine::Routine Level7AI::Play() {
     Tools(2);  // 2.1 s
     co_await Wait{2};
     Bomb(4);  // 4.1 s
-    float shotInterval = 3.5f;
-    co_await Wait{3.5f};
-    for (;;) {  // first bomb at 7.6 s, shot 0.2 s later, then the gap grows
-        Bomb(0);
-        co_await Wait{0.2f};
-        ShootFrom(0);
-        shotInterval += 1;
-        co_await Wait{shotInterval};
-    }
+    co_await GrowingBarrage(0, 3.5f);  // first bomb at 7.6 s, shot 0.2 s later, then the gap grows
 }

@@ -11,13 +11,5 @@ engine::Routine Level9AI::Play() {
     Home(5);  // 4.1 s
     co_await Wait{2};
     Home(3);  // 6.1 s
-    float shotInterval = 3;
-    co_await Wait{3};
-    for (;;) {  // first bomb at 9.1 s, shot 0.2 s later, then the gap grows
-        Bomb(4);
-        co_await Wait{0.2f};
-        ShootFrom(4);
-        shotInterval += 1;
-        co_await Wait{shotInterval};
-    }
+    co_await GrowingBarrage(4, 3);  // first bomb at 9.1 s, shot 0.2 s later, then the gap grows
 }

@@ -17,3 +17,14 @@ void LevelScript::MergeInto(int first, int second) {
 void LevelScript::ShootFrom(int cell) {
     if (OpponentAI* ai = OpponentAI::Instance()) ai->Shoot(cell, ai->FindHome());
 }
+
+engine::Routine LevelScript::GrowingBarrage(int cell, float gap) {
+    co_await engine::WaitForSeconds{gap};
+    for (;;) {
+        Bomb(cell);
+        co_await engine::WaitForSeconds{0.2f};
+        ShootFrom(cell);
+        gap += 1;
+        co_await engine::WaitForSeconds{gap};
+    }
+}

@@ -22,6 +22,9 @@ class LevelScript : public engine::Component {
     static void MergeInto(int first, int second);
     // Fires the bomb of `cell` at a random occupied player cell, drawn just before the shot.
     static void ShootFrom(int cell);
+    // The closing barrage of the later levels, for the rest of the level: wait `gap` seconds,
+    // then again and again a bomb at `cell`, fired 0.2 s later, the gap growing by 1 s per shot.
+    static engine::Routine GrowingBarrage(int cell, float gap);
 
   private:
     static void Create(ConsumableType type, int cell);

@@ -170,6 +170,16 @@ void main() {
 }
 )";
 
+// A vertex array with its vertex and index buffers, left bound for the attributes that follow.
+void CreateVertexArray(unsigned& vao, unsigned& vbo, unsigned& ebo) {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ebo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+}
+
 void Attribute(GLuint index, GLint size, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
@@ -221,12 +231,7 @@ bool GlRenderer::Initialize() {
         glUniform1i(program.Uniform("uTexture"), 0);
     }
 
-    glGenVertexArrays(1, &canvasVao_);
-    glGenBuffers(1, &canvasVbo_);
-    glGenBuffers(1, &canvasEbo_);
-    glBindVertexArray(canvasVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, canvasVbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, canvasEbo_);
+    CreateVertexArray(canvasVao_, canvasVbo_, canvasEbo_);
     constexpr GLsizei cs = sizeof(CanvasVertex);
     Attribute(0, 2, cs, offsetof(CanvasVertex, x));
     Attribute(1, 2, cs, offsetof(CanvasVertex, u));
@@ -236,12 +241,7 @@ bool GlRenderer::Initialize() {
     Attribute(5, 3, cs, offsetof(CanvasVertex, radialStart));
 
     glGenBuffers(1, &instanceVbo_);
-    glGenVertexArrays(1, &particleVao_);
-    glGenBuffers(1, &particleVbo_);
-    glGenBuffers(1, &particleEbo_);
-    glBindVertexArray(particleVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleEbo_);
+    CreateVertexArray(particleVao_, particleVbo_, particleEbo_);
     constexpr GLsizei ps = sizeof(ParticleVertex);
     Attribute(0, 3, ps, offsetof(ParticleVertex, x));
     Attribute(1, 2, ps, offsetof(ParticleVertex, u));

@@ -61,4 +61,36 @@ class Material {
 
 using MaterialPtr = std::shared_ptr<Material>;
 
+// A renderer's hold on its material: shared (recolouring it recolours every holder) until the
+// renderer asks for its own copy, which it keeps from then on.
+class MaterialSlot {
+  public:
+    MaterialSlot() = default;
+    explicit MaterialSlot(MaterialPtr material) : material_(std::move(material)) {}
+
+    const MaterialPtr& shared() const { return material_; }
+    // Drops any own copy.
+    void SetShared(MaterialPtr material) {
+        material_ = std::move(material);
+        own_ = false;
+    }
+    // The holder's own copy, cloned from the shared one on first call; `makeDefault()` gives
+    // one when there was none.
+    template <class MakeDefault>
+    Material& Own(MakeDefault makeDefault) {
+        if (!own_) {
+            material_ = material_ ? material_->Clone() : makeDefault();
+            own_ = true;
+        }
+        return *material_;
+    }
+
+    Material* operator->() const { return material_.get(); }
+    explicit operator bool() const { return material_ != nullptr; }
+
+  private:
+    MaterialPtr material_;
+    bool own_ = false;
+};
+
 }  // namespace engine

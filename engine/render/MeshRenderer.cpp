@@ -5,11 +5,7 @@
 namespace engine {
 
 Material& MeshRenderer::material() {
-    if (!instanced_) {
-        material_ = material_ ? material_->Clone() : std::make_shared<Material>();
-        instanced_ = true;
-    }
-    return *material_;
+    return material_.Own([] { return std::make_shared<Material>(); });
 }
 
 Bounds MeshRenderer::bounds() const {

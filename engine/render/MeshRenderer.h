@@ -17,12 +17,9 @@ class MeshRenderer : public Renderer {
     const MeshPtr& mesh() const { return mesh_; }
     void SetMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
 
-    const MaterialPtr& sharedMaterial() const { return material_; }
+    const MaterialPtr& sharedMaterial() const { return material_.shared(); }
     // Drops any instance made by material().
-    void SetSharedMaterial(MaterialPtr material) {
-        material_ = std::move(material);
-        instanced_ = false;
-    }
+    void SetSharedMaterial(MaterialPtr material) { material_.SetShared(std::move(material)); }
     // This renderer's own material, cloned from the shared one on first call; never none (a
     // white lit material is made when there was none).
     Material& material();
@@ -32,8 +29,7 @@ class MeshRenderer : public Renderer {
 
   private:
     MeshPtr mesh_;
-    MaterialPtr material_;
-    bool instanced_ = false;
+    MaterialSlot material_;
 };
 
 }  // namespace engine

@@ -19,13 +19,8 @@ SpriteRenderer::SpriteRenderer()
     : material_(std::make_shared<Material>("Sprite", Color::White(), ShaderKind::Unlit)) {}
 
 Material& SpriteRenderer::material() {
-    if (!instanced_) {
-        material_ = material_
-                        ? material_->Clone()
-                        : std::make_shared<Material>("Sprite", Color::White(), ShaderKind::Unlit);
-        instanced_ = true;
-    }
-    return *material_;
+    return material_.Own(
+        [] { return std::make_shared<Material>("Sprite", Color::White(), ShaderKind::Unlit); });
 }
 
 Bounds SpriteRenderer::bounds() const {

@@ -18,11 +18,8 @@ class SpriteRenderer : public Renderer {
     const Color& color() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
 
-    const MaterialPtr& sharedMaterial() const { return material_; }
-    void SetSharedMaterial(MaterialPtr material) {
-        material_ = std::move(material);
-        instanced_ = false;
-    }
+    const MaterialPtr& sharedMaterial() const { return material_.shared(); }
+    void SetSharedMaterial(MaterialPtr material) { material_.SetShared(std::move(material)); }
     // This renderer's own copy, cloned on first call (see MeshRenderer::material()).
     Material& material();
 
@@ -32,8 +29,7 @@ class SpriteRenderer : public Renderer {
   private:
     Sprite sprite_;
     Color color_ = Color::White();
-    MaterialPtr material_;
-    bool instanced_ = false;
+    MaterialSlot material_;
 };
 
 }  // namespace engine
