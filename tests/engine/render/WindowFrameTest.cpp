@@ -2,6 +2,8 @@
 // display (run under Xvfb on a machine without one); skipped when the window cannot open.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/core/Scene.h"
@@ -68,7 +70,11 @@ class WindowFrameTest : public ::testing::Test {
     PixelImage RunAndCapture(int frames) {
         Application app(*platform_, *scene_);
         app.RunFrames(static_cast<uint64_t>(frames));
-        const auto file = std::filesystem::temp_directory_path() / "gs-window-frame-test.png";
+        // Tests run as parallel processes: each writes its own file.
+        const auto file =
+            std::filesystem::temp_directory_path() /
+            ("gs-window-frame-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
         std::string error;
         EXPECT_TRUE(platform_->SaveScreenshot(file.string(), error)) << error;
         std::filesystem::remove(file);
