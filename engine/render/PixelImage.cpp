@@ -1,8 +1,10 @@
 #include "engine/render/PixelImage.h"
 
 #include <stb_image_write.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -29,8 +31,9 @@ bool PixelImage::WritePng(const std::string& path) const {
         Log::Error("Screenshot: cannot encode " + path);
         return false;
     }
-    // Written beside the target and renamed, so a reader never sees half a picture.
-    const std::string temporary = path + ".tmp";
+    // Written beside the target and renamed, so a reader never sees half a picture; the
+    // temporary name is per process so two writers of one path cannot take each other's file.
+    const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     bool ok = file && std::fwrite(png.data(), 1, png.size(), file) == png.size();
     if (file) ok = std::fclose(file) == 0 && ok;
