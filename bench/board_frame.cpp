@@ -70,8 +70,11 @@ class BusyBoard {
 
 void BM_BoardFrameTwelveBusyCells(benchmark::State& state) {
     BusyBoard board;
+    // A whole cycle first: the scene's lists grow to their peak once (objects that a tween
+    // callback shows late in the cycle join the render list then).
     board.Rearm();
-    for (int i = 0; i < 5; ++i) board.Frame();  // the first frames of a cycle may grow lists once
+    for (int i = 0; i < kFramesPerCycle; ++i) board.Frame();
+    board.Rearm();
     uint64_t allocations = 0, frames = 0;
     int inCycle = 0;
     for (auto _ : state) {

@@ -119,6 +119,7 @@ void BM_ParticleStep(benchmark::State& state) {
     const Matrix4 at(1.0f);
     for (int i = 0; i < 120; ++i) sim.Step(1.0f / 60, at);
     ParticleBatch batch;
+    batch.Add(sim, {1, 0, 0}, {0, 1, 0});  // the batch takes its room once, as in the first frame
     bench::AllocationScope allocations;
     uint64_t n = 0;
     for (auto _ : state) {
@@ -128,9 +129,10 @@ void BM_ParticleStep(benchmark::State& state) {
         benchmark::DoNotOptimize(batch.vertices().data());
         ++n;
     }
+    // Counted before any counter is set: the counters' map allocates too.
+    const uint64_t allocated = allocations.count();
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(n);
     state.counters["particles"] = sim.particleCount();
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.count()) / static_cast<double>(n);
 }
 BENCHMARK(BM_ParticleStep);
 
