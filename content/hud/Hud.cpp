@@ -73,7 +73,7 @@ ScoreGroupUIController& BuildCoinCounter(SceneObject& hud) {
     SceneObject& icon = Element(counter, "CoinIcon", {kLeft, kMid}, {58, 0}, {92, 92});
     CoinIcon(icon, 92);
     SceneObject& number =
-        Element(counter, "CoinNumber", {kLeft, kMid}, {116, 0}, {200, 100}, {kLeft, kMid});
+        Element(counter, "CoinNumber", {kLeft, kMid}, {132, 0}, {190, 100}, {kLeft, kMid});
     engine::Text& text =
         Label(number, "CoinText", "130", 62, Color::White(), TextAnchor::MiddleLeft);
     text.SetRichText(false);
