@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace gridsiege {
 
@@ -60,6 +62,18 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.runs && !o.autoplay) throw UsageError("--runs: only with --autoplay");
     if (o.autoplay && o.script) throw UsageError("--autoplay and --script: choose one");
+    // The autoplayer plays its runs to the end and keeps everything in memory, so these would
+    // be silently ignored.
+    if (o.autoplay) {
+        const std::pair<bool, const char*> unused[] = {{o.frames.has_value(), "--frames"},
+                                                       {o.dump.has_value(), "--dump"},
+                                                       {o.screenshot.has_value(), "--screenshot"},
+                                                       {o.dataDir.has_value(), "--data-dir"}};
+        for (const auto& [given, flag] : unused)
+            if (given)
+                throw UsageError(std::string(flag) +
+                                 ": not with --autoplay (it plays its runs to the end, in memory)");
+    }
     return o;
 }
 

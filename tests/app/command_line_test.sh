@@ -20,6 +20,8 @@ check() {  # check NAME EXPECTED-CODE EXPECTED-TEXT -- ARGS...
 check "unknown flag" 2 'unknown flag "--fly"' -- --fly
 check "bad number" 2 '--level: expected a whole number' -- --level x
 check "missing value" 2 '--seed: missing its value' -- --headless --seed
+check "autoplay ignores nothing" 2 '--screenshot: not with --autoplay' -- --headless --autoplay --screenshot "$dir/x.png"
+check "autoplay stores nothing" 2 '--data-dir: not with --autoplay' -- --headless --autoplay --data-dir "$dir/x"
 check "headless needs work" 2 'give it --script, --frames or --autoplay' -- --headless --data-dir "$dir/a"
 
 echo '{"steps": [{"frames": 1}, {"tap": 5}]}' > "$dir/bad.json"
