@@ -46,6 +46,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw UsageError(flag + ": missing its value");
             return args[++i];
         };
+        // One flag a line reads as the table it is.
+        // clang-format off
         if (flag == "--headless") o.headless = true;
         else if (flag == "--data-dir") o.dataDir = value();
         else if (flag == "--seed") o.seed = Number<unsigned>(flag, value(), 0, std::numeric_limits<unsigned>::max());
@@ -58,6 +60,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         else if (flag == "--runs") o.runs = Number<int>(flag, value(), 1, 100000);
         else if (flag == "--help" || flag == "-h") o.help = true;
         else throw UsageError("unknown flag \"" + flag + "\" (see --help)");
+        // clang-format on
         if (o.dataDir && o.dataDir->empty()) throw UsageError("--data-dir: empty directory name");
     }
     if (o.runs && !o.autoplay) throw UsageError("--runs: only with --autoplay");

@@ -6,7 +6,10 @@ namespace gridsiege {
 
 std::unique_ptr<engine::Platform> CreateWindowPlatform(std::string& error) {
     auto platform = std::make_unique<engine::SdlPlatform>();
-    if (!platform->Open(error)) return nullptr;
+    if (!platform->Open(error)) {
+        error += " (play on a desktop or under xvfb-run, or run with --headless)";
+        return nullptr;
+    }
     return platform;
 }
 

@@ -69,12 +69,31 @@ SdlPlatform::~SdlPlatform() {
     // tests open many) would load it again.
 }
 
+namespace {
+// Without a display SDL falls back to a driver that draws nowhere. That suits a hidden window
+// (off-screen drawing), but a visible one nobody can see or close would run forever, so it
+// counts as failing to open unless that driver was asked for.
+bool OnADisplay(std::string& error) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (requested && name == requested) return true;
+    error = "no display to open the window on";
+    return false;
+}
+}  // namespace
+
 bool SdlPlatform::Open(std::string& error) {
     if (window_) return true;
     // Touches drive the pointer themselves; SDL's synthetic mouse events would double them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    if (!settings_.hidden && !OnADisplay(error)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -42,4 +42,13 @@ if [ "$(wc -l <<<"$answers")" != 2 ] || ! grep -q '"frame":2' <<<"$answers"; the
 else
   echo "ok   stdin mode"
 fi
+# Without a display the window is refused rather than opened where nobody sees it. The driver
+# list keeps the machine's console out of it: the X11 driver fails, the off-screen one is left.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11,offscreen timeout 20 \
+  "$game" --data-dir "$dir/g" 2>&1); code=$?
+if [ "$code" != 2 ] || ! grep -qF 'no display to open the window on' <<<"$out"; then
+  echo "FAIL no display: exit $code (wanted 2), output:"; echo "$out"; fails=$((fails + 1))
+else
+  echo "ok   no display"
+fi
 exit $fails
