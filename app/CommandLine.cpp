@@ -35,7 +35,8 @@ const char* UsageText() {
            "  --frames N         quit after N frames\n"
            "  --autoplay         let the built-in player play; --runs R runs per level\n"
            "\n"
-           "Exit codes: 0 done, 1 an expect step failed, 2 bad flags, script or data file.\n";
+           "Exit codes: 0 done, 1 an expect step failed, 2 bad flags, script or data file, or no\n"
+           "window (no display).\n";
 }
 
 Options ParseCommandLine(const std::vector<std::string>& args) {
