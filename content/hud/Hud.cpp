@@ -250,7 +250,9 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     hud.AddComponent<engine::RectTransform>();
     refs.canvas = &hud.AddComponent<engine::Canvas>();
     refs.canvas->SetReferenceResolution({1080, 1920});
-    refs.canvas->SetMatchWidthOrHeight(0.5f);
+    // The whole portrait layout stays on screen in a window of any shape: a wide one leaves
+    // room at the sides, a tall or narrow one above and below.
+    refs.canvas->SetScaleMode(engine::CanvasScaleMode::Expand);
 
     // Drawing order is hierarchy order: the play area first, the panels last.
     BuildPlayArea(hud, refs);

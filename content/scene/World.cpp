@@ -131,6 +131,8 @@ WorldRefs BuildWorld(engine::Scene& scene) {
     cameraObject.transform().LookAt(kDefaultTarget);
     refs.camera = &cameraObject.AddComponent<engine::Camera>();
     refs.camera->SetFieldOfView(kDefaultFov);
+    // A window narrower than the phone shape still shows both grids from side to side.
+    refs.camera->SetMinimumAspect(1080.0f / 1920.0f);
     refs.camera->SetBackgroundColor(kSky);
     auto& brain = cameraObject.AddComponent<engine::CameraBrain>();
     brain.SetDefaultBlend({engine::CameraBrain::BlendStyle::EaseInOut, kBlendSeconds});

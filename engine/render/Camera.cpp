@@ -59,6 +59,15 @@ void Camera::SetAspect(float aspect) {
 void Camera::ResetAspect() {
     aspect_ = 0;
 }
+void Camera::SetMinimumAspect(float aspect) {
+    minimumAspect_ = aspect > 0 ? aspect : 0;
+}
+
+float Camera::TanHalfHeight() const {
+    const float tanHalf = std::tan(fieldOfView_ * 0.5f * math::kDeg2Rad);
+    const float a = aspect();
+    return minimumAspect_ > 0 && a < minimumAspect_ ? tanHalf * minimumAspect_ / a : tanHalf;
+}
 
 int Camera::pixelWidth() const {
     return std::max(1, Screen::width());
@@ -84,14 +93,14 @@ Matrix4 Camera::worldToCameraMatrix() const {
 
 Matrix4 Camera::projectionMatrix() const {
     // Left-handed view space (+Z ahead) into OpenGL's clip space (depth -1..1).
-    return glm::perspectiveLH_NO(fieldOfView_ * math::kDeg2Rad, aspect(), near_, far_);
+    return glm::perspectiveLH_NO(2 * std::atan(TanHalfHeight()), aspect(), near_, far_);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     // Straight from view space, with the same half extents ViewDirection uses: a point built on
     // a viewport edge comes back on it exactly, so edge tests (0 <= v <= 1) hold.
     const Vector3 view = glm::conjugate(transform().rotation()) * (world - transform().position());
-    const float tanHalf = std::tan(fieldOfView_ * 0.5f * math::kDeg2Rad);
+    const float tanHalf = TanHalfHeight();
     const float depth = view.z != 0 ? view.z : 1e-20f;
     const float halfWidth = tanHalf * aspect() * depth;
     const float halfHeight = tanHalf * depth;
@@ -103,7 +112,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Vector3 Camera::ViewDirection(Vector2 viewport) const {
-    const float tanHalf = std::tan(fieldOfView_ * 0.5f * math::kDeg2Rad);
+    const float tanHalf = TanHalfHeight();
     return {(viewport.x * 2 - 1) * (tanHalf * aspect()), (viewport.y * 2 - 1) * tanHalf, 1};
 }
 

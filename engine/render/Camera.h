@@ -35,6 +35,11 @@ class Camera : public Component {
     float aspect() const;
     void SetAspect(float aspect);
     void ResetAspect();
+    // On a picture narrower than this width over height the view widens, so that it shows as
+    // much across as a picture of this shape would: a portrait layout keeps its sides on a
+    // taller screen. Wider pictures keep the field of view. 0 (the default): off.
+    float minimumAspect() const { return minimumAspect_; }
+    void SetMinimumAspect(float aspect);
     Color backgroundColor() const { return background_; }
     void SetBackgroundColor(Color color) { background_ = color; }
 
@@ -64,11 +69,14 @@ class Camera : public Component {
   private:
     // Direction in view space of the ray through a viewport point, with view depth 1.
     Vector3 ViewDirection(Vector2 viewport) const;
+    // Half the picture's height at view depth 1: the field of view, widened on narrow pictures.
+    float TanHalfHeight() const;
 
     float fieldOfView_ = 60;
     float near_ = 0.3f;
     float far_ = 1000;
     float aspect_ = 0;  // 0: follow the screen
+    float minimumAspect_ = 0;
     Color background_{0.19f, 0.3f, 0.47f, 1};
 };
 

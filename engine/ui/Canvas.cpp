@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Input.h"
@@ -39,9 +40,10 @@ void Canvas::SetSortingOrder(int order) {
 float Canvas::scaleFactor() const {
     const ScreenState& screen = scene().screen();
     if (reference_.x <= 0 || reference_.y <= 0 || screen.width <= 0 || screen.height <= 0) return 1;
-    const float w = std::log2(static_cast<float>(screen.width) / reference_.x);
-    const float h = std::log2(static_cast<float>(screen.height) / reference_.y);
-    return std::exp2(math::LerpUnclamped(w, h, match_));
+    const float w = static_cast<float>(screen.width) / reference_.x;
+    const float h = static_cast<float>(screen.height) / reference_.y;
+    if (mode_ == CanvasScaleMode::Expand) return std::min(w, h);
+    return std::exp2(math::LerpUnclamped(std::log2(w), std::log2(h), match_));
 }
 
 Vector2 Canvas::size() const {

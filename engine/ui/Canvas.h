@@ -1,9 +1,10 @@
 #pragma once
 // A screen-space interface root. It scales its content from the reference resolution to the
-// screen: the scale factor blends, on a log scale, between width / reference width (match 0)
-// and height / reference height (match 1). Its own rectangle is the screen in canvas units,
-// pivot at the centre; its object's transform is set by the canvas (keep it a root object), so
-// the world space of its elements is screen pixels.
+// screen: in the match mode the scale factor blends, on a log scale, between width / reference
+// width (match 0) and height / reference height (match 1); in the expand mode it is the smaller
+// of the two, so that the whole reference layout fits on any screen shape. Its own rectangle is the
+// screen in canvas units, pivot at the centre; its object's transform is set by the canvas (keep it
+// a root object), so the world space of its elements is screen pixels.
 //
 // Layout (Rebuild) lays out every active element and lists the active graphics in drawing
 // order: depth first, a parent before its children, siblings in order, so later siblings and
@@ -20,6 +21,8 @@ namespace engine {
 
 class RectTransform;
 
+enum class CanvasScaleMode { MatchWidthOrHeight, Expand };
+
 class Canvas : public Component {
   public:
     Canvas();
@@ -29,6 +32,8 @@ class Canvas : public Component {
     void SetReferenceResolution(Vector2 size) { reference_ = size; }
     float matchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match);  // 0..1
+    CanvasScaleMode scaleMode() const { return mode_; }
+    void SetScaleMode(CanvasScaleMode mode) { mode_ = mode; }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order);
 
@@ -51,6 +56,7 @@ class Canvas : public Component {
 
     Vector2 reference_{1080, 1920};
     float match_ = 0;
+    CanvasScaleMode mode_ = CanvasScaleMode::MatchWidthOrHeight;
     int sortingOrder_ = 0;
     std::vector<CanvasDrawItem> items_;
 };

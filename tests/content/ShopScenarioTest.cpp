@@ -31,6 +31,28 @@ TEST_F(ShopScenario, TheStartingHomeMakesTheFirstHomeCost195AndTheDimmingFollows
     EXPECT_EQ(At("hud.buttons.Home.dimmed"), false);
 }
 
+// The window can take any shape: every cell stays reachable by the pointer, none hidden under
+// the shop bar or off the sides, and the shop still sells.
+TEST_F(ShopScenario, InAWindowOfAnyShapeEveryCellTakesADropAndTheShopSells) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{960, 540}, Size{400, 960}, Size{540, 960}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        h.platform().SetScreenSize(size.width, size.height);
+        Settle();
+        int from = 1;
+        for (const int to : {0, 2, 3, 4, 5, 1}) {
+            if (At("player." + std::to_string(from) + ".item.type") != "Home") break;
+            Drag("cell:player:" + std::to_string(from), "cell:player:" + std::to_string(to));
+            EXPECT_EQ(At("player." + std::to_string(to) + ".item.type"), "Home") << "to " << to;
+            from = to;
+        }
+    }
+    Drag("shop:Tools", "cell:player:3");
+    EXPECT_EQ(At("player.3.item.type"), "Tools");
+}
+
 TEST_F(ShopScenario, ToolsAreBoughtFor80ThenFor155AndTheLabelFollows) {
     Settle();
     Drag("shop:Tools", "cell:player:0");

@@ -135,5 +135,35 @@ TEST_F(CameraTest, AspectFollowsTheScreenUnlessSet) {
     EXPECT_FLOAT_EQ(camera.aspect(), 2.0f);
 }
 
+TEST_F(CameraTest, ANarrowerScreenThanTheMinimumAspectKeepsTheSidesInView) {
+    Camera& camera = MakeCamera({0, 0, -10}, {0, 0, 0});
+    camera.SetMinimumAspect(540.0f / 960.0f);
+    // A point on the right edge of the reference-shaped picture.
+    const Vector3 edge = camera.ViewportToWorldPoint({1, 0.5f, 10});
+    const Vector3 top = camera.ViewportToWorldPoint({0.5f, 1, 10});
+    struct Case {
+        int width, height;
+        bool widened;
+    };
+    for (const Case c : {Case{400, 960, true}, Case{540, 960, false}, Case{960, 540, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        game.platform().SetScreenSize(c.width, c.height);
+        game.Step();
+        if (c.widened) {
+            EXPECT_NEAR(camera.WorldToViewportPoint(edge).x, 1, 1e-4f);  // still on the edge
+            EXPECT_LT(camera.WorldToViewportPoint(top).y, 1);            // more shown above
+        } else {
+            EXPECT_NEAR(camera.WorldToViewportPoint(top).y, 1, 1e-4f);  // the field of view
+        }
+        // Rays and the drawn picture agree whatever the shape.
+        const Matrix4 vp = camera.projectionMatrix() * camera.worldToCameraMatrix();
+        const Vector4 clip = vp * Vector4(edge, 1);
+        EXPECT_NEAR(clip.x / clip.w * 0.5f + 0.5f, camera.WorldToViewportPoint(edge).x, 1e-4f);
+        EXPECT_NEAR(glm::distance(camera.ScreenPointToRay(camera.WorldToScreenPoint(top)).direction,
+                                  glm::normalize(top - camera.transform().position())),
+                    0, 1e-4f);
+    }
+}
+
 }  // namespace
 }  // namespace engine

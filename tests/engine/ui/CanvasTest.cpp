@@ -46,6 +46,27 @@ TEST_F(CanvasTest, ScalesFromTheReferenceResolutionByWidthOrHeight) {
     }
 }
 
+TEST_F(CanvasTest, ExpandFitsTheWholeReferenceOnAnyScreenShape) {
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    const Case cases[] = {
+        {540, 960, 0.5f},           // the reference's shape
+        {400, 960, 400.0f / 1080},  // narrower: the width decides
+        {960, 540, 540.0f / 1920},  // landscape: the height decides
+    };
+    canvas->SetScaleMode(CanvasScaleMode::Expand);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        game.platform().SetScreenSize(c.width, c.height);
+        game.Step();
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f);
+        EXPECT_GE(canvas->size().x, 1080 - 1e-2f);
+        EXPECT_GE(canvas->size().y, 1920 - 1e-2f);
+    }
+}
+
 TEST_F(CanvasTest, LaysOutAnchorsPivotsAndSizes) {
     // A bar stretched across the top, 200 units high, 40 in from each side.
     SceneObject& bar = Element("Bar", {0, 0}, {0, 0});
