@@ -43,6 +43,10 @@ engine::Image& Paint(SceneObject& element, Color color, float cornerRadius, bool
 engine::Text& Label(SceneObject& parent, const std::string& name, const std::string& text,
                     float size, Color color, engine::TextAnchor alignment, bool bold) {
     SceneObject& o = Stretched(parent, name);
+    // The pivot on the side the text is aligned to: a pulse then swells the text away from
+    // that side, so a left-aligned number never grows back over the icon beside it.
+    const int column = static_cast<int>(alignment) % 3;
+    o.GetComponent<engine::RectTransform>()->SetPivot({column * 0.5f, 0.5f});
     auto& label = o.AddComponent<engine::Text>();
     label.SetText(bold ? "<b>" + text + "</b>" : text);
     label.SetFontSize(size);

@@ -4,6 +4,7 @@
 #include "board/LevelGrids.h"
 #include "economy/ConsumableUI.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "tests/content/GameScenario.h"
 
 namespace scenario {
@@ -113,6 +114,27 @@ TEST_F(ShopScenario, ToolsDraggedOntoARuinedHomeRepairIt) {
     Drag("cell:player:0", "cell:player:1");
     EXPECT_EQ(At("player.1.item.destroyed"), false);
     EXPECT_EQ(At("player.0.item"), nullptr);
+}
+
+// The coin number pulses when the purse changes; it swells away from the icon on its left.
+TEST_F(ShopScenario, TheCoinNumberPulsesFromItsLeftEdgeAndStaysClearOfTheIcon) {
+    Settle();
+    const auto item = [&](const char* name) {
+        engine::Canvas::ForceUpdateCanvases();
+        for (const engine::CanvasDrawItem& i : game.hud.canvas->items())
+            if (i.object->name() == name) return i;
+        ADD_FAILURE() << name << " is not drawn";
+        return engine::CanvasDrawItem{};
+    };
+    const engine::CanvasDrawItem resting = item("CoinText");
+    const int purse = Purse();
+    EarnUntil(purse + 1);
+    h.Step(6);  // a tenth of a second into the pulse
+    const engine::CanvasDrawItem pulsing = item("CoinText");
+    EXPECT_GT(pulsing.scale, resting.scale * 1.1f);
+    EXPECT_NEAR(pulsing.rect.x, resting.rect.x, 0.5f);
+    const engine::CanvasDrawItem rim = item("CoinRim");
+    EXPECT_GT(pulsing.rect.x, rim.rect.x + rim.rect.width);
 }
 
 }  // namespace
