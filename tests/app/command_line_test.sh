@@ -43,10 +43,11 @@ else
   echo "ok   stdin mode"
 fi
 # Without a display the window is refused rather than opened where nobody sees it. The driver
-# list keeps the machine's console out of it: the X11 driver fails, the off-screen one is left.
+# list keeps the machine's console out of it: the X11 driver fails, the off-screen one is left
+# (or, where SDL was built without it, video does not start at all: refused all the same).
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11,offscreen timeout 20 \
   "$game" --data-dir "$dir/g" 2>&1); code=$?
-if [ "$code" != 2 ] || ! grep -qF 'no display to open the window on' <<<"$out"; then
+if [ "$code" != 2 ] || ! grep -qE 'no display to open the window on|cannot start SDL video' <<<"$out"; then
   echo "FAIL no display: exit $code (wanted 2), output:"; echo "$out"; fails=$((fails + 1))
 else
   echo "ok   no display"
