@@ -6,6 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz/run.sh: libFuzzer comes with clang; install it first (sudo apt-get install clang)" >&2
+  exit 2
+fi
 cmake --preset fuzz >/dev/null
 # Only the fuzz targets and what they link: the rest of the tree is not built with clang here.
 targets=$(for f in fuzz/toolkit_fuzz_*.cpp; do basename "$f" .cpp; done)
