@@ -7,6 +7,7 @@
 #include "board/Grid.h"
 #include "board/LevelGrids.h"
 #include "content/board/BoardModels.h"
+#include "content/levels/SecondTutorialEnd.h"
 #include "economy/HomeAtStart.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -146,6 +147,7 @@ void BuildSecondTutorial(SceneObject& root, const BoardTemplates& board, const L
     tutorial._startHome = &StartHome(root, board, start);
     tutorial._tutorialAI = &ai;
     tutorial._warning = &BuildWarning(root, level);
+    root.AddComponent<SecondTutorialEnd>();
 }
 
 using Builder = void (*)(SceneObject&, const BoardTemplates&, const LevelLook&);

@@ -63,6 +63,7 @@ TEST_F(FirstTutorial, RepairBuyABombAndShootTheOpponentsOnlyHome) {
     EXPECT_EQ(At("hud.levelUp"), true);
     EXPECT_EQ(At("opponentEnded"), true);
     EXPECT_EQ(At("prefs.CurrentLevel"), 1);
+    EXPECT_EQ(At("hud.tutorialPanel"), true);  // stays up until the second tutorial ends
     EXPECT_EQ(Reports(), (std::vector<std::string>{"started Level_0", "finished true Level_0"}));
 }
 
@@ -110,6 +111,11 @@ TEST_F(SecondTutorial, BuyMergeDodgeAndAttack) {
     Wait(1.5);
     EXPECT_EQ(At("hud.levelUp"), true);
     EXPECT_EQ(At("prefs.CurrentLevel"), 2);
+    // The second tutorial's end takes the tutorial panel away for the levels that follow.
+    EXPECT_EQ(At("hud.tutorialPanel"), false);
+    Do(R"({"tap": "button:next"})");
+    EXPECT_EQ(At("level.label"), "Lv. 3");
+    EXPECT_EQ(At("hud.tutorialPanel"), false);
 }
 
 }  // namespace
