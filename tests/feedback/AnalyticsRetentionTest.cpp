@@ -9,6 +9,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "feedback/RetentionAnalytics.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -117,9 +118,7 @@ TEST_F(RetentionTest, AnUnreadableStoredDateIsLoggedAndNothingIsNoted) {
 }
 
 TEST_F(RetentionTest, TheNoteIsSavedAtOnce) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("gs-retention-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const engine::testing::ScratchFolder dir("gs-retention");
     const auto file = dir / "prefs.json";
     {
         engine::FilePreferenceStore store(file);
@@ -131,7 +130,6 @@ TEST_F(RetentionTest, TheNoteIsSavedAtOnce) {
     engine::FilePreferenceStore reread(file);
     EXPECT_TRUE(reread.HasKey(RetentionAnalytics::FirstRunDateKey));
     EXPECT_EQ(reread.GetInt("Day 1 Retention"), 1);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(RetentionDateText, ReadsBackWhatItWritesAndRejectsOtherText) {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "tests/support/ScratchFolder.h"
 #include "util/StringArrayToEnum.h"
 
 namespace {
@@ -12,24 +13,20 @@ namespace {
 class StringArrayToEnumTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("gs-enum-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
         previous_ = StringArrayToEnum::ScriptsFolder();
         StringArrayToEnum::SetScriptsFolder(folder_);
     }
-    void TearDown() override {
-        StringArrayToEnum::SetScriptsFolder(previous_);
-        std::filesystem::remove_all(folder_);
-    }
+    void TearDown() override { StringArrayToEnum::SetScriptsFolder(previous_); }
     static std::string Read(const std::filesystem::path& file) {
         std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
-    std::filesystem::path folder_, previous_;
+    engine::testing::ScratchFolder scratch_{"gs-enum"};
+    // Not made in advance: generating creates it.
+    const std::filesystem::path folder_ = scratch_ / "Scripts";
+    std::filesystem::path previous_;
 };
 
 TEST_F(StringArrayToEnumTest, EmptyEntriesAreSkippedButKeepTheirIndex) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/PreferenceStore.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine {
 namespace {
@@ -18,17 +19,9 @@ namespace fs = std::filesystem;
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
-    fs::path dir;
-    fs::path file;
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("gs-prefs-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = dir / "prefs.json";
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    testing::ScratchFolder scratch{"gs-prefs"};
+    const fs::path dir = scratch.path();
+    const fs::path file = dir / "prefs.json";
     static std::string Read(const fs::path& p) {
         std::ifstream in(p);
         std::stringstream s;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/PixelImage.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine {
 namespace {
@@ -26,15 +27,8 @@ PixelImage Filled(int width, int height, uint8_t shade) {
 
 class PixelImageTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("gs-png-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    testing::ScratchFolder scratch_{"gs-png"};
+    const fs::path& dir_ = scratch_.path();
 };
 
 TEST_F(PixelImageTest, WrittenPictureReadsBackWithItsSizeAndPixels) {

@@ -10,6 +10,7 @@
 
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/RecordingAnalytics.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine {
 namespace {
@@ -25,21 +26,12 @@ std::vector<std::string> Lines(const fs::path& file) {
 
 class JsonLinesAnalyticsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ =
-            fs::temp_directory_path() /
-            ("gs-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-    }
-    void TearDown() override {
-        Analytics::SetBackend(nullptr);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { Analytics::SetBackend(nullptr); }
     static std::chrono::system_clock::time_point At(long long ms) {
         return std::chrono::system_clock::time_point(std::chrono::milliseconds(ms));
     }
-    fs::path dir_;
+    testing::ScratchFolder scratch_{"gs-analytics"};
+    const fs::path& dir_ = scratch_.path();
 };
 
 TEST_F(JsonLinesAnalyticsTest, OneFlushedLinePerCallWithTimestamp) {
