@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
@@ -261,10 +263,12 @@ void SdlPlatform::Present(int targetFrameRate) {
     uint64_t now = SDL_GetPerformanceCounter();
     if (nextPresent_ == 0 || now > nextPresent_ + period) nextPresent_ = now;  // late: resync
     nextPresent_ += period;
-    // Sleep in whole milliseconds while more than 2 ms remain, then yield briefly.
-    while ((now = SDL_GetPerformanceCounter()) < nextPresent_) {
-        const uint64_t remainingMs = (nextPresent_ - now) * 1000 / frequency;
-        SDL_Delay(remainingMs > 2 ? static_cast<Uint32>(remainingMs - 1) : 0);
+    // Sleeps the rest of the frame away, in two steps: the second wakes close to the deadline
+    // (the system's sleep overshoots by tens of microseconds), so no time is spent spinning.
+    for (int step = 0; step < 2 && (now = SDL_GetPerformanceCounter()) < nextPresent_; ++step) {
+        const double remaining = static_cast<double>(nextPresent_ - now) / frequency;
+        const double sleep = step == 0 ? remaining - 0.001 : remaining;
+        if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
     }
 }
 
