@@ -2,7 +2,7 @@
 // with 10 handlers. Reports allocations per steady-state frame.
 #include <benchmark/benchmark.h>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/CountAllocations.h"
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 
@@ -31,14 +31,7 @@ void BM_Frame1000Components200Routines(benchmark::State& state) {
         w.StartRoutine(w.Loop());
     }
     for (int i = 0; i < 120; ++i) scene.RunFrame(1.0f / 60);  // warm: started, routines cycled
-    bench::AllocationScope allocations;
-    uint64_t frames = 0;
-    for (auto _ : state) {
-        scene.RunFrame(1.0f / 60);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.count()) / static_cast<double>(frames);
+    bench::RunCountingAllocations(state, "allocs_per_frame", [&] { scene.RunFrame(1.0f / 60); });
 }
 BENCHMARK(BM_Frame1000Components200Routines)->Unit(benchmark::kMicrosecond);
 
@@ -53,14 +46,7 @@ void BM_EventRaise10Handlers(benchmark::State& state) {
     for (int i = 0; i < 10; ++i)
         event.Add(&scene.CreateObject("h").AddComponent<Handler>(), &Handler::OnEvent);
     event.Raise(1);
-    bench::AllocationScope allocations;
-    uint64_t raises = 0;
-    for (auto _ : state) {
-        event.Raise(1);
-        ++raises;
-    }
-    state.counters["allocs_per_raise"] =
-        static_cast<double>(allocations.count()) / static_cast<double>(raises);
+    bench::RunCountingAllocations(state, "allocs_per_raise", [&] { event.Raise(1); });
 }
 BENCHMARK(BM_EventRaise10Handlers);
 

@@ -3,7 +3,7 @@
 // moves, the HUD laid out and hit-tested, the camera brain. Reports allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/CountAllocations.h"
 #include "content/scene/MainScene.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Scene.h"
@@ -22,14 +22,7 @@ void BM_GameFrameSteadyPlay(benchmark::State& state) {
         content::MainScene game = content::BuildMainScene(scene);
         // Past the first opponent home (1 s) and a few payouts; the next move comes at 6 s.
         app.RunFrames(100);
-        bench::AllocationScope allocations;
-        uint64_t frames = 0;
-        for (auto _ : state) {
-            app.Frame();
-            ++frames;
-        }
-        state.counters["allocs_per_frame"] =
-            static_cast<double>(allocations.count()) / static_cast<double>(frames);
+        bench::RunCountingAllocations(state, "allocs_per_frame", [&] { app.Frame(); });
         scene.DestroyAll();
     }
     engine::PreferenceStore::SetCurrent(nullptr);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/CountAllocations.h"
 #include "board/Bomb.h"
 #include "board/Cell.h"
 #include "board/Controllers.h"
@@ -78,14 +78,8 @@ void BM_FindHome9Cells5Targets(benchmark::State& state) {
     for (int i : {0, 2, 3, 6, 8})
         level.player[static_cast<size_t>(i)]->CreateConsumable(ConsumableType::Home);
     engine::Random::InitState(1);
-    bench::AllocationScope allocations;
-    uint64_t calls = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(level.ai->FindHome());
-        ++calls;
-    }
-    state.counters["allocs_per_call"] =
-        static_cast<double>(allocations.count()) / static_cast<double>(calls);
+    bench::RunCountingAllocations(state, "allocs_per_call",
+                                  [&] { benchmark::DoNotOptimize(level.ai->FindHome()); });
 }
 BENCHMARK(BM_FindHome9Cells5Targets);
 

@@ -6,7 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/CountAllocations.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SdlPlatform.h"
@@ -67,14 +67,7 @@ void BM_WindowFrameSmallScene(benchmark::State& state) {
     Application app(platform, scene);
     Time::SetTargetFrameRate(1000000);  // no pacing
     app.RunFrames(30);
-    bench::AllocationScope allocations;
-    uint64_t frames = 0;
-    for (auto _ : state) {
-        app.Frame();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.count()) / static_cast<double>(frames);
+    bench::RunCountingAllocations(state, "allocs_per_frame", [&] { app.Frame(); });
     state.counters["draw_calls"] = scene.GetSystem<RenderSystem>().lastDrawCalls();
 }
 BENCHMARK(BM_WindowFrameSmallScene)->Unit(benchmark::kMillisecond);
@@ -94,17 +87,12 @@ void BM_DrawListGatherAndSort(benchmark::State& state) {
     DrawList list;
     for (const auto& item : items) list.Add(item);
     list.Sort({0, 10, -10}, glm::normalize(Vector3(0, -1, 1)));
-    bench::AllocationScope allocations;
-    uint64_t n = 0;
-    for (auto _ : state) {
+    bench::RunCountingAllocations(state, "allocs_per_frame", [&] {
         list.Clear();
         for (const auto& item : items) list.Add(item);
         list.Sort({0, 10, -10}, glm::normalize(Vector3(0, -1, 1)));
         benchmark::DoNotOptimize(list.opaque().data());
-        ++n;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.count()) / static_cast<double>(n);
+    });
 }
 BENCHMARK(BM_DrawListGatherAndSort)->Arg(100)->Arg(1000);
 
@@ -120,18 +108,12 @@ void BM_ParticleStep(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) sim.Step(1.0f / 60, at);
     ParticleBatch batch;
     batch.Add(sim, {1, 0, 0}, {0, 1, 0});  // the batch takes its room once, as in the first frame
-    bench::AllocationScope allocations;
-    uint64_t n = 0;
-    for (auto _ : state) {
+    bench::RunCountingAllocations(state, "allocs_per_frame", [&] {
         sim.Step(1.0f / 60, at);
         batch.Clear();
         batch.Add(sim, {1, 0, 0}, {0, 1, 0});
         benchmark::DoNotOptimize(batch.vertices().data());
-        ++n;
-    }
-    // Counted before any counter is set: the counters' map allocates too.
-    const uint64_t allocated = allocations.count();
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(n);
+    });
     state.counters["particles"] = sim.particleCount();
 }
 BENCHMARK(BM_ParticleStep);
@@ -157,15 +139,10 @@ void BM_CanvasWithTexts(benchmark::State& state) {
         }
     };
     build();
-    bench::AllocationScope allocations;
-    uint64_t n = 0;
-    for (auto _ : state) {
+    bench::RunCountingAllocations(state, "allocs_per_frame", [&] {
         build();
         benchmark::DoNotOptimize(batch.vertices().data());
-        ++n;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.count()) / static_cast<double>(n);
+    });
 }
 BENCHMARK(BM_CanvasWithTexts);
 

@@ -16,11 +16,13 @@ Color Mix(const Color& a, const Color& b, float t) {
 }  // namespace
 
 template <class T>
-void AnimationClip::Insert(std::vector<Key<T>>& track, float time, const T& value) {
+AnimationClip& AnimationClip::Insert(std::vector<Key<T>>& track, float time, const T& value) {
+    length_ = std::max(length_, time);
     time = std::max(time, 0.0f);
     auto at = std::upper_bound(track.begin(), track.end(), time,
                                [](float t, const Key<T>& k) { return t < k.time; });
     track.insert(at, Key<T>{time, value});
+    return *this;
 }
 
 template <class T>
@@ -35,27 +37,19 @@ T AnimationClip::SampleTrack(const std::vector<Key<T>>& track, float time) {
 }
 
 AnimationClip& AnimationClip::Position(float time, Vector3 localPosition) {
-    Insert(positions_, time, localPosition);
-    length_ = std::max(length_, time);
-    return *this;
+    return Insert(positions_, time, localPosition);
 }
 
 AnimationClip& AnimationClip::Scale(float time, Vector3 localScale) {
-    Insert(scales_, time, localScale);
-    length_ = std::max(length_, time);
-    return *this;
+    return Insert(scales_, time, localScale);
 }
 
 AnimationClip& AnimationClip::Rotation(float time, Vector3 localEulerDegrees) {
-    Insert(rotations_, time, localEulerDegrees);
-    length_ = std::max(length_, time);
-    return *this;
+    return Insert(rotations_, time, localEulerDegrees);
 }
 
 AnimationClip& AnimationClip::Tint(float time, Color color) {
-    Insert(colors_, time, color);
-    length_ = std::max(length_, time);
-    return *this;
+    return Insert(colors_, time, color);
 }
 
 void AnimationClip::Sample(float time, Pose& pose) const {

@@ -39,7 +39,7 @@ class AnimationClip {
         T value;
     };
     template <class T>
-    static void Insert(std::vector<Key<T>>& track, float time, const T& value);
+    AnimationClip& Insert(std::vector<Key<T>>& track, float time, const T& value);
     template <class T>
     static T SampleTrack(const std::vector<Key<T>>& track, float time);
 
