@@ -20,10 +20,10 @@
 class SnakeMovement : public engine::Component {
   public:
     std::vector<engine::Ref<engine::SceneObject>> bodyParts;  // the head first
-    float minDistance = 0.25f;  // the gap at which a part follows at the snake's own speed
+    float minDistance = 0.25f;  // sets the trailing gap: parts settle its square root apart
     int beginSize = 0;
-    float speed = 1;            // units per second
-    float rotationSpeed = 50;   // degrees per second at full axis
+    float speed = 1;           // units per second
+    float rotationSpeed = 50;  // degrees per second at full axis
     const engine::Template* bodyPartTemplate = nullptr;
     // Working values of the follow loop, as the last frame left them.
     float dis = 0;

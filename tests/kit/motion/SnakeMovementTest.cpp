@@ -121,8 +121,8 @@ TEST_F(SnakeTest, WDoublesTheSpeedQGrowsAPartEachFrameAndTheAxisTurns) {
     game.platform().SetKey(Key::Right, true);
     game.StepSeconds(1);
     const float yaw = snake.bodyParts[0]->transform().eulerAngles().y;
-    EXPECT_GT(yaw, 10);   // turned right...
-    EXPECT_LE(yaw, 50);   // ...at 50 degrees a second at most
+    EXPECT_GT(yaw, 10);  // turned right...
+    EXPECT_LE(yaw, 50);  // ...at 50 degrees a second at most
     game.platform().SetKey(Key::Right, false);
 }
 
