@@ -102,6 +102,23 @@ Vector3 ClampMagnitude(Vector3 v, float maxLength) {
     return len > maxLength ? v / len * maxLength : v;
 }
 
+Vector3 Slerp(Vector3 a, Vector3 b, float t) {
+    t = Clamp01(t);
+    const float lengthA = glm::length(a), lengthB = glm::length(b);
+    if (lengthA <= kNormalizeEpsilon || lengthB <= kNormalizeEpsilon) return Lerp(a, b, t);
+    const Vector3 from = a / lengthA, to = b / lengthB;
+    const float cosine = Clamp(glm::dot(from, to), -1.0f, 1.0f);
+    const float angle = std::acos(cosine);
+    Vector3 axis = glm::cross(from, to);
+    if (glm::length(axis) <= kNormalizeEpsilon) {
+        if (cosine > 0) return Lerp(a, b, t);  // same direction: only the length changes
+        // Opposite: any axis at right angles will do; take one away from `from`.
+        axis = glm::cross(from, std::abs(from.x) < 0.9f ? Vector3(1, 0, 0) : Vector3(0, 1, 0));
+    }
+    const Vector3 direction = glm::angleAxis(angle * t, glm::normalize(axis)) * from;
+    return direction * (lengthA + (lengthB - lengthA) * t);
+}
+
 Vector3 ProjectOnPlane(Vector3 v, Vector3 n) {
     const float sq = glm::dot(n, n);
     if (sq < std::numeric_limits<float>::epsilon()) return v;
