@@ -54,8 +54,8 @@ std::string FileField(const json& v, size_t index, const std::string& field) {
 
 Step ParseStep(const json& v, size_t index) {
     if (!v.is_object()) throw ScriptError(StepName(index) + ": expected an object, got " + v.dump());
-    static const char* kinds[] = {"wait", "frames", "press", "move", "release", "tap", "dump",
-                                  "screenshot", "expect"};
+    static const char* kinds[] = {"wait", "frames", "press", "move", "release", "tap", "key",
+                                  "dump", "screenshot", "expect"};
     std::string kind;
     for (const char* k : kinds)
         if (v.contains(k)) {
@@ -67,10 +67,11 @@ Step ParseStep(const json& v, size_t index) {
     if (kind.empty()) {
         const std::string first = v.empty() ? std::string("(none)") : v.begin().key();
         throw ScriptError(StepName(index) + ": unknown step \"" + first +
-                          "\" (expected wait, frames, press, move, release, tap, dump, screenshot or expect)");
+                          "\" (expected wait, frames, press, move, release, tap, key, dump, screenshot or expect)");
     }
     for (const auto& [key, _] : v.items())
-        if (key != kind && !(kind == "move" && key == "seconds")) Fail(index, key, "unknown field in a \"" + kind + "\" step");
+        if (key != kind && !((kind == "move" || kind == "key") && key == "seconds"))
+            Fail(index, key, "unknown field in a \"" + kind + "\" step");
 
     Step s;
     s.index = index;
@@ -89,6 +90,14 @@ Step ParseStep(const json& v, size_t index) {
                  : kind == "release" ? Step::Kind::Release
                                      : Step::Kind::Tap;
         s.target = ParseTarget(arg, index, kind);
+        if (v.contains("seconds")) s.seconds = NonNegativeNumber(v["seconds"], index, "seconds");
+    } else if (kind == "key") {
+        s.kind = Step::Kind::Key;
+        const std::optional<Key> key = arg.is_string() ? KeyNamed(arg.get<std::string>()) : std::nullopt;
+        if (!key)
+            Fail(index, kind, "expected a key name (Left, Right, Up, Down, A, D, S, W, Q, E, Space, "
+                              "Return, Escape, F11, F12), got " + arg.dump());
+        s.key = *key;
         if (v.contains("seconds")) s.seconds = NonNegativeNumber(v["seconds"], index, "seconds");
     } else if (kind == "dump") {
         s.kind = Step::Kind::Dump;
@@ -213,6 +222,17 @@ void Runner::RunSeconds(double seconds) {
     }
 }
 
+void Runner::PressKey(Key key, double seconds) {
+    app_.OverrideKey(key, true);
+    if (seconds > 0)
+        RunSeconds(seconds);
+    else
+        RunFrames(1);
+    app_.OverrideKey(key, false);
+    RunFrames(1);
+    app_.ClearKeyOverride(key);
+}
+
 bool Runner::WriteDump(const std::string& file, std::ostream& out, std::string& error) const {
     const std::string text = Dump().dump();
     if (file == "-") {
@@ -272,6 +292,7 @@ StepResult Runner::Run(const Step& s) {
             }
             break;
         }
+        case Step::Kind::Key: PressKey(s.key, s.seconds); break;
         case Step::Kind::Dump: {
             if (s.file == "-") {
                 result.answer = Dump();

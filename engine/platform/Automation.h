@@ -30,10 +30,11 @@ struct Target {
 };
 
 struct Step {
-    enum class Kind { Wait, Frames, Press, Move, Release, Tap, Dump, Screenshot, Expect };
+    enum class Kind { Wait, Frames, Press, Move, Release, Tap, Key, Dump, Screenshot, Expect };
     Kind kind = Kind::Frames;
     size_t index = 0;        // 1-based position in the script, for messages
-    double seconds = 0;      // wait; move over this many seconds
+    double seconds = 0;      // wait; move over this many seconds; hold a key this long
+    engine::Key key = engine::Key::None;
     long frames = 0;
     Target target;
     std::string file;        // dump / screenshot; "-" is standard output for a dump
@@ -92,6 +93,7 @@ private:
     std::optional<Vector2> Resolve(const Target& target, Gesture gesture, std::string& error) const;
     void RunFrames(long frames);
     void RunSeconds(double seconds);
+    void PressKey(Key key, double seconds);
 
     Application& app_;
     std::vector<Resolver> resolvers_;
