@@ -204,7 +204,8 @@ bool SdlPlatform::PollEvents(InputState& input, ScreenState& screen) {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 const bool down = event.type == SDL_KEYDOWN;
-                if (down && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) Quit();
+                if (down && settings_.escapeQuits && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE)
+                    Quit();
                 if (down && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11)
                     SetFullscreen(!fullscreen_);
                 const Key key = ToKey(event.key.keysym.scancode);

@@ -2,10 +2,10 @@
 // The SDL2 window: a resizable portrait window (540 x 960 by default, high-DPI aware, F11
 // toggles full screen) with an OpenGL 3.3 core context that the RenderSystem draws into. The
 // pointer is the left mouse button, or the first finger on a touch screen; the keyboard feeds
-// the keys. Closing the window or pressing Escape quits and saves the preference store. Screen
-// sizes and pointer positions are in drawable pixels (origin bottom-left), so a high-DPI screen
-// gets its full resolution. Frames are paced to the target frame rate (60 when the game sets
-// none) by sleeping after the swap.
+// the keys. Closing the window or pressing Escape (unless the settings keep it) quits and saves
+// the preference store. Screen sizes and pointer positions are in drawable pixels (origin
+// bottom-left), so a high-DPI screen gets its full resolution. Frames are paced to the target
+// frame rate (60 when the game sets none) by sleeping after the swap.
 #include <cstdint>
 #include <string>
 
@@ -23,6 +23,8 @@ struct SdlPlatformSettings {
     bool hidden = false;  // no window on screen (still a GL drawable); for tests
     // Save the preference store when the player quits (window closed, Escape).
     bool savePreferencesOnQuit = true;
+    // Escape quits; off, it is only a key like the others (a program that uses it for "back").
+    bool escapeQuits = true;
 };
 
 class SdlPlatform : public Platform {
