@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "flow/GameManager.h"
@@ -154,8 +155,13 @@ bool Shown(const engine::Ref<SceneObject>& o) {
     return o && o->activeInHierarchy();
 }
 
+// What a player reads: without markup even before the text's first layout marks it rich.
 std::string TextOf(const engine::Text* text) {
-    return text ? text->plainText() : std::string();
+    if (!text) return {};
+    std::string plain;
+    std::vector<engine::TextRun> runs;
+    engine::RichText::Parse(text->text(), plain, runs);
+    return plain;
 }
 
 // The second tutorial's warning sign, a part of its level; false in every other level.

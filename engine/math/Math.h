@@ -22,6 +22,9 @@ float Repeat(float t, float length);            // 0 <= result < length
 float PingPong(float t, float length);
 float DeltaAngle(float current, float target);  // shortest signed difference, -180..180
 float LerpAngle(float a, float b, float t);
+// Turns `current` towards `target` the shorter way round by at most `maxDelta` degrees; within
+// reach the result is `target` itself (as given, not re-wrapped to near `current`).
+float MoveTowardsAngle(float current, float target, float maxDelta);
 bool Approximately(float a, float b);
 float Sign(float v);                            // 1 for zero, as the engine's tradition has it
 

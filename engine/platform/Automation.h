@@ -47,6 +47,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Bounds on one step, so that a typing slip cannot mean hours of frames; docs/automation.md
+// gives them to users.
+inline constexpr double kMaxSeconds = 3600;   // a wait, a move's duration
+inline constexpr long kMaxFrames = 1'000'000;
+inline constexpr int kMaxNesting = 64;        // arrays and objects inside one another
+
+// Parses one JSON text for the automation: a number beyond the double range, deeper nesting
+// than kMaxNesting or bytes that are not UTF-8 throw ScriptError, never anything else.
+nlohmann::json ParseJson(const std::string& text);
+// A value shortened for a message: a few levels deep and about a line long.
+std::string Brief(const nlohmann::json& value);
+
 Step ParseStep(const nlohmann::json& step, size_t index);
 std::vector<Step> ParseScript(const nlohmann::json& script);
 // Parses the text of a script file; `source` names it in messages.
@@ -91,7 +103,8 @@ public:
 private:
     std::optional<Vector2> Resolve(const Target& target, Gesture gesture, std::string& error) const;
     void RunFrames(long frames);
-    void RunSeconds(double seconds);
+    // False with the reason when the time could not pass (game time standing still).
+    bool RunSeconds(double seconds, std::string& error);
 
     Application& app_;
     std::vector<Resolver> resolvers_;

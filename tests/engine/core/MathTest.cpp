@@ -89,5 +89,26 @@ TEST(MathTest, AngleHelpers) {
     EXPECT_FLOAT_EQ(InverseLerp(2, 2, 5), 0);
 }
 
+TEST(MathTest, MoveTowardsAngleTurnsTheShorterWayAndLandsOnTheTarget) {
+    struct Case {
+        float current, target, maxDelta, expected;
+    };
+    const Case cases[] = {
+        {10, 50, 15, 25},     // plain step
+        {10, 350, 15, -5},    // across 0 the short way, not 325 degrees up
+        {350, 10, 15, 365},   // across 360 upwards: the step is not wrapped
+        {350, 10, 30, 10},    // within reach: exactly the target as given
+        {0, 180, 10, 10},     // half a turn away: the positive way
+        {30, 30, 5, 30},      // already there
+        {100, 90, 0, 100},    // no step allowed
+        {720, 10, 15, 10},    // whole turns do not count
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.current) + " -> " +
+                     ::testing::PrintToString(c.target));
+        EXPECT_FLOAT_EQ(MoveTowardsAngle(c.current, c.target, c.maxDelta), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace engine::math
