@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
+#include "kit/camera/CameraProjector.h"
 #include "ui/ScoreGroupUIController.h"
 
 void CollectibleHUDCollector::Start() {
@@ -12,25 +12,14 @@ void CollectibleHUDCollector::Start() {
 }
 
 void CollectibleHUDCollector::TakeServices() {
-    if (!_cameraProjector) _cameraProjector = engine::Camera::main();
+    if (!_cameraProjector) _cameraProjector = CameraProjector::Instance();
     if (!_scoreGroupUIController) _scoreGroupUIController = ScoreGroupUIController::Instance();
-}
-
-engine::Transform* CollectibleHUDCollector::ProjectorCameraTransform() const {
-    return _cameraProjector ? &_cameraProjector->transform() : nullptr;
-}
-
-engine::Vector3 CollectibleHUDCollector::ToCameraSpace(engine::Vector3 screenPoint,
-                                                       float distance) const {
-    const engine::Vector3 world =
-        _cameraProjector->ScreenToWorldPoint({screenPoint.x, screenPoint.y, distance});
-    return _cameraProjector->transform().InverseTransformPoint(world);
 }
 
 void CollectibleHUDCollector::Collect() {
     if (flight_.IsActive()) return;
     TakeServices();
-    engine::Transform* camera = ProjectorCameraTransform();
+    engine::Transform* camera = _cameraProjector ? _cameraProjector->CameraTransform() : nullptr;
     engine::Transform* icon =
         _scoreGroupUIController ? _scoreGroupUIController->GetScoreTransform(type) : nullptr;
     if (!camera || !icon) {
@@ -42,7 +31,7 @@ void CollectibleHUDCollector::Collect() {
     transform().SetParent(camera, true);
     const engine::Vector3 iconOnScreen = icon->position();  // a screen canvas is in pixels
     const engine::Vector3 end =
-        ToCameraSpace({iconOnScreen.x, iconOnScreen.y, 0}, kDepthInFrontOfCamera);
+        _cameraProjector->ConvertMousePositionToCameraSpace(iconOnScreen, kDepthInFrontOfCamera);
 
     namespace tween = engine::tween;
     using tween::Ease;

@@ -3,18 +3,17 @@
 // (so it keeps heading for the icon while the camera moves), moves to the point 1 unit in
 // front of the camera under the icon and takes `_newScale` on the way, 0.5 s with a cubic-out
 // ease; then it raises CollectedFinishedEvent and is destroyed.
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/Types.h"
 #include "engine/tween/Sequence.h"
 #include "ui/ScoreType.h"
 
-#include "engine/core/Component.h"
-
 namespace engine {
-class Camera;
 class Collider;
-}  // namespace engine
+}
+class CameraProjector;
 class ScoreGroupUIController;
 
 class CollectibleHUDCollector : public engine::Component {
@@ -23,15 +22,15 @@ class CollectibleHUDCollector : public engine::Component {
     ScoreType type = ScoreType::Coin;  // the counter to fly to
     engine::Ref<engine::Collider> _collider;
     engine::Vector3 _newScale{0};  // the scale on arrival
-    engine::Ref<engine::Camera> _cameraProjector;
+    engine::Ref<CameraProjector> _cameraProjector;
     engine::Ref<ScoreGroupUIController> _scoreGroupUIController;
 
     static constexpr float kFlightSeconds = 0.5f;
     static constexpr float kDepthInFrontOfCamera = 1.0f;  // world units
 
     // Editor command. Refused (nothing changes, a warning names what is missing) without a
-    // camera, a score group or a counter of `type`; a second call during the flight does
-    // nothing.
+    // projector with a camera, a score group or a counter of `type`; a second call during the
+    // flight does nothing.
     void Collect();
     bool isFlying() const { return flight_.IsActive(); }
 
@@ -40,8 +39,6 @@ class CollectibleHUDCollector : public engine::Component {
 
   private:
     void TakeServices();
-    engine::Transform* ProjectorCameraTransform() const;
-    engine::Vector3 ToCameraSpace(engine::Vector3 screenPoint, float distance) const;
     void Finish();
 
     engine::tween::Sequence flight_;

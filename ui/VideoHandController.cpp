@@ -9,14 +9,16 @@
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
+#include "kit/input/AbstractInputController.h"
 
 void VideoHandController::Awake() {
     _camera = engine::Camera::main();
+    if (!_abstractInputController) return;
+    _abstractInputController->MouseTapEvent.Add(this, &VideoHandController::OnTap);
+    _abstractInputController->MouseReleaseEvent.Add(this, &VideoHandController::OnRelease);
 }
 
 void VideoHandController::Update() {
-    if (engine::Input::GetMouseButtonDown(0)) OnTap({});
-    else if (engine::Input::GetMouseButtonUp(0)) OnRelease({});
     if (!_camera) return;
     const engine::Vector3 pointer = engine::Input::mousePosition();
     const float depth = std::clamp(_zDistance, 1.0f, 20.0f);

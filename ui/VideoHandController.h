@@ -9,9 +9,11 @@
 namespace engine {
 class Camera;
 }
+class AbstractInputController;
 
 class VideoHandController : public engine::Component {
   public:
+    engine::Ref<AbstractInputController> _abstractInputController;  // taps and releases
     engine::Ref<engine::SceneObject> _view;        // the hand image
     engine::Ref<engine::SceneObject> _viewCircle;  // the circle under the fingertip
     float _tapAngle = 30;                   // degrees about x while pressed
