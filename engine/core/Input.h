@@ -12,6 +12,8 @@ enum class Key : unsigned char {
     None, Left, Right, Up, Down, A, D, S, W, Q, E, Space, Return, Escape, F11, F12, Count
 };
 
+// At most one of down and up per frame: the platforms queue changes (PointerQueue), so a press
+// and release between two frames arrive in consecutive frames instead of cancelling out.
 struct PointerState {
     Vector2 position{0};  // screen pixels, origin bottom-left
     bool held = false;
