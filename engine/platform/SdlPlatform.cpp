@@ -172,6 +172,10 @@ Vector2 SdlPlatform::ToScreen(float windowX, float windowY) const {
     return {windowX * sx, static_cast<float>(drawableHeight_) - windowY * sy};
 }
 
+Vector2 SdlPlatform::FingerToScreen(float x, float y) const {
+    return ToScreen(x * static_cast<float>(windowWidth_), y * static_cast<float>(windowHeight_));
+}
+
 void SdlPlatform::SetFullscreen(bool fullscreen) {
     if (!window_ || fullscreen == fullscreen_) return;
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
@@ -215,16 +219,17 @@ bool SdlPlatform::PollEvents(InputState& input, ScreenState& screen) {
             }
             case SDL_MOUSEMOTION:
                 if (event.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0)
-                    pointer_ = ToScreen(static_cast<float>(event.motion.x),
-                                        static_cast<float>(event.motion.y));
+                    pointer_.Move(ToScreen(static_cast<float>(event.motion.x),
+                                           static_cast<float>(event.motion.y)));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.which != SDL_TOUCH_MOUSEID &&
                     event.button.button == SDL_BUTTON_LEFT) {
                     mouseHeld_ = event.type == SDL_MOUSEBUTTONDOWN;
-                    pointer_ = ToScreen(static_cast<float>(event.button.x),
-                                        static_cast<float>(event.button.y));
+                    pointer_.Set(ToScreen(static_cast<float>(event.button.x),
+                                          static_cast<float>(event.button.y)),
+                                 mouseHeld_ || finger_ >= 0);
                 }
                 break;
             case SDL_FINGERDOWN:
@@ -232,26 +237,20 @@ bool SdlPlatform::PollEvents(InputState& input, ScreenState& screen) {
                 [[fallthrough]];
             case SDL_FINGERMOTION:
                 if (static_cast<int64_t>(event.tfinger.fingerId) == finger_)
-                    pointer_ = ToScreen(event.tfinger.x * static_cast<float>(windowWidth_),
-                                        event.tfinger.y * static_cast<float>(windowHeight_));
+                    pointer_.Set(FingerToScreen(event.tfinger.x, event.tfinger.y), true);
                 break;
             case SDL_FINGERUP:
                 if (static_cast<int64_t>(event.tfinger.fingerId) == finger_) {
-                    pointer_ = ToScreen(event.tfinger.x * static_cast<float>(windowWidth_),
-                                        event.tfinger.y * static_cast<float>(windowHeight_));
                     finger_ = -1;
+                    pointer_.Set(FingerToScreen(event.tfinger.x, event.tfinger.y), mouseHeld_);
                 }
                 break;
             default:
                 break;
         }
     }
-    const bool held = mouseHeld_ || finger_ >= 0;
-    PointerState& p = input.pointer;
-    p.down = held && !p.held;
-    p.up = !held && p.held;
-    p.held = held;
-    p.position = pointer_;
+    // One press or release per frame, so that a quick click reaches every consumer.
+    pointer_.Advance(input.pointer);
     screen.width = drawableWidth_;
     screen.height = drawableHeight_;
     float ddpi = 0;
