@@ -18,6 +18,7 @@ struct Options {
     std::optional<long> frames;
     bool autoplay = false;
     std::optional<int> runs;
+    bool mute = false;
     bool help = false;
 };
 

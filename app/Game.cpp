@@ -1,8 +1,11 @@
 #include "app/Game.h"
 
+#include "content/audio/GameSoundBank.h"
 #include "content/automation/GameAutomation.h"
 #include "content/scene/MainScene.h"
 #include "engine/services/Haptics.h"
+#include "engine/services/RecordingSound.h"
+#include "engine/services/SdlMixerSound.h"
 #include "engine/services/SdlRumbleHaptics.h"
 
 namespace gridsiege {
@@ -18,6 +21,12 @@ void BuildGame(engine::Scene& scene, engine::automation::Runner& runner) {
     static content::MainScene game;
     game = content::BuildMainScene(scene);
     content::RegisterAutomation(runner, game);
+}
+
+std::unique_ptr<engine::SoundBackend> CreateSoundBackend(bool headless, bool mute) {
+    if (mute) return nullptr;
+    if (headless) return std::make_unique<engine::RecordingSound>();
+    return std::make_unique<engine::SdlMixerSound>(content::BuildGameSoundBank());
 }
 
 }  // namespace gridsiege
