@@ -7,7 +7,9 @@
 #include "board/Cell.h"
 #include "board/CellView.h"
 #include "board/Consumable.h"
+#include "board/GameSound.h"
 #include "board/LevelGrids.h"
+#include "content/automation/UiTargets.h"
 #include "economy/ConsumableUI.h"
 #include "economy/DragRays.h"
 #include "economy/Merging.h"
@@ -18,6 +20,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/services/RecordingSound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -48,24 +51,6 @@ const char* const kTypeNames[] = {"Null", "Home", "Bomb", "Tools"};
 const char* TypeName(ConsumableType type) {
     const int i = static_cast<int>(type);
     return i >= 0 && i < 4 ? kTypeNames[i] : "Null";
-}
-
-// The centre of an element on screen; none while it is hidden.
-std::optional<Vector2> Centre(const SceneObject* element) {
-    if (!element || !element->activeInHierarchy()) return std::nullopt;
-    // An element shown since the last frame's layout has not been placed yet.
-    engine::Canvas::ForceUpdateCanvases();
-    const auto* rect = element->GetComponent<engine::RectTransform>();
-    if (!rect) return std::nullopt;
-    const engine::Rect r = rect->screenRect();
-    return Vector2(r.x + r.width / 2, r.y + r.height / 2);
-}
-
-const SceneObject* FindElement(const SceneObject& root, std::string_view name) {
-    if (root.name() == name && root.GetComponent<engine::RectTransform>()) return &root;
-    for (const auto& child : root.children())
-        if (const SceneObject* found = FindElement(*child, name)) return found;
-    return nullptr;
 }
 
 // The ray the next pointer event of `gesture` will cast for a cell: its lift and offset from
@@ -196,7 +181,8 @@ json Hud(const MainScene& s) {
             {"buttons", buttons},
             {"hints", hints},
             {"tutorialWarning", TutorialWarningShown()},
-            {"hapticsOn", ui._hapticBtn && ui._hapticBtn->isOn()}};
+            {"hapticsOn", ui._hapticBtn && ui._hapticBtn->isOn()},
+            {"soundOn", ui._soundBtn && ui._soundBtn->isOn()}};
 }
 
 json Level(const MainScene& s) {
@@ -212,6 +198,20 @@ json Level(const MainScene& s) {
             {"label", label},
             {"entry", entry},
             {"started", s.game->IsGameStarted()}};
+}
+
+// What the recording backend of a headless run heard: the sounds started in the last frame, in
+// order, and the loops playing. Empty lists with any other backend.
+json Sounds() {
+    json started = json::array(), loops = json::array();
+    if (const auto* heard = dynamic_cast<const engine::RecordingSound*>(engine::Sound::backend())) {
+        for (engine::SoundId id : heard->StartedIn(engine::Time::frameCount()))
+            started.push_back(ToString(static_cast<GameSound>(id)));
+        for (int i = 0; i < static_cast<int>(GameSound::Count); ++i)
+            if (heard->looping(static_cast<engine::SoundId>(i)))
+                loops.push_back(ToString(static_cast<GameSound>(i)));
+    }
+    return {{"started", started}, {"loops", loops}};
 }
 
 json Prefs() {
@@ -236,14 +236,15 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
             }
         for (const ConsumableUI* shop : s->hud.shop)
             if (n == std::string("shop:") + TypeName(shop->_type))
-                return Centre(&shop->gameObject());
-        if (n == "zone:fight") return Centre(s->hud.fightZone);
-        if (n == "zone:endFight") return Centre(s->hud.endFightZone);
-        if (n == "button:next") return Centre(&s->hud.nextButton->gameObject());
-        if (n == "button:replay") return Centre(&s->hud.replayButton->gameObject());
-        if (n == "toggle:haptics") return Centre(&s->hud.haptics->gameObject());
+                return ElementCentre(&shop->gameObject());
+        if (n == "zone:fight") return ElementCentre(s->hud.fightZone);
+        if (n == "zone:endFight") return ElementCentre(s->hud.endFightZone);
+        if (n == "button:next") return ElementCentre(&s->hud.nextButton->gameObject());
+        if (n == "button:replay") return ElementCentre(&s->hud.replayButton->gameObject());
+        if (n == "toggle:haptics") return ElementCentre(&s->hud.haptics->gameObject());
+        if (n == "toggle:sound") return ElementCentre(&s->hud.sound->gameObject());
         if (n.substr(0, 3) == "ui:")
-            return Centre(FindElement(s->hud.canvas->gameObject(), n.substr(3)));
+            return ElementCentre(FindShownElement(s->hud.canvas->gameObject(), n.substr(3)));
         return std::nullopt;
     });
     runner.AddDumpSection([s](json& dump) {
@@ -260,6 +261,7 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
         dump["hud"] = Hud(*s);
         const auto* fight = s->world.fightView;
         dump["camera"] = {{"fightPriority", fight ? fight->priority() : 0}};
+        dump["sound"] = Sounds();
         dump["prefs"] = Prefs();
     });
 }

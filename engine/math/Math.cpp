@@ -34,6 +34,25 @@ void Bounds::Encapsulate(Vector3 p) {
     extents = (hi - lo) * 0.5f;
 }
 
+bool Bounds::IntersectRay(const Ray& ray, float& distance) const {
+    const Vector3 lo = min(), hi = max();
+    float enter = -std::numeric_limits<float>::infinity();
+    float exit = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float o = ray.origin[axis], r = ray.direction[axis];
+        if (r == 0.0f) {
+            if (o < lo[axis] || o > hi[axis]) return false;
+            continue;
+        }
+        const float a = (lo[axis] - o) / r, b = (hi[axis] - o) / r;
+        enter = std::max(enter, std::min(a, b));
+        exit = std::min(exit, std::max(a, b));
+        if (enter > exit || exit < 0.0f) return false;
+    }
+    distance = enter;
+    return true;
+}
+
 namespace math {
 
 float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }

@@ -135,3 +135,35 @@ TEST(MathTest, MoveTowardsAngleTurnsTheShorterWayAndLandsOnTheTarget) {
 
 }  // namespace
 }  // namespace engine::math
+
+namespace engine {
+namespace {
+
+TEST(BoundsTest, TheSlabTestEntersBehindAnInsideOriginAndMissesBesideTheBox) {
+    const Bounds box{{0, 0, 0}, {2, 1, 0.5f}};
+    struct Case {
+        const char* what;
+        Ray ray;
+        bool hit;
+        float distance;
+    };
+    const Case cases[] = {
+        {"inside, along x: the entry lies behind", {{1, 0, 0}, {1, 0, 0}}, true, -3},
+        {"inside, diagonal: y's planes come first", {{0, 0, 0}, {0.6f, 0.8f, 0}}, true, -1.25f},
+        {"before the box, towards it", {{-5, 0, 0}, {1, 0, 0}}, true, 3},
+        {"past the box, pointing away", {{5, 0, 0}, {1, 0, 0}}, false, 0},
+        {"beside the box on a still axis", {{-5, 2, 0}, {1, 0, 0}}, false, 0},
+        {"on a face plane of a still axis", {{-5, 1, 0}, {1, 0, 0}}, true, 3},
+        {"crossing the slabs apart", {{-5, -5, 0}, {0.6f, -0.8f, 0}}, false, 0},
+    };
+    for (const Case& c : cases) {
+        float distance = 123;
+        EXPECT_EQ(box.IntersectRay(c.ray, distance), c.hit) << c.what;
+        if (c.hit) {
+            EXPECT_NEAR(distance, c.distance, 1e-5f) << c.what;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
