@@ -8,14 +8,15 @@ namespace {
 constexpr engine::Vector3 kWorldUp{0, 1, 0};
 }
 
-void LookAtCameraFollower::Awake() {
-    UpdateGoal();
+void LookAtCameraFollower::Awake() { UpdateGoal(); }
+
+// The creation turn is taken on every enabling, so that a follower created disabled beside
+// others does not turn their camera. The velocity of an earlier stint would fling the camera
+// off whatever pose another follower left it in.
+void LookAtCameraFollower::OnEnable() {
+    _movementSmoothVelocity = engine::Vector3(0);
     UpdateRotation();
 }
-
-// The velocity of an earlier stint would fling the camera off whatever pose another follower
-// left it in.
-void LookAtCameraFollower::OnEnable() { _movementSmoothVelocity = engine::Vector3(0); }
 
 void LookAtCameraFollower::Update() {
     if (_shouldFollow) UpdateGoal();

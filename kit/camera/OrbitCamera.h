@@ -8,8 +8,9 @@
 // Runs after the frame's updates, once the focus moved.
 //
 // Placing it: on the camera; set `focus`. Switching with other followers on the same camera:
-// enable one, disable the others; on enabling, the focus point starts at the focus again and
-// the camera takes its orbit pose on the next frame (PlaceAtOnce does it at once).
+// enable one, disable the others. What creation does (the focus point on the focus, the
+// rotation from `orbitAngles`) is done on every enabling; the camera takes its place on the
+// next frame (PlaceAtOnce does it at once).
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -36,7 +37,6 @@ class OrbitCamera : public engine::Component {
     void PlaceAtOnce();
 
   protected:
-    void Awake() override;
     void OnEnable() override;
     void LateUpdate() override;
 

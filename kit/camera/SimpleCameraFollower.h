@@ -5,7 +5,8 @@
 // Placing it: on the camera (or on a rig above it); set `_target`, then the offset and the
 // smoothing. Several followers may sit on one camera: enable one, disable the others (a
 // disabled follower leaves the transform alone; an enabled one starts from rest wherever the
-// camera is).
+// camera is). This one never turns the camera: switching to it from one that does, set the
+// rotation wanted.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
