@@ -58,22 +58,24 @@ void BM_CameraKitFrame(benchmark::State& state) {
     });
     auto& simple = PlaceOnCamera<SimpleCameraFollower>(
         scene, "Simple", [&](SimpleCameraFollower& f) { f._target = &character; });
-    auto& lookAt = PlaceOnCamera<LookAtCameraFollower>(scene, "LookAt", [&](LookAtCameraFollower& f) {
-        f._target = &character;
-        f._shouldFollow = f._shouldLookAt = f._followRotationY = true;
-    });
-    auto& thirdPerson =
-        PlaceOnCamera<ThirdPersonCameraFollower>(scene, "ThirdPerson", [&](ThirdPersonCameraFollower& f) {
+    auto& lookAt =
+        PlaceOnCamera<LookAtCameraFollower>(scene, "LookAt", [&](LookAtCameraFollower& f) {
             f._target = &character;
-            f._offset = {0, 3, -6};
-            f._minMaxY = FloatRange(2, 4);
+            f._shouldFollow = f._shouldLookAt = f._followRotationY = true;
         });
-    auto& orbit = PlaceOnCamera<OrbitCamera>(scene, "Orbit", [&](OrbitCamera& f) { f.focus = &character; });
+    auto& thirdPerson = PlaceOnCamera<ThirdPersonCameraFollower>(scene, "ThirdPerson",
+                                                                 [&](ThirdPersonCameraFollower& f) {
+                                                                     f._target = &character;
+                                                                     f._offset = {0, 3, -6};
+                                                                     f._minMaxY = FloatRange(2, 4);
+                                                                 });
+    auto& orbit =
+        PlaceOnCamera<OrbitCamera>(scene, "Orbit", [&](OrbitCamera& f) { f.focus = &character; });
     scene.Build("Pickup", [](SceneObject& o) { o.AddComponent<FloatingAnimation>(); });
     scene.input().SetKey(Key::Right, true);
 
-    const Transform* cameras[] = {&simple.transform(), &lookAt.transform(), &thirdPerson.transform(),
-                                  &orbit.transform()};
+    const Transform* cameras[] = {&simple.transform(), &lookAt.transform(),
+                                  &thirdPerson.transform(), &orbit.transform()};
     for (int i = 0; i < 120; ++i) scene.RunFrame(kFrame);  // warm: started, tween pooled
     Vector3 before[4];
     for (int i = 0; i < 4; ++i) before[i] = cameras[i]->position();

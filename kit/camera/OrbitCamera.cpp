@@ -32,7 +32,8 @@ void OrbitCamera::OnEnable() {
 }
 
 void OrbitCamera::SeatFocusPoint() {
-    if (const engine::SceneObject* target = focus.get()) focusPoint = target->transform().position();
+    if (const engine::SceneObject* target = focus.get())
+        focusPoint = target->transform().position();
     previousFocusPoint = focusPoint;
 }
 

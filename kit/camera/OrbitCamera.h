@@ -19,15 +19,15 @@
 class OrbitCamera : public engine::Component {
   public:
     engine::Ref<engine::SceneObject> focus;  // may be none: the camera orbits the last point
-    float distance = 5;                // 1..30
-    float focusRadius = 1;             // >= 0; 0 keeps the focus point on the focus
-    float focusCentering = 0.5f;       // 0..1
-    engine::Vector2 orbitAngles{45, 0};  // degrees: x pitch, y yaw (yaw kept in 0..360)
-    float rotationSpeed = 90;          // degrees per second, 1..360
-    float minVerticalAngle = -30;      // degrees, -89..89
-    float maxVerticalAngle = 60;       // degrees, -89..89
-    float alignDelay = 5;              // seconds of unscaled time, >= 0
-    float alignSmoothRange = 45;       // degrees, 0..90
+    float distance = 5;                      // 1..30
+    float focusRadius = 1;                   // >= 0; 0 keeps the focus point on the focus
+    float focusCentering = 0.5f;             // 0..1
+    engine::Vector2 orbitAngles{45, 0};      // degrees: x pitch, y yaw (yaw kept in 0..360)
+    float rotationSpeed = 90;                // degrees per second, 1..360
+    float minVerticalAngle = -30;            // degrees, -89..89
+    float maxVerticalAngle = 60;             // degrees, -89..89
+    float alignDelay = 5;                    // seconds of unscaled time, >= 0
+    float alignSmoothRange = 45;             // degrees, 0..90
     engine::Vector3 focusPoint{0};
     engine::Vector3 previousFocusPoint{0};
     float lastManualRotationTime = 0;  // unscaled time

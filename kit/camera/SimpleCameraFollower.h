@@ -16,8 +16,8 @@ class SimpleCameraFollower : public engine::Component {
   public:
     engine::Ref<engine::SceneObject> _target;  // may be none: the goal then stays as it was
     engine::Vector3 _offset{0, 11, -10};
-    float _smoothTime = 0.2f;  // seconds, edited within 0.001..1
-    float _maxSpeed = 100;     // units per second
+    float _smoothTime = 0.2f;   // seconds, edited within 0.001..1
+    float _maxSpeed = 100;      // units per second
     bool _shouldFollow = true;  // false: the goal computed on creation is kept
     bool _followX = true;
     bool _followY = true;

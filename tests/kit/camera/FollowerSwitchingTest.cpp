@@ -49,7 +49,8 @@ class FollowerSwitchingTest : public ::testing::Test {
     engine::Transform& camera() { return simple->transform(); }
 
     engine::testing::Harness game;
-    engine::SceneObject* character = &camera_testing::PlaceObject(game.scene(), "Character", {0, 0, 0});
+    engine::SceneObject* character =
+        &camera_testing::PlaceObject(game.scene(), "Character", {0, 0, 0});
     SimpleCameraFollower* simple = nullptr;
     LookAtCameraFollower* lookAt = nullptr;
     ThirdPersonCameraFollower* thirdPerson = nullptr;
@@ -106,7 +107,8 @@ TEST_F(FollowerSwitchingTest, DisabledFollowersLeaveTheCameraWhereTheActiveOneLe
 
 TEST(FollowersCreatedDisabledTest, DoNotTurnTheCameraUntilEnabled) {
     engine::testing::Harness game;
-    engine::SceneObject& character = camera_testing::PlaceObject(game.scene(), "Character", {0, 0, 0});
+    engine::SceneObject& character =
+        camera_testing::PlaceObject(game.scene(), "Character", {0, 0, 0});
     const engine::Quaternion placed = math::Euler(20, 30, 0);
     OrbitCamera* orbit = nullptr;
     LookAtCameraFollower* lookAt = nullptr;
