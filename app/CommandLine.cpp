@@ -23,7 +23,7 @@ T Number(const std::string& flag, const std::string& text, T min, T max) {
 const char* UsageText() {
     return "usage: gridsiege [--headless] [--data-dir DIR] [--seed N] [--level N]\n"
            "                 [--script FILE|-] [--dump FILE|-] [--screenshot FILE] [--frames N]\n"
-           "                 [--autoplay [--runs R]] [--gallery [STAGE]] [--help]\n"
+           "                 [--autoplay [--runs R]] [--gallery [STAGE]] [--mute] [--help]\n"
            "\n"
            "  --headless         no window; fixed step of 1/60 s, as fast as the machine allows\n"
            "  --data-dir DIR     keep the preference store and analytics file in DIR\n"
@@ -36,6 +36,7 @@ const char* UsageText() {
            "  --autoplay         let the built-in player play; --runs R runs per level\n"
            "  --gallery [STAGE]  open the kit gallery instead of the game: its list of stages,\n"
            "                     or the stage named STAGE\n"
+           "  --mute             no sound this run (the stored sound choice is kept)\n"
            "\n"
            "Exit codes: 0 done, 1 an expect step failed, 2 bad flags, script or data file, or no\n"
            "window (no display).\n";
@@ -66,6 +67,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         else if (flag == "--frames") o.frames = Number<long>(flag, value(), 0, std::numeric_limits<long>::max());
         else if (flag == "--autoplay") o.autoplay = true;
         else if (flag == "--gallery") o.gallery = optionalValue();
+        else if (flag == "--mute") o.mute = true;
         else if (flag == "--runs") o.runs = Number<int>(flag, value(), 1, 100000);
         else if (flag == "--help" || flag == "-h") o.help = true;
         else throw UsageError("unknown flag \"" + flag + "\" (see --help)");

@@ -20,6 +20,7 @@ struct Options {
     std::optional<int> runs;
     // The kit gallery instead of the game: "" opens the list, a name that stage.
     std::optional<std::string> gallery;
+    bool mute = false;
     bool help = false;
 };
 

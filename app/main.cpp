@@ -18,10 +18,26 @@
 #include "engine/platform/SdlOffscreenCapture.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/Sound.h"
 
 namespace {
 
 constexpr int kDone = 0, kBadInput = 2;
+
+// Installs the run's sound backend for as long as it lives; destroyed before the platform.
+class SoundForRun {
+  public:
+    SoundForRun(bool headless, bool mute)
+        : backend_(gridsiege::CreateSoundBackend(headless, mute)) {
+        engine::Sound::SetBackend(backend_.get());
+    }
+    ~SoundForRun() { engine::Sound::SetBackend(nullptr); }
+    SoundForRun(const SoundForRun&) = delete;
+    SoundForRun& operator=(const SoundForRun&) = delete;
+
+  private:
+    std::unique_ptr<engine::SoundBackend> backend_;
+};
 
 int Fail(const std::string& message) {
     std::cerr << "gridsiege: " << message << '\n';
@@ -77,6 +93,7 @@ int main(int argc, char** argv) {
         std::string error;
         std::unique_ptr<engine::Platform> platform = CreatePlatform(options.headless, error);
         if (!platform) return Fail(error);
+        const SoundForRun sound(options.headless, options.mute);
         AutoplaySettings settings;
         settings.level = options.level;
         settings.runs = options.runs.value_or(1);
@@ -115,6 +132,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Platform> platform =
         CreatePlatform(options.headless, platformError, !options.gallery);
     if (!platform) return Fail(platformError);
+    const SoundForRun sound(options.headless, options.mute);
 
     if (options.seed) engine::Random::InitState(*options.seed);
     if (options.level) prefs->SetInt("CurrentLevel", *options.level);
