@@ -73,17 +73,20 @@ TEST_F(HumanoidAnimationControllerTest, WithABodySpeedIsItsVelocity) {
 }
 
 TEST_F(HumanoidAnimationControllerTest, PlayOperationsFireTheirTriggers) {
+    using Play = void (*)(HumanoidAnimationController&);
     struct Case {
-        void (HumanoidAnimationController::*play)();
+        Play play;
         const char* trigger;
     };
-    const Case cases[] = {{&HumanoidAnimationController::PlayDancing, "Dancing"},
-                          {&HumanoidAnimationController::PlayDeath, "Death"},
-                          {&HumanoidAnimationController::PlayIdle, "Moving"}};
+    const Case cases[] = {
+        {[](HumanoidAnimationController& h) { h.PlayDancing(); }, "Dancing"},
+        {[](HumanoidAnimationController& h) { h.PlayDeath(); }, "Death"},
+        {[](HumanoidAnimationController& h) { h.PlayIdle(); }, "Moving"},
+    };
     int plays = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.trigger);
-        (figure->*c.play)();
+        c.play(*figure);
         game.Step();
         EXPECT_EQ(animator->currentTrigger(), c.trigger);
         EXPECT_EQ(animator->playCount(), ++plays);
