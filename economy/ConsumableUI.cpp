@@ -102,5 +102,5 @@ void ConsumableUI::OnPointerUp(const engine::PointerEventData& data) {
     PlayGameSound(GameSound::Purchase);
     PlayGameSound(GameSound::Drop);
     item->Activate(player);
-    EventManager::Instance()->OnBuyConsumable(_type);
+    if (EventManager* hub = EventManager::Require("ConsumableUI")) hub->OnBuyConsumable(_type);
 }
