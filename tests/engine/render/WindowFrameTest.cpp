@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/WindowRequirement.h"
 
 namespace engine {
 namespace {
@@ -53,7 +54,7 @@ class WindowFrameTest : public ::testing::Test {
         settings.savePreferencesOnQuit = false;
         platform_ = std::make_unique<SdlPlatform>(settings);
         std::string error;
-        if (!platform_->Open(error)) GTEST_SKIP() << "no window: " << error;
+        if (!platform_->Open(error)) GS_NEED_WINDOW(error);
         if (platform_->drawableWidth() != kWidth || platform_->drawableHeight() != kHeight)
             GTEST_SKIP() << "the display gave a drawable of another size";
         scene_ = std::make_unique<Scene>();
