@@ -12,8 +12,12 @@ using namespace hud;
 
 namespace {
 
-constexpr float kDisc = 120;  // canvas units
-constexpr float kChevronBar = 70, kChevronThickness = 22;
+// Canvas units. The chevron's tip stays within 52 units of the centre: on the 1080 x 1920
+// reference the radar's border is 54 units in from the screen's sides, so the whole indicator
+// stays on screen.
+constexpr float kDisc = 64;
+constexpr float kChevronTip = 53;
+constexpr float kChevronBar = 42, kChevronThickness = 16;
 
 engine::Image& ImageOf(SceneObject& shape) { return *shape.GetComponent<engine::Image>(); }
 
@@ -24,8 +28,10 @@ RadarManager& BuildRadarIndicator(SceneObject& canvasRoot) {
     auto& radar = root.AddComponent<RadarManager>();
     radar._radarParent = root.GetComponent<engine::RectTransform>();
 
-    // A ">" of two rounded bars meeting at the tip, beyond the disc's edge.
-    const float tipX = kDisc * 0.5f + kChevronBar * 0.62f;
+    radar._images.emplace_back(
+        &ImageOf(Shape(root, "RadarDisc", {0, 0}, {kDisc, kDisc}, palette::kInk, kDisc / 2)));
+    // A ">" of two rounded bars meeting at the tip, over the disc's edge.
+    const float tipX = kChevronTip - kChevronThickness * 0.5f;
     const float reach = (kChevronBar - kChevronThickness) * 0.5f * 0.7071f;
     for (const float side : {1.0f, -1.0f}) {
         SceneObject& bar = Shape(root, "RadarChevron", {tipX - reach, side * reach},
@@ -33,8 +39,6 @@ RadarManager& BuildRadarIndicator(SceneObject& canvasRoot) {
                                  kChevronThickness * 0.5f, -45 * side);
         radar._images.emplace_back(&ImageOf(bar));
     }
-    radar._images.emplace_back(
-        &ImageOf(Shape(root, "RadarDisc", {0, 0}, {kDisc, kDisc}, palette::kInk, kDisc / 2)));
     SceneObject& fill = Shape(root, "RadarFill", {0, 0}, {kDisc * 0.74f, kDisc * 0.74f},
                               palette::kCoin, kDisc * 0.37f);
     engine::Image& fillImage = ImageOf(fill);
