@@ -7,6 +7,7 @@ namespace content::gallery {
 // One function per stage file; each returns its stage's description.
 const GalleryStage& MovementStage();
 const GalleryStage& RadarStage();
+const GalleryStage& ProgressBarsStage();
 
 namespace {
 
@@ -16,6 +17,7 @@ using StageFunction = const GalleryStage& (*)();
 constexpr StageFunction kStages[] = {
     MovementStage,
     RadarStage,
+    ProgressBarsStage,
 };
 
 const std::array<const GalleryStage*, std::size(kStages)>& Stages() {
