@@ -8,6 +8,7 @@ namespace content::gallery {
 const GalleryStage& MovementStage();
 const GalleryStage& RadarStage();
 const GalleryStage& ProgressBarsStage();
+const GalleryStage& RaceStage();
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr StageFunction kStages[] = {
     MovementStage,
     RadarStage,
     ProgressBarsStage,
+    RaceStage,
 };
 
 const std::array<const GalleryStage*, std::size(kStages)>& Stages() {
