@@ -22,8 +22,9 @@ namespace {
 
 // Canvas units.
 constexpr float kRowWidth = 920, kBadge = 76, kTrackWidth = 660, kTrackHeight = 40;
-constexpr float kKnob = 58, kMarker = 70;
+constexpr float kKnob = 58, kMarker = 70, kFillInset = 6;
 
+// Nine elements a row, each needed for what it shows: the whole group is laid out every frame.
 LevelProgressController& Row(SceneObject& group, int index, float y, const std::string& name) {
     SceneObject& row = Element(group, "Racer" + std::to_string(index), {0.5f, 1}, {0, y},
                                {kRowWidth, kMarker}, {0.5f, 1});
@@ -32,17 +33,16 @@ LevelProgressController& Row(SceneObject& group, int index, float y, const std::
     engine::Image& badgeImage = Paint(badge, Color::White(), kBadge / 2);
     Label(badge, "Name", name, 34, Color::White());
 
+    // The slider's fill and knob sit straight on the track: the fill inset by its size delta,
+    // the knob's width its own and its height the track's plus the overhang.
     SceneObject& track = Element(row, "Track", {0, 0.5f}, {kBadge + 44, 0},
                                  {kTrackWidth, kTrackHeight}, {0, 0.5f});
     Paint(track, palette::kShadow, kTrackHeight / 2);
-    SceneObject& fillArea = Stretched(track, "FillArea", {0, 0}, {1, 1}, 6);
-    SceneObject& fill = Stretched(fillArea, "Fill");
-    engine::Image& fillImage = Paint(fill, Color::White(), (kTrackHeight - 12) / 2);
-    SceneObject& handleArea = Stretched(track, "HandleArea");
-    SceneObject& knob = Stretched(handleArea, "Knob");
+    SceneObject& fill = Stretched(track, "Fill", {0, 0}, {1, 1}, kFillInset);
+    engine::Image& fillImage = Paint(fill, Color::White(), kTrackHeight / 2 - kFillInset);
+    SceneObject& knob = Stretched(track, "Knob");
     knob.GetComponent<engine::RectTransform>()->SetSizeDelta({kKnob, kKnob - kTrackHeight});
     engine::Image& knobImage = Paint(knob, Color::White(), kKnob / 2);
-    Shape(knob, "KnobFace", {0, 0}, {kKnob * 0.5f, kKnob * 0.5f}, palette::kCard, kKnob / 4);
 
     auto& slider = track.AddComponent<engine::Slider>();
     slider.SetInteractable(false);
@@ -58,15 +58,12 @@ LevelProgressController& Row(SceneObject& group, int index, float y, const std::
     colour._progressPositionSecondaryIndicator = &badgeImage;
 
     // The place marker past the track's end: a gold "1" for the leader, a grey dot otherwise.
-    SceneObject& marker = Element(row, "Place", {1, 0.5f}, {-kMarker / 2, 0}, {kMarker, kMarker});
-    SceneObject& first = Stretched(marker, "FirstPlace");
-    Shape(first, "Rim", {0, 0}, {kMarker, kMarker}, palette::kCoinDark, kMarker / 2);
-    Shape(first, "Face", {0, 2}, {kMarker * 0.84f, kMarker * 0.84f}, palette::kCoin,
-          kMarker * 0.42f);
+    SceneObject& first = Element(row, "FirstPlace", {1, 0.5f}, {-kMarker / 2, 0}, {kMarker, kMarker});
+    Paint(first, palette::kCoin, kMarker / 2);
     Label(first, "One", "1", 44, palette::kInk);
-    SceneObject& other = Stretched(marker, "OtherPlace");
-    Shape(other, "Dot", {0, 0}, {kMarker * 0.36f, kMarker * 0.36f}, Color{1, 1, 1, 0.45f},
-          kMarker * 0.18f);
+    SceneObject& other = Element(row, "OtherPlace", {1, 0.5f}, {-kMarker / 2, 0},
+                                 {kMarker * 0.36f, kMarker * 0.36f});
+    Paint(other, Color{1, 1, 1, 0.45f}, kMarker * 0.18f);
     auto& place = row.AddComponent<ProgressFirstPlaceChanger>();
     place._firstPlaceIndicator = &first;
     place._otherPlaceIndicator = &other;
