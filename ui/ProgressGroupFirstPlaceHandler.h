@@ -13,7 +13,7 @@ class ProgressFirstPlaceChanger;
 
 class ProgressGroupFirstPlaceHandler : public engine::Component {
   public:
-    std::vector<engine::Ref<LevelProgressController>> _progressControllers;  // collected
+    std::vector<engine::Ref<LevelProgressController>> _progressControllers;           // collected
     std::vector<engine::Ref<ProgressFirstPlaceChanger>> _progressFirstPlaceChangers;  // same order
     int _currentFirstPlaceIndex = -1;  // -1: none marked yet
 

@@ -21,14 +21,14 @@ class RectTransform;
 
 class RadarManager : public Singleton<RadarManager> {
   public:
-    engine::Ref<engine::SceneObject> _target;  // what the indicator points at
-    engine::Ref<engine::SceneObject> _player;  // where the direction is measured from
-    std::vector<engine::Ref<engine::Image>> _images;  // shown and hidden together
+    engine::Ref<engine::SceneObject> _target;             // what the indicator points at
+    engine::Ref<engine::SceneObject> _player;             // where the direction is measured from
+    std::vector<engine::Ref<engine::Image>> _images;      // shown and hidden together
     engine::Ref<engine::SceneObject> _progressBarObject;  // the tutorial's extra bar
-    engine::Ref<engine::RectTransform> _radarParent;  // placed and turned every frame
-    engine::Ref<engine::Image> _progress;             // the cycling fill
-    engine::Ref<engine::Camera> _mainCamera;          // taken on creation
-    engine::Bounds _screenBounds;                     // screen pixels, measured on creation
+    engine::Ref<engine::RectTransform> _radarParent;      // placed and turned every frame
+    engine::Ref<engine::Image> _progress;                 // the cycling fill
+    engine::Ref<engine::Camera> _mainCamera;              // taken on creation
+    engine::Bounds _screenBounds;                         // screen pixels, measured on creation
 
     static constexpr float kBorderFraction = 0.9f;  // of the screen, around its centre
     static constexpr float kFillCyclesPerSecond = 0.5f;

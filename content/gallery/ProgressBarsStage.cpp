@@ -47,8 +47,7 @@ InGameLinearAbstractProgressBar& LinearBar(SceneObject& overlay, const char* nam
     SceneObject& caption =
         hud::Element(overlay, std::string(name) + "Label", {0.5f, 1}, {0, y}, {760, 56}, {0.5f, 1});
     hud::Label(caption, "Text", label, 40, Color::White(), engine::TextAnchor::MiddleLeft);
-    SceneObject& bar =
-        hud::Element(overlay, name, {0.5f, 1}, {0, y - 64}, kBarSize, {0.5f, 1});
+    SceneObject& bar = hud::Element(overlay, name, {0.5f, 1}, {0, y - 64}, kBarSize, {0.5f, 1});
     hud::Paint(bar, hud::palette::kShadow, 28);
     auto& progress = bar.AddComponent<InGameLinearAbstractProgressBar>();
     // The back layer first: the front one draws over it, the back one shows only the change.
@@ -66,13 +65,13 @@ InGameRadialAbstractProgressBar& RingOverCrate(StageBuilder& stage) {
     holder.transform().SetLocalScale(Vector3(0));
     SceneObject& track = stage.Object("RingTrack", {0, 0, 0.01f}, &holder);
     auto& trackSprite = track.AddComponent<engine::SpriteRenderer>();
-    trackSprite.SetSprite({nullptr, {0, 0, 1, 1}, {kRingSize, kRingSize},
-                           engine::SpriteShape::Ring, 0.7f});
+    trackSprite.SetSprite(
+        {nullptr, {0, 0, 1, 1}, {kRingSize, kRingSize}, engine::SpriteShape::Ring, 0.7f});
     trackSprite.SetColor(Color{0.1f, 0.12f, 0.18f, 0.45f});
     SceneObject& ring = stage.Object("Ring", {0, 0, 0}, &holder);
     auto& ringSprite = ring.AddComponent<engine::SpriteRenderer>();
-    ringSprite.SetSprite({nullptr, {0, 0, 1, 1}, {kRingSize, kRingSize},
-                          engine::SpriteShape::Ring, 0.7f});
+    ringSprite.SetSprite(
+        {nullptr, {0, 0, 1, 1}, {kRingSize, kRingSize}, engine::SpriteShape::Ring, 0.7f});
     ringSprite.SetColor(hud::palette::kCoin);
     ringSprite.SetSortingOrder(1);
     auto& bar = holder.AddComponent<InGameRadialAbstractProgressBar>();
@@ -81,7 +80,8 @@ InGameRadialAbstractProgressBar& RingOverCrate(StageBuilder& stage) {
     return bar;
 }
 
-TestProgressBar& Driver(StageBuilder& stage, const char* name, TarnGames::AbstractProgressBar& bar) {
+TestProgressBar& Driver(StageBuilder& stage, const char* name,
+                        TarnGames::AbstractProgressBar& bar) {
     auto& demo = stage.Object(name).AddComponent<TestProgressBar>();
     demo._abstractProgressBar = &bar;
     return demo;

@@ -72,7 +72,8 @@ void Build(StageBuilder& stage) {
     const std::vector<LevelProgressController*> bars = race.bars;
     stage.Dump("race", [firstPlace, bars] {
         nlohmann::json values = nlohmann::json::array();
-        for (const LevelProgressController* bar : bars) values.push_back(Rounded(bar->GetProgress()));
+        for (const LevelProgressController* bar : bars)
+            values.push_back(Rounded(bar->GetProgress()));
         return nlohmann::json{{"firstPlace", firstPlace->_currentFirstPlaceIndex},
                               {"values", values}};
     });
@@ -81,8 +82,8 @@ void Build(StageBuilder& stage) {
 }  // namespace
 
 const GalleryStage& RaceStage() {
-    static const GalleryStage stage{"race", "Race", "Push the racers ahead: the gold 1 follows the leader.",
-                                    &Build};
+    static const GalleryStage stage{
+        "race", "Race", "Push the racers ahead: the gold 1 follows the leader.", &Build};
     return stage;
 }
 

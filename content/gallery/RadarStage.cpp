@@ -24,7 +24,7 @@ using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr float kOrbitRadius = 7;          // metres: off screen at the sides, seen in front
+constexpr float kOrbitRadius = 7;  // metres: off screen at the sides, seen in front
 constexpr float kOrbitDegreesPerSecond = 40;
 constexpr float kBorderLine = 4;  // canvas units
 
@@ -66,8 +66,8 @@ void Build(StageBuilder& stage) {
     orbit._rotationAnglePerSecond = kOrbitDegreesPerSecond;
     orbit.speedFactor = 1;
     static const engine::MeshPtr ball = engine::MeshBuilder().Sphere(0.6f, 24, 14).Build();
-    SceneObject& target = Solid(pivot, "Target", ball, Lit("Target", Color::Hex(0xEE5253)),
-                                {kOrbitRadius, 0.6f, 0});
+    SceneObject& target =
+        Solid(pivot, "Target", ball, Lit("Target", Color::Hex(0xEE5253)), {kOrbitRadius, 0.6f, 0});
 
     stage.camera().transform().SetPosition({0, 13, -8});
     stage.camera().transform().LookAt({0, 0, 0});
@@ -99,10 +99,9 @@ void Build(StageBuilder& stage) {
     stage.Dump("radar", [&radar, &player, shown] {
         const engine::Transform& indicator = radar._radarParent->transform();
         const Vector3 at = indicator.position();
-        const Vector3 playerScreen = radar._mainCamera
-                                         ? radar._mainCamera->WorldToScreenPoint(
-                                               player.transform().position())
-                                         : Vector3(0);
+        const Vector3 playerScreen =
+            radar._mainCamera ? radar._mainCamera->WorldToScreenPoint(player.transform().position())
+                              : Vector3(0);
         return nlohmann::json{{"shown", shown()},
                               {"position", ToJson(Vector2(at.x, at.y))},
                               {"angle", Rounded(indicator.eulerAngles().z)},
@@ -114,9 +113,8 @@ void Build(StageBuilder& stage) {
 }  // namespace
 
 const GalleryStage& RadarStage() {
-    static const GalleryStage stage{"radar", "Radar",
-                                    "The target circles out of sight: the arrow points at it.",
-                                    &Build};
+    static const GalleryStage stage{
+        "radar", "Radar", "The target circles out of sight: the arrow points at it.", &Build};
     return stage;
 }
 

@@ -35,8 +35,8 @@ LevelProgressController& Row(SceneObject& group, int index, float y, const std::
 
     // The slider's fill and knob sit straight on the track: the fill inset by its size delta,
     // the knob's width its own and its height the track's plus the overhang.
-    SceneObject& track = Element(row, "Track", {0, 0.5f}, {kBadge + 44, 0},
-                                 {kTrackWidth, kTrackHeight}, {0, 0.5f});
+    SceneObject& track =
+        Element(row, "Track", {0, 0.5f}, {kBadge + 44, 0}, {kTrackWidth, kTrackHeight}, {0, 0.5f});
     Paint(track, palette::kShadow, kTrackHeight / 2);
     SceneObject& fill = Stretched(track, "Fill", {0, 0}, {1, 1}, kFillInset);
     engine::Image& fillImage = Paint(fill, Color::White(), kTrackHeight / 2 - kFillInset);
@@ -58,7 +58,8 @@ LevelProgressController& Row(SceneObject& group, int index, float y, const std::
     colour._progressPositionSecondaryIndicator = &badgeImage;
 
     // The place marker past the track's end: a gold "1" for the leader, a grey dot otherwise.
-    SceneObject& first = Element(row, "FirstPlace", {1, 0.5f}, {-kMarker / 2, 0}, {kMarker, kMarker});
+    SceneObject& first =
+        Element(row, "FirstPlace", {1, 0.5f}, {-kMarker / 2, 0}, {kMarker, kMarker});
     Paint(first, palette::kCoin, kMarker / 2);
     Label(first, "One", "1", 44, palette::kInk);
     SceneObject& other = Element(row, "OtherPlace", {1, 0.5f}, {-kMarker / 2, 0},

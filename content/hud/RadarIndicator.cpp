@@ -19,7 +19,9 @@ constexpr float kDisc = 64;
 constexpr float kChevronTip = 53;
 constexpr float kChevronBar = 42, kChevronThickness = 16;
 
-engine::Image& ImageOf(SceneObject& shape) { return *shape.GetComponent<engine::Image>(); }
+engine::Image& ImageOf(SceneObject& shape) {
+    return *shape.GetComponent<engine::Image>();
+}
 
 }  // namespace
 

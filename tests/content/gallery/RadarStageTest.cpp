@@ -33,9 +33,9 @@ TEST_F(RadarStageTest, TheIndicatorRunsAlongTheInnerBorderPointingAwayFromThePla
         ++shownFrames;
         const engine::Vector2 at = Xy("gallery.radar.position");
         const engine::Vector2 player = Xy("gallery.radar.player");
-        const float toBorder = std::min({std::abs(at.x - 0.05f * w), std::abs(at.x - 0.95f * w),
-                                         std::abs(at.y - 0.05f * hgt),
-                                         std::abs(at.y - 0.95f * hgt)});
+        const float toBorder =
+            std::min({std::abs(at.x - 0.05f * w), std::abs(at.x - 0.95f * w),
+                      std::abs(at.y - 0.05f * hgt), std::abs(at.y - 0.95f * hgt)});
         ASSERT_LT(toBorder, 0.01f) << "frame " << frame;
         const engine::Vector2 out = at - player;
         const float degrees = std::atan2(out.y, out.x) * engine::math::kRad2Deg;
