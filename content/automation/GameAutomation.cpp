@@ -1,12 +1,15 @@
 #include "content/automation/GameAutomation.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "board/Cell.h"
 #include "board/CellView.h"
 #include "board/Consumable.h"
+#include "board/GameSound.h"
+#include "board/EventManager.h"
 #include "board/LevelGrids.h"
 #include "content/automation/UiTargets.h"
 #include "economy/ConsumableUI.h"
@@ -19,6 +22,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/services/RecordingSound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -126,10 +130,14 @@ json Cells(const std::vector<engine::Ref<Cell>>& cells) {
             continue;
         }
         const CellView* view = cell->_view.get();
-        const bool warned = view && view->_warning && view->_warning->activeSelf();
+        auto on = [view](const engine::Ref<SceneObject> CellView::*part) {
+            return view && (view->*part) && (view->*part)->activeSelf();
+        };
         out.push_back({{"burning", cell->_isFired},
                        {"item", Item(cell->GetConsumable())},
-                       {"warned", warned}});
+                       {"warned", on(&CellView::_warning)},
+                       {"marked", on(&CellView::_emptyHighlighter)},
+                       {"highlighted", on(&CellView::_placeHighlighter)}});
     }
     return out;
 }
@@ -179,7 +187,8 @@ json Hud(const MainScene& s) {
             {"buttons", buttons},
             {"hints", hints},
             {"tutorialWarning", TutorialWarningShown()},
-            {"hapticsOn", ui._hapticBtn && ui._hapticBtn->isOn()}};
+            {"hapticsOn", ui._hapticBtn && ui._hapticBtn->isOn()},
+            {"soundOn", ui._soundBtn && ui._soundBtn->isOn()}};
 }
 
 json Level(const MainScene& s) {
@@ -195,6 +204,48 @@ json Level(const MainScene& s) {
             {"label", label},
             {"entry", entry},
             {"started", s.game->IsGameStarted()}};
+}
+
+// What the recording backend of a headless run heard: the sounds started in the last frame, in
+// order, and the loops playing. Empty lists with any other backend.
+json Sounds() {
+    json started = json::array(), loops = json::array();
+    if (const auto* heard = dynamic_cast<const engine::RecordingSound*>(engine::Sound::backend())) {
+        for (engine::SoundId id : heard->StartedIn(engine::Time::frameCount()))
+            started.push_back(ToString(static_cast<GameSound>(id)));
+        for (int i = 0; i < static_cast<int>(GameSound::Count); ++i)
+            if (heard->looping(static_cast<engine::SoundId>(i)))
+                loops.push_back(ToString(static_cast<GameSound>(i)));
+    }
+    return {{"started", started}, {"loops", loops}};
+}
+
+// The shop drag under way: the ghost's type (null when none is carried) and whether the press
+// on a button was refused for want of coins.
+json Shop(const MainScene& s) {
+    json shop = {{"ghost", nullptr}, {"refused", false}};
+    for (const ConsumableUI* button : s.hud.shop) {
+        if (!button) continue;
+        if (button->_newConsumableModel) shop["ghost"] = TypeName(button->_type);
+        if (button->_refusedPress) shop["refused"] = true;
+    }
+    return shop;
+}
+
+json Events() {
+    const EventManager* hub = EventManager::Instance();
+    if (!hub) return json::object();
+    const EventManager::Trace& t = hub->trace();
+    return {{"Shot", t.Shot},           {"CheckLoss", t.CheckLoss},
+            {"BuyConsumable", t.BuyConsumable}, {"MergeConsumable", t.MergeConsumable},
+            {"FixConsumable", t.FixConsumable}, {"MoveConsumable", t.MoveConsumable},
+            {"FightStart", t.FightStart}, {"FightEnd", t.FightEnd},
+            {"Loss", t.Loss},           {"Win", t.Win}};
+}
+
+json ColorJson(const engine::Color& c) {
+    auto round3 = [](float v) { return std::round(v * 1000.0f) / 1000.0f; };
+    return {round3(c.r), round3(c.g), round3(c.b), round3(c.a)};
 }
 
 json Prefs() {
@@ -225,6 +276,7 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
         if (n == "button:next") return ElementCentre(&s->hud.nextButton->gameObject());
         if (n == "button:replay") return ElementCentre(&s->hud.replayButton->gameObject());
         if (n == "toggle:haptics") return ElementCentre(&s->hud.haptics->gameObject());
+        if (n == "toggle:sound") return ElementCentre(&s->hud.sound->gameObject());
         if (n.substr(0, 3) == "ui:")
             return ElementCentre(FindShownElement(s->hud.canvas->gameObject(), n.substr(3)));
         return std::nullopt;
@@ -243,6 +295,10 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
         dump["hud"] = Hud(*s);
         const auto* fight = s->world.fightView;
         dump["camera"] = {{"fightPriority", fight ? fight->priority() : 0}};
+        dump["shop"] = Shop(*s);
+        dump["events"] = Events();
+        dump["ground"] = s->world.ground ? ColorJson(s->world.ground->color()) : json(nullptr);
+        dump["sound"] = Sounds();
         dump["prefs"] = Prefs();
     });
 }
