@@ -127,15 +127,21 @@ void BM_RadarFrameTargetOffScreen(benchmark::State& state) {
         radar->_player = &player;
         radar->_target = target;
     });
-    int frame = 0;
+    const engine::Image* arrow = radar->_images.front().get();
+    int frame = 0, shown = 0;
     const auto step = [&] {
         const float angle = 0.02f * static_cast<float>(frame++);
         target->transform().SetPosition({60 * std::cos(angle), 0, 60 * std::sin(angle)});
         scene.RunFrame(kFrame);
+        shown += arrow->enabled();
     };
     for (int i = 0; i < 120; ++i) step();
+    const int warm = frame, shownWarm = shown;
     bench::RunCountingAllocations(state, "allocs_per_frame", step);
-    if (!radar->_images.front()->enabled()) state.SkipWithError("the indicator is not shown");
+    // Every frame placed the indicator: the whole path ran.
+    state.counters["shown_fraction"] =
+        frame > warm ? static_cast<double>(shown - shownWarm) / (frame - warm) : 0;
+    if (shown != frame) state.SkipWithError("the indicator was hidden in some frame");
 }
 BENCHMARK(BM_RadarFrameTargetOffScreen)->Unit(benchmark::kMicrosecond);
 
