@@ -3,7 +3,9 @@
 // sits on the border of the inner 90 % of the screen, on the line from the player's screen
 // point towards the target, turned to point along it, its fill cycling from empty to full every
 // two seconds. Hidden while the target is on screen (the viewport's edge counts as on screen),
-// and while the target or the player is unset or destroyed.
+// and while the target or the player is unset or destroyed. The target is tested by its
+// viewport x and y alone (not its depth); the player's screen point normally lies inside the
+// box, and when it lies outside on the far side of the target the indicator stays hidden.
 //
 // The screen box is measured once, on creation: a later change of the screen size does not move
 // the border the indicator runs along.
