@@ -8,6 +8,7 @@
 #include "board/CellView.h"
 #include "board/Consumable.h"
 #include "board/LevelGrids.h"
+#include "content/automation/UiTargets.h"
 #include "economy/ConsumableUI.h"
 #include "economy/DragRays.h"
 #include "economy/Merging.h"
@@ -48,24 +49,6 @@ const char* const kTypeNames[] = {"Null", "Home", "Bomb", "Tools"};
 const char* TypeName(ConsumableType type) {
     const int i = static_cast<int>(type);
     return i >= 0 && i < 4 ? kTypeNames[i] : "Null";
-}
-
-// The centre of an element on screen; none while it is hidden.
-std::optional<Vector2> Centre(const SceneObject* element) {
-    if (!element || !element->activeInHierarchy()) return std::nullopt;
-    // An element shown since the last frame's layout has not been placed yet.
-    engine::Canvas::ForceUpdateCanvases();
-    const auto* rect = element->GetComponent<engine::RectTransform>();
-    if (!rect) return std::nullopt;
-    const engine::Rect r = rect->screenRect();
-    return Vector2(r.x + r.width / 2, r.y + r.height / 2);
-}
-
-const SceneObject* FindElement(const SceneObject& root, std::string_view name) {
-    if (root.name() == name && root.GetComponent<engine::RectTransform>()) return &root;
-    for (const auto& child : root.children())
-        if (const SceneObject* found = FindElement(*child, name)) return found;
-    return nullptr;
 }
 
 // The ray the next pointer event of `gesture` will cast for a cell: its lift and offset from
@@ -236,14 +219,14 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
             }
         for (const ConsumableUI* shop : s->hud.shop)
             if (n == std::string("shop:") + TypeName(shop->_type))
-                return Centre(&shop->gameObject());
-        if (n == "zone:fight") return Centre(s->hud.fightZone);
-        if (n == "zone:endFight") return Centre(s->hud.endFightZone);
-        if (n == "button:next") return Centre(&s->hud.nextButton->gameObject());
-        if (n == "button:replay") return Centre(&s->hud.replayButton->gameObject());
-        if (n == "toggle:haptics") return Centre(&s->hud.haptics->gameObject());
+                return ElementCentre(&shop->gameObject());
+        if (n == "zone:fight") return ElementCentre(s->hud.fightZone);
+        if (n == "zone:endFight") return ElementCentre(s->hud.endFightZone);
+        if (n == "button:next") return ElementCentre(&s->hud.nextButton->gameObject());
+        if (n == "button:replay") return ElementCentre(&s->hud.replayButton->gameObject());
+        if (n == "toggle:haptics") return ElementCentre(&s->hud.haptics->gameObject());
         if (n.substr(0, 3) == "ui:")
-            return Centre(FindElement(s->hud.canvas->gameObject(), n.substr(3)));
+            return ElementCentre(FindShownElement(s->hud.canvas->gameObject(), n.substr(3)));
         return std::nullopt;
     });
     runner.AddDumpSection([s](json& dump) {

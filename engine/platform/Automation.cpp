@@ -126,6 +126,15 @@ Target ParseTarget(const json& v, size_t index, const std::string& field) {
     Fail(index, field, "expected a target name or {\"x\": X, \"y\": Y}, got " + Brief(v));
 }
 
+// The "seconds" of a move or a key step.
+double SecondsField(const json& v, size_t index) {
+    const double seconds = NonNegativeNumber(v, index, "seconds");
+    if (seconds > kMaxSeconds)
+        Fail(index, "seconds",
+             "at most " + std::to_string(static_cast<long>(kMaxSeconds)) + " seconds, got " + Brief(v));
+    return seconds;
+}
+
 std::string FileField(const json& v, size_t index, const std::string& field) {
     if (!v.is_string() || v.get<std::string>().empty()) Fail(index, field, "expected a file name");
     return v.get<std::string>();
@@ -134,8 +143,8 @@ std::string FileField(const json& v, size_t index, const std::string& field) {
 
 Step ParseStep(const json& v, size_t index) {
     if (!v.is_object()) throw ScriptError(StepName(index) + ": expected an object, got " + Brief(v));
-    static const char* kinds[] = {"wait", "frames", "press", "move", "release", "tap", "dump",
-                                  "screenshot", "expect"};
+    static const char* kinds[] = {"wait", "frames", "press", "move",       "release",
+                                  "tap",  "key",    "dump",  "screenshot", "expect"};
     std::string kind;
     for (const char* k : kinds)
         if (v.contains(k)) {
@@ -147,10 +156,11 @@ Step ParseStep(const json& v, size_t index) {
     if (kind.empty()) {
         const std::string first = v.empty() ? std::string("(none)") : v.begin().key();
         throw ScriptError(StepName(index) + ": unknown step \"" + first +
-                          "\" (expected wait, frames, press, move, release, tap, dump, screenshot or expect)");
+                          "\" (expected wait, frames, press, move, release, tap, key, dump, screenshot or expect)");
     }
     for (const auto& [key, _] : v.items())
-        if (key != kind && !(kind == "move" && key == "seconds")) Fail(index, key, "unknown field in a \"" + kind + "\" step");
+        if (key != kind && !((kind == "move" || kind == "key") && key == "seconds"))
+            Fail(index, key, "unknown field in a \"" + kind + "\" step");
 
     Step s;
     s.index = index;
@@ -171,11 +181,17 @@ Step ParseStep(const json& v, size_t index) {
                  : kind == "release" ? Step::Kind::Release
                                      : Step::Kind::Tap;
         s.target = ParseTarget(arg, index, kind);
-        if (v.contains("seconds")) {
-            s.seconds = NonNegativeNumber(v["seconds"], index, "seconds");
-            if (s.seconds > kMaxSeconds)
-                Fail(index, "seconds", "at most " + std::to_string(static_cast<long>(kMaxSeconds)) + " seconds, got " + Brief(v["seconds"]));
-        }
+        if (v.contains("seconds")) s.seconds = SecondsField(v["seconds"], index);
+    } else if (kind == "key") {
+        s.kind = Step::Kind::Key;
+        const std::optional<Key> key =
+            arg.is_string() ? KeyNamed(arg.get<std::string>()) : std::nullopt;
+        if (!key)
+            Fail(index, kind,
+                 "expected a key name (Left, Right, Up, Down, A, D, S, W, Q, E, Space, Return, "
+                 "Escape, F11, F12), got " + Brief(arg));
+        s.key = *key;
+        if (v.contains("seconds")) s.seconds = SecondsField(v["seconds"], index);
     } else if (kind == "dump") {
         s.kind = Step::Kind::Dump;
         s.file = FileField(arg, index, kind);
@@ -307,6 +323,20 @@ bool Runner::RunSeconds(double seconds, std::string& error) {
     return true;
 }
 
+bool Runner::PressKey(Key key, double seconds, std::string& error) {
+    app_.OverrideKey(key, true);
+    bool held = true;
+    if (seconds > 0)
+        held = RunSeconds(seconds, error);
+    else
+        RunFrames(1);
+    // Released even when the hold gave up, so that no key stays down behind the script's back.
+    app_.OverrideKey(key, false);
+    RunFrames(1);
+    app_.ClearKeyOverride(key);
+    return held;
+}
+
 bool Runner::WriteDump(const std::string& file, std::ostream& out, std::string& error) const {
     const std::string text = Dump().dump();
     if (file == "-") {
@@ -375,6 +405,9 @@ StepResult Runner::Run(const Step& s) {
             }
             break;
         }
+        case Step::Kind::Key:
+            if (!PressKey(s.key, s.seconds, why)) return error(why);
+            break;
         case Step::Kind::Dump: {
             if (s.file == "-") {
                 result.answer = Dump();
