@@ -179,7 +179,7 @@ struct Coins {
         static const engine::MaterialPtr gold = Lit("Gold", Color::Hex(0xFFC93C));
         row.clear();
         for (int i = 0; i < 4; ++i) {
-            SceneObject& coin = scene.Build("Coin", [&](SceneObject& root) {
+            scene.Build("Coin", [&](SceneObject& root) {
                 root.transform().SetLocalPosition({-1.65f + 1.1f * i, 0.35f, -0.9f});
                 root.transform().SetLocalEulerAngles({75, 0, 0});  // stood up to face the camera
                 root.AddComponent<engine::MeshRenderer>(disc, gold);
@@ -191,7 +191,6 @@ struct Coins {
                 collector.CollectedFinishedEvent.Add([this] { Arrived(); }, &root);
                 row.push_back(&collector);
             }, &world->transform());
-            (void)coin;
         }
     }
     void Arrived() {
@@ -241,7 +240,7 @@ struct Swipe {
 };
 
 // The hand reads its screen position as anchored units, so it sits at the lower-left corner
-// of a layer scaled back to one unit per pixel.
+// of a layer scaled back to one unit per pixel (at the window's size when the stage opened).
 void BuildSwipeHand(engine::Scene& scene, Swipe& swipe) {
     if (SwipeTutorialHandController* old = swipe.hand.get()) scene.Destroy(old->gameObject());
     scene.Build("SwipeHand", [&](SceneObject& root) {
@@ -337,8 +336,10 @@ void Build(StageBuilder& stage) {
     engine::Camera& camera = stage.camera();
     camera.transform().SetPosition(kCameraAt);
     camera.transform().LookAt(kLookAt);
+    // The camera drifts from side to side all along, so that the coins' flight shows it rides
+    // with the camera; it looks the same way throughout.
+    camera.transform().SetPosition(kCameraAt - Vector3(kCameraDrift, 0, 0));
     engine::tween::LocalMoveX(camera.transform(), kCameraAt.x + kCameraDrift, kCameraDriftSeconds)
-        .From(false)
         .SetLoops(-1, engine::tween::LoopType::Yoyo)
         .SetEase(engine::tween::Ease::InOutSine);
     stage.Object("Projector").AddComponent<CameraProjector>()._camera = &camera;

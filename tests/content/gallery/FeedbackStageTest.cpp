@@ -87,9 +87,11 @@ TEST_F(FeedbackStageTest, TheMessageTypesAndTheWaveAndHandsPlay) {
 
     Do(R"({"press": {"x": 270, "y": 500}})");
     Wait(1);
-    // Under the pointer, but for the lag behind the drifting camera (it drifts sideways).
-    EXPECT_NEAR(Vec("gallery.videoHand.screen").x, 270, 40);
+    // Under the pointer, but for its lag behind the camera, which drifts sideways at up to
+    // 1.5 m/s (some 100 pixels at the hand's 5 m).
+    EXPECT_NEAR(Vec("gallery.videoHand.screen").x, 270, 120);
     EXPECT_NEAR(Vec("gallery.videoHand.screen").y, 500, 1);
+    EXPECT_NEAR(Vec("gallery.videoHand.screen").z, 5, 1e-3);
     EXPECT_NEAR(Vec("gallery.videoHand.tilt").x, 30, 0.1);
     EXPECT_EQ(At("gallery.videoHand.circle"), 0.058);
     Do(R"({"release": {"x": 270, "y": 500}})");
