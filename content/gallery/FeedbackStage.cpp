@@ -297,12 +297,13 @@ struct Wave {
 };
 
 Wave BuildWave(StageBuilder& stage, engine::Renderer& crate) {
-    SceneObject& root = stage.Object("SpriteWave", {0, 0.02f, 0});
-    SceneObject& sprite = stage.Object("Outline", {0, 0, 0}, &root);
+    // The effect goes to the crate's origin, on the ground; its sprites lie just above it.
+    SceneObject& root = stage.Object("SpriteWave");
+    SceneObject& sprite = stage.Object("Outline", {0, 0.03f, 0}, &root);
     sprite.transform().SetLocalEulerAngles({90, 0, 0});  // flat on the ground
     SpriteRenderer& outline = Sprite(sprite, FeedbackPictures::Outline(), {1, 1});
     outline.SetStencil(engine::StencilRole::OutsideMask);
-    SceneObject& mask = stage.Object("Mask", {0, 0, 0}, &root);
+    SceneObject& mask = stage.Object("Mask", {0, 0.03f, 0}, &root);
     mask.transform().SetLocalEulerAngles({90, 0, 0});
     Sprite(mask, nullptr, {1, 1}).SetStencil(engine::StencilRole::Mask);
     auto& effect = root.AddComponent<SpriteWaveEffect>();
