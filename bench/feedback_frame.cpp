@@ -64,8 +64,8 @@ void Build(Scene& scene, Replayer& replayer) {
             SceneObject& bubble = scene.CreateObject("Bubble", &root.transform());
             auto& tooltip = root.AddComponent<EmojiconTooltip>();
             tooltip._messageBg = &bubble.AddComponent<SpriteRenderer>();
-            tooltip._icon = &scene.CreateObject("Icon", &bubble.transform())
-                                 .AddComponent<SpriteRenderer>();
+            tooltip._icon =
+                &scene.CreateObject("Icon", &bubble.transform()).AddComponent<SpriteRenderer>();
             tooltip._showDuration = 0.3f;
             tooltip._idleDuration = 0.8f + 0.05f * static_cast<float>(i);
             tooltip._hideDuration = 0.4f;
@@ -117,8 +117,7 @@ void BM_FeedbackFrame(benchmark::State& state) {
     bench::RunCountingAllocations(state, "allocs_per_frame", [&] { scene.RunFrame(kFrame); });
     state.counters["running"] = replayer.running;
     state.counters["warm_frames"] = warmFrames;
-    state.counters["live_tweens"] =
-        static_cast<double>(tween::TweenSystem::Of(scene).liveCount());
+    state.counters["live_tweens"] = static_cast<double>(tween::TweenSystem::Of(scene).liveCount());
 }
 BENCHMARK(BM_FeedbackFrame)->Unit(benchmark::kMicrosecond);
 

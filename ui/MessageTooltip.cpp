@@ -45,7 +45,8 @@ Tween MessageTooltip::Hide(FinishCallback finishCallback) {
 Tween MessageTooltip::UpdateMessage(std::string_view message) {
     if (!_messageText) return {};
     _messageText->SetText(kNoText);
-    const float duration = _messageDurationPerCharacter * static_cast<float>(CharacterCount(message));
+    const float duration =
+        _messageDurationPerCharacter * static_cast<float>(CharacterCount(message));
     return TextTweenExtensions::TweenText(*_messageText, message, duration)
         .SetEase(engine::tween::Ease::Linear);
 }

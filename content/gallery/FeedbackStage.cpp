@@ -63,7 +63,7 @@ constexpr const char* kCoinSprite = "feedback-coin";
 
 constexpr Vector3 kCameraAt{0, 10.5f, -11.5f};
 constexpr Vector3 kLookAt{0, -0.6f, 0.9f};
-constexpr float kCameraDrift = 1.2f;        // m to each side
+constexpr float kCameraDrift = 1.2f;         // m to each side
 constexpr float kCameraDriftSeconds = 2.5f;  // one way
 
 SpriteRenderer& Sprite(SceneObject& object, engine::TexturePtr texture, Vector2 size,
@@ -74,7 +74,9 @@ SpriteRenderer& Sprite(SceneObject& object, engine::TexturePtr texture, Vector2 
     return sprite;
 }
 
-json AlphaJson(const Color& c) { return Rounded(c.a); }
+json AlphaJson(const Color& c) {
+    return Rounded(c.a);
+}
 
 // --- the emoji bubble over the character -------------------------------------------------
 struct Emoji {
@@ -118,9 +120,8 @@ Message BuildMessage(StageBuilder& stage) {
     image.SetSprite(kBubbleSprite);
     image.SetRaycastTarget(false);
     SceneObject& inset = hud::Stretched(panel, "MessageInset", {0.08f, 0.3f}, {0.92f, 0.9f});
-    engine::Text& text =
-        hud::Label(inset, "MessageText", "", 40, hud::palette::kInk, engine::TextAnchor::MiddleCenter,
-                   false);
+    engine::Text& text = hud::Label(inset, "MessageText", "", 40, hud::palette::kInk,
+                                    engine::TextAnchor::MiddleCenter, false);
     text.SetWrap(true);
     auto& tooltip = panel.AddComponent<MessageTooltip>();
     tooltip._messageText = &text;
@@ -149,8 +150,7 @@ Border BuildBorder(StageBuilder& stage) {
     feedback._showDuration = 0.25f;
     feedback._hideDuration = 0.4f;
 
-    SceneObject& bar =
-        hud::Element(stage.overlay(), "Intensity", {0.5f, 0}, {110, 640}, {620, 56});
+    SceneObject& bar = hud::Element(stage.overlay(), "Intensity", {0.5f, 0}, {110, 640}, {620, 56});
     hud::Paint(bar, hud::palette::kShadow, 28, true);
     SceneObject& fill = hud::Stretched(bar, "Fill", {0, 0}, {1, 1}, 6);
     hud::Paint(fill, Color::Hex(0xFF2B2B), 22);
@@ -175,22 +175,27 @@ struct Coins {
 
     void Spawn() {
         engine::Scene& scene = world->scene();
-        static const engine::MeshPtr disc = engine::MeshBuilder().Cylinder(0.32f, 0.08f, 24).Build();
+        static const engine::MeshPtr disc =
+            engine::MeshBuilder().Cylinder(0.32f, 0.08f, 24).Build();
         static const engine::MaterialPtr gold = Lit("Gold", Color::Hex(0xFFC93C));
         row.clear();
         for (int i = 0; i < 4; ++i) {
-            scene.Build("Coin", [&](SceneObject& root) {
-                root.transform().SetLocalPosition({-1.65f + 1.1f * i, 0.35f, -0.9f});
-                root.transform().SetLocalEulerAngles({75, 0, 0});  // stood up to face the camera
-                root.AddComponent<engine::MeshRenderer>(disc, gold);
-                auto& collider = root.AddComponent<engine::BoxCollider>();
-                collider.SetSize({0.7f, 0.2f, 0.7f});
-                auto& collector = root.AddComponent<CollectibleHUDCollector>();
-                collector._collider = &collider;
-                collector._newScale = {0.07f, 0.07f, 0.07f};  // about the icon's size, 1 m away
-                collector.CollectedFinishedEvent.Add([this] { Arrived(); }, &root);
-                row.push_back(&collector);
-            }, &world->transform());
+            scene.Build(
+                "Coin",
+                [&](SceneObject& root) {
+                    root.transform().SetLocalPosition({-1.65f + 1.1f * i, 0.35f, -0.9f});
+                    root.transform().SetLocalEulerAngles(
+                        {75, 0, 0});  // stood up to face the camera
+                    root.AddComponent<engine::MeshRenderer>(disc, gold);
+                    auto& collider = root.AddComponent<engine::BoxCollider>();
+                    collider.SetSize({0.7f, 0.2f, 0.7f});
+                    auto& collector = root.AddComponent<CollectibleHUDCollector>();
+                    collector._collider = &collider;
+                    collector._newScale = {0.07f, 0.07f, 0.07f};  // about the icon's size, 1 m away
+                    collector.CollectedFinishedEvent.Add([this] { Arrived(); }, &root);
+                    row.push_back(&collector);
+                },
+                &world->transform());
         }
     }
     void Arrived() {
@@ -198,9 +203,8 @@ struct Coins {
         if (group) group->SetScoreText(ScoreType::Coin, std::to_string(collected));
     }
     int Remaining() const {
-        return static_cast<int>(std::count_if(row.begin(), row.end(), [](const auto& c) {
-            return c && !c->isFlying();
-        }));
+        return static_cast<int>(std::count_if(row.begin(), row.end(),
+                                              [](const auto& c) { return c && !c->isFlying(); }));
     }
     // The next coin on the ground, or a new row when every coin has gone.
     void CollectNext() {
@@ -222,8 +226,8 @@ void BuildCoinCounter(StageBuilder& stage, Coins& coins) {
     auto& icon = iconBox.AddComponent<engine::Image>();
     icon.SetSprite(kCoinSprite);
     SceneObject& numberBox = hud::Element(counter, "CoinNumber", {0, 0.5f}, {170, 0}, {150, 90});
-    engine::Text& number =
-        hud::Label(numberBox, "CoinText", "0", 56, Color::White(), engine::TextAnchor::MiddleCenter, false);
+    engine::Text& number = hud::Label(numberBox, "CoinText", "0", 56, Color::White(),
+                                      engine::TextAnchor::MiddleCenter, false);
     auto& score = counter.AddComponent<ScoreUIController>();
     score._imageTransform = &iconBox;
     score._scoreText = &number;
@@ -243,23 +247,27 @@ struct Swipe {
 // of a layer scaled back to one unit per pixel (at the window's size when the stage opened).
 void BuildSwipeHand(engine::Scene& scene, Swipe& swipe) {
     if (SwipeTutorialHandController* old = swipe.hand.get()) scene.Destroy(old->gameObject());
-    scene.Build("SwipeHand", [&](SceneObject& root) {
-        auto& rect = root.AddComponent<engine::RectTransform>();
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0.3f, 0.9f});  // the fingertip
-        rect.SetSizeDelta({90, 90});
-        rect.SetAnchoredPosition({400, 430});
-        auto& image = root.AddComponent<engine::Image>();
-        image.SetSprite(kHandSprite);
-        image.SetRaycastTarget(false);
-        auto& hand = root.AddComponent<SwipeTutorialHandController>();
-        hand._offset = 80;
-        swipe.hand = &hand;
-    }, &swipe.layer->transform());
+    scene.Build(
+        "SwipeHand",
+        [&](SceneObject& root) {
+            auto& rect = root.AddComponent<engine::RectTransform>();
+            rect.SetAnchors({0, 0}, {0, 0});
+            rect.SetPivot({0.3f, 0.9f});  // the fingertip
+            rect.SetSizeDelta({90, 90});
+            rect.SetAnchoredPosition({400, 430});
+            auto& image = root.AddComponent<engine::Image>();
+            image.SetSprite(kHandSprite);
+            image.SetRaycastTarget(false);
+            auto& hand = root.AddComponent<SwipeTutorialHandController>();
+            hand._offset = 80;
+            swipe.hand = &hand;
+        },
+        &swipe.layer->transform());
 }
 
 void BuildSwipeLayer(StageBuilder& stage, Swipe& swipe) {
-    SceneObject& layer = hud::Element(stage.overlay(), "PixelLayer", {0, 0}, {0, 0}, {0, 0}, {0, 0});
+    SceneObject& layer =
+        hud::Element(stage.overlay(), "PixelLayer", {0, 0}, {0, 0}, {0, 0}, {0, 0});
     const engine::Canvas* canvas = stage.scene().FindObjectOfType<engine::Canvas>();
     const float pixelsPerUnit = canvas ? canvas->scaleFactor() : 1;
     layer.transform().SetLocalScale(Vector3(1 / pixelsPerUnit, 1 / pixelsPerUnit, 1));
@@ -273,7 +281,8 @@ VideoHandController& BuildVideoHand(StageBuilder& stage, MouseInputController& i
     root.transform().SetRotation(stage.camera().transform().rotation());
     SceneObject& circle = stage.Object("Circle", {0, 0, 0.01f}, &root);
     auto& ring = circle.AddComponent<SpriteRenderer>();
-    ring.SetSprite(engine::Sprite{.size = {3, 3}, .shape = engine::SpriteShape::Ring, .ringInner = 0.6f});
+    ring.SetSprite(
+        engine::Sprite{.size = {3, 3}, .shape = engine::SpriteShape::Ring, .ringInner = 0.6f});
     ring.SetColor({1, 1, 1, 0.85f});
     ring.SetSortingOrder(10);
     circle.transform().SetLocalScale({0, 0, 0});
@@ -351,12 +360,14 @@ void Build(StageBuilder& stage) {
 
     SceneObject& ground = stage.Object("Ground");
     Block(ground, "Lawn", {30, 1, 30}, Color::Hex(0x7DBF5A), {0, -0.5f, 0});
-    SceneObject& character = Figure(stage.world(), "Character", Color::Hex(0xFF7F2A), {-1.7f, 0, 1.6f});
+    SceneObject& character =
+        Figure(stage.world(), "Character", Color::Hex(0xFF7F2A), {-1.7f, 0, 1.6f});
     character.transform().SetEulerAngles({0, 180, 0});  // facing the camera
     // The crate's origin is on the ground, where the wave spreads from.
-    static const engine::MeshPtr crateMesh = engine::MeshBuilder()
-        .Box({1.2f, 1, 1.2f}, glm::translate(engine::Matrix4(1.0f), Vector3(0, 0.5f, 0)))
-        .Build();
+    static const engine::MeshPtr crateMesh =
+        engine::MeshBuilder()
+            .Box({1.2f, 1, 1.2f}, glm::translate(engine::Matrix4(1.0f), Vector3(0, 0.5f, 0)))
+            .Build();
     SceneObject& crate =
         Solid(ground, "Crate", crateMesh, Lit("Crate", Color::Hex(0xA47148)), {1.8f, 0, 1.5f});
 
@@ -389,11 +400,11 @@ void Build(StageBuilder& stage) {
     });
     *chooserLabel = chooser.GetComponentInChildren<engine::Text>();
     showChoice();
-    for (engine::Button* long_ : {&stage.CommandButton("ShowSimpleMessage",
-                                                         [p = message.preview] { p->ShowSimpleMessage(); }),
-                                  &stage.CommandButton("ShowMessageSentences", [p = message.preview] {
-                                      p->ShowMessageSentences();
-                                  })})
+    for (engine::Button* long_ :
+         {&stage.CommandButton("ShowSimpleMessage",
+                               [p = message.preview] { p->ShowSimpleMessage(); }),
+          &stage.CommandButton("ShowMessageSentences",
+                               [p = message.preview] { p->ShowMessageSentences(); })})
         if (auto* label = long_->GetComponentInChildren<engine::Text>()) label->SetFontSize(28);
     stage.CommandButton("Show", [f = border.feedback] { f->Show(); });
     stage.CommandButton("ShowAndHide", [f = border.feedback] { f->ShowAndHide(); });
@@ -412,7 +423,8 @@ void Build(StageBuilder& stage) {
     });
     stage.Readout([border, coins](std::string& text) {
         char line[128];
-        std::snprintf(line, sizeof line, "border alpha %.2f  intensity %.2f   coins %d  collected %d",
+        std::snprintf(line, sizeof line,
+                      "border alpha %.2f  intensity %.2f   coins %d  collected %d",
                       border.image->color().a, border.intensity->value(), coins->Remaining(),
                       coins->collected);
         text += line;
@@ -477,8 +489,8 @@ void Build(StageBuilder& stage) {
 
 const GalleryStage& FeedbackStage() {
     static const GalleryStage stage{
-        "feedback", "Feedback",
-        "Bubbles, the border flash, coins to tap, the hands and the wave.", &Build};
+        "feedback", "Feedback", "Bubbles, the border flash, coins to tap, the hands and the wave.",
+        &Build};
     return stage;
 }
 
