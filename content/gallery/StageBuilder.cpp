@@ -4,7 +4,9 @@
 #include "content/gallery/GalleryLayout.h"
 #include "content/gallery/GalleryWidgets.h"
 #include "content/gallery/StageReadout.h"
+#include "content/gallery/StageUpdater.h"
 #include "content/hud/HudKit.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,6 +21,10 @@ SceneObject& StageBuilder::Object(const std::string& name, engine::Vector3 posit
     SceneObject& o = scene().CreateObject(name, &(parent ? *parent : world_).transform());
     o.transform().SetLocalPosition(position);
     return o;
+}
+
+SceneObject& StageBuilder::cameraRig() const {
+    return camera_.transform().parent()->gameObject();
 }
 
 SceneObject& StageBuilder::overlay() const {
@@ -60,6 +66,10 @@ void StageBuilder::Readout(std::function<void(std::string& text)> write) {
     auto& readout = line.AddComponent<StageReadout>();
     readout._write = std::move(write);
     readout._text = &text;
+}
+
+void StageBuilder::EveryFrame(std::function<void(float deltaTime)> update) {
+    world_.AddComponent<StageUpdater>()._update = std::move(update);
 }
 
 }  // namespace content::gallery

@@ -1,8 +1,10 @@
 #include "content/gallery/StageProps.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Scene.h"
+#include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshBuilder.h"
@@ -60,6 +62,46 @@ SceneObject& Figure(SceneObject& parent, const std::string& name, Color color, V
     collider.SetHeight(kHeight);
     collider.SetCenter({0, kHeight / 2, 0});
     return figure;
+}
+
+SceneObject& Dot(SceneObject& parent, const std::string& name, float radius, Color color,
+                 Vector3 position) {
+    static const engine::MeshPtr sphere = MeshBuilder().Sphere(1, 16, 10).Build();
+    auto material = std::make_shared<engine::Material>(name, color, engine::ShaderKind::Unlit);
+    return Solid(parent, name, sphere, std::move(material), position, {0, 0, 0},
+                 {radius, radius, radius});
+}
+
+SceneObject& Segment(SceneObject& parent, const std::string& name, float thickness, Color color) {
+    // A unit bar along +z from its origin: placing it is a look rotation and a length.
+    static const engine::MeshPtr bar =
+        MeshBuilder().Box({1, 1, 1}, glm::translate(engine::Matrix4(1), {0, 0, 0.5f})).Build();
+    auto material = std::make_shared<engine::Material>(name, color, engine::ShaderKind::Unlit);
+    SceneObject& o = Solid(parent, name, bar, std::move(material), {0, 0, 0});
+    o.transform().SetLocalScale({thickness, thickness, 1});
+    return o;
+}
+
+void PlaceSegment(SceneObject& segment, Vector3 a, Vector3 b) {
+    engine::Transform& t = segment.transform();
+    const Vector3 along = b - a;
+    const float length = glm::length(along);
+    t.SetPosition(a);
+    if (length > 1e-5f) {
+        // Any up that is not along the bar.
+        const Vector3 up = std::abs(along.y) < 0.99f * length ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
+        t.SetRotation(engine::math::LookRotation(along / length, up));
+    }
+    const Vector3 scale = t.localScale();
+    t.SetLocalScale({scale.x, scale.y, length});
+}
+
+SceneObject& Ring(SceneObject& parent, const std::string& name, float radius, Color color,
+                  Vector3 centre) {
+    const engine::MeshPtr torus = MeshBuilder().Torus(radius, 0.03f, 48, 8).Build();
+    auto material = std::make_shared<engine::Material>(name, color, engine::ShaderKind::Unlit);
+    // The torus lies in x-z; a quarter turn about x stands it in x-y.
+    return Solid(parent, name, torus, std::move(material), centre, {90, 0, 0});
 }
 
 }  // namespace content::gallery

@@ -28,4 +28,15 @@ engine::SceneObject& Block(engine::SceneObject& parent, const std::string& name,
 engine::SceneObject& Figure(engine::SceneObject& parent, const std::string& name,
                             engine::Color color, engine::Vector3 position);
 
+// A sphere of `radius` (a point of a drawing), unlit so that it reads the same from any side.
+engine::SceneObject& Dot(engine::SceneObject& parent, const std::string& name, float radius,
+                         engine::Color color, engine::Vector3 position = {0, 0, 0});
+// A bar of square section `thickness` (a line of a drawing); PlaceSegment lays it from a to b.
+engine::SceneObject& Segment(engine::SceneObject& parent, const std::string& name, float thickness,
+                             engine::Color color);
+void PlaceSegment(engine::SceneObject& segment, engine::Vector3 a, engine::Vector3 b);
+// A circle of `radius` in the x-y plane about `centre`, drawn as a thin ring.
+engine::SceneObject& Ring(engine::SceneObject& parent, const std::string& name, float radius,
+                          engine::Color color, engine::Vector3 centre);
+
 }  // namespace content::gallery
