@@ -16,6 +16,8 @@ enum class Key : unsigned char {
 // A key by the name of its enumerator ("Left", "Q", "Escape"); none for any other text.
 std::optional<Key> KeyNamed(std::string_view name);
 
+// At most one of down and up per frame: the platforms queue changes (PointerQueue), so a press
+// and release between two frames arrive in consecutive frames instead of cancelling out.
 struct PointerState {
     Vector2 position{0};  // screen pixels, origin bottom-left
     bool held = false;

@@ -100,9 +100,10 @@ public:
     int RunLines(std::istream& in, std::ostream& out);
 
     bool WriteDump(const std::string& file, std::ostream& out, std::string& error) const;
+    // The screen point a step of `gesture` would use for `target`; none with `error` set.
+    std::optional<Vector2> Resolve(const Target& target, Gesture gesture, std::string& error) const;
 
 private:
-    std::optional<Vector2> Resolve(const Target& target, Gesture gesture, std::string& error) const;
     void RunFrames(long frames);
     // False with the reason when the time could not pass (game time standing still).
     bool RunSeconds(double seconds, std::string& error);
