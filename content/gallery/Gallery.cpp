@@ -83,7 +83,8 @@ void Gallery::ShowList() {
 void Gallery::Close() {
     // The sections read the stage's parts: they go first.
     sections_.clear();
-    commands_ = readouts_ = 0;
+    commands_.clear();
+    readouts_ = 0;
     open_ = nullptr;
     overlay_ = nullptr;
     for (engine::Ref<SceneObject>* part : {&world_, &panel_}) {

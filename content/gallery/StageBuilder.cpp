@@ -34,15 +34,24 @@ SceneObject& StageBuilder::overlay() const {
 engine::Button& StageBuilder::CommandButton(const std::string& command,
                                             std::function<void()> action) {
     using namespace layout;
-    const int index = gallery_.commands_++;
-    const int column = index % kCommandsPerRow, row = index / kCommandsPerRow;
-    const float pitchX = kCommandSize.x + kCommandGap, pitchY = kCommandSize.y + kCommandGap;
-    const Vector2 at{(static_cast<float>(column) - (kCommandsPerRow - 1) * 0.5f) * pitchX,
-                     kCommandMargin + kCommandSize.y * 0.5f + static_cast<float>(row) * pitchY};
-    engine::Button& button =
-        LabelledButton(panel_, command, command, {0.5f, 0}, at, kCommandSize, kCommandButton, 38);
+    engine::Button& button = LabelledButton(panel_, command, command, {0.5f, 0}, {0, 0},
+                                            kCommandSize, kCommandButton, 38);
     // Owned by the button: the handler goes with the stage's panel.
     button.onClick.Add(std::move(action), &button);
+    // The bar reads like text: rows from the top down, each from the left; a new row pushes
+    // the ones above it up.
+    std::vector<engine::Ref<SceneObject>>& commands = gallery_.commands_;
+    commands.emplace_back(&button.gameObject());
+    const int count = static_cast<int>(commands.size());
+    const int rows = (count + kCommandsPerRow - 1) / kCommandsPerRow;
+    const float pitchX = kCommandSize.x + kCommandGap, pitchY = kCommandSize.y + kCommandGap;
+    for (int i = 0; i < count; ++i) {
+        const int column = i % kCommandsPerRow, rowFromBottom = rows - 1 - i / kCommandsPerRow;
+        const Vector2 at{
+            (static_cast<float>(column) - (kCommandsPerRow - 1) * 0.5f) * pitchX,
+            kCommandMargin + kCommandSize.y * 0.5f + static_cast<float>(rowFromBottom) * pitchY};
+        commands[i]->GetComponent<engine::RectTransform>()->SetAnchoredPosition(at);
+    }
     return button;
 }
 

@@ -6,6 +6,7 @@ namespace content::gallery {
 
 // One function per stage file; each returns its stage's description.
 const GalleryStage& MovementStage();
+const GalleryStage& SlideStage();
 const GalleryStage& MathsStage();
 
 namespace {
@@ -15,6 +16,7 @@ using StageFunction = const GalleryStage& (*)();
 // The list, one line per stage, in the order the gallery shows them.
 constexpr StageFunction kStages[] = {
     MovementStage,
+    SlideStage,
     MathsStage,
 };
 

@@ -40,27 +40,30 @@ SceneObject& Block(SceneObject& parent, const std::string& name, Vector3 size, C
 }
 
 SceneObject& Figure(SceneObject& parent, const std::string& name, Color color, Vector3 position) {
-    constexpr float kHeight = 1.8f, kRadius = 0.35f;
+    constexpr float kRadius = 0.35f, kHalf = kFigureHeight / 2;
     static const engine::MeshPtr body =
         MeshBuilder()
-            .Cylinder(kRadius, kHeight - 2 * kRadius, 20,
-                      glm::translate(engine::Matrix4(1), {0, kHeight / 2, 0}))
-            .Sphere(kRadius, 20, 12, glm::translate(engine::Matrix4(1), {0, kRadius, 0}))
-            .Sphere(kRadius, 20, 12, glm::translate(engine::Matrix4(1), {0, kHeight - kRadius, 0}))
+            .Cylinder(kRadius, kFigureHeight - 2 * kRadius, 20)
+            .Sphere(kRadius, 20, 12, glm::translate(engine::Matrix4(1), {0, kRadius - kHalf, 0}))
+            .Sphere(kRadius, 20, 12, glm::translate(engine::Matrix4(1), {0, kHalf - kRadius, 0}))
             .Build();
-    static const engine::MeshPtr visor = MeshBuilder().Box({0.46f, 0.16f, 0.2f}).Build();
-    static const engine::MeshPtr nose = MeshBuilder().Cone(0.09f, 0.26f, 12).Build();
+    static const engine::MeshPtr visor = MeshBuilder().Box({0.5f, 0.17f, 0.24f}).Build();
+    static const engine::MeshPtr nose = MeshBuilder().Cone(0.1f, 0.3f, 12).Build();
+    static const engine::MeshPtr cap = MeshBuilder().Cylinder(0.37f, 0.16f, 20).Build();
+    static const engine::MeshPtr brim = MeshBuilder().Box({0.46f, 0.05f, 0.36f}).Build();
 
     SceneObject& figure = parent.scene().CreateObject(name, &parent.transform());
     figure.transform().SetLocalPosition(position);
     figure.AddComponent<engine::MeshRenderer>(body, Lit(name, color));
     // The face: a dark visor across the front of the head and a nose pointing the way it goes.
-    Solid(figure, "Visor", visor, Lit("Visor", Color::Hex(0x2F3542)), {0, 1.5f, 0.28f});
-    Solid(figure, "Nose", nose, Lit("Nose", Color::Hex(0xFFC93C)), {0, 1.25f, 0.36f}, {90, 0, 0});
+    Solid(figure, "Visor", visor, Lit("Visor", Color::Hex(0x2F3542)), {0, 0.58f, 0.26f});
+    Solid(figure, "Nose", nose, Lit("Nose", Color::Hex(0xFFC93C)), {0, 0.33f, 0.4f}, {90, 0, 0});
+    // A cap whose brim juts forward: the facing reads from above and behind too.
+    Solid(figure, "Cap", cap, Lit("Cap", Color::Hex(0x4A69BD)), {0, 0.86f, 0});
+    Solid(figure, "Brim", brim, Lit("Brim", Color::Hex(0x4A69BD)), {0, 0.8f, 0.4f});
     auto& collider = figure.AddComponent<engine::CapsuleCollider>();
     collider.SetRadius(kRadius);
-    collider.SetHeight(kHeight);
-    collider.SetCenter({0, kHeight / 2, 0});
+    collider.SetHeight(kFigureHeight);
     return figure;
 }
 
