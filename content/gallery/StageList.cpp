@@ -8,6 +8,7 @@ namespace content::gallery {
 const GalleryStage& MovementStage();
 const GalleryStage& SlideStage();
 const GalleryStage& MathsStage();
+const GalleryStage& AspectStage();
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr StageFunction kStages[] = {
     MovementStage,
     SlideStage,
     MathsStage,
+    AspectStage,
 };
 
 const std::array<const GalleryStage*, std::size(kStages)>& Stages() {
