@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "content/audio/GameSoundBank.h"
 #include "content/automation/GameAutomation.h"
 #include "content/gallery/Gallery.h"
 #include "content/gallery/GalleryAutomation.h"
@@ -7,6 +8,8 @@
 #include "content/gallery/StageList.h"
 #include "content/scene/MainScene.h"
 #include "engine/services/Haptics.h"
+#include "engine/services/RecordingSound.h"
+#include "engine/services/SdlMixerSound.h"
 #include "engine/services/SdlRumbleHaptics.h"
 
 namespace gridsiege {
@@ -36,6 +39,12 @@ std::string CheckGalleryStage(const std::string& stage) {
     using namespace content::gallery;
     if (stage.empty() || FindGalleryStage(stage)) return {};
     return "--gallery: unknown stage \"" + stage + "\"; the stages are: " + GalleryStageNames();
+}
+
+std::unique_ptr<engine::SoundBackend> CreateSoundBackend(bool headless, bool mute) {
+    if (mute) return nullptr;
+    if (headless) return std::make_unique<engine::RecordingSound>();
+    return std::make_unique<engine::SdlMixerSound>(content::BuildGameSoundBank());
 }
 
 }  // namespace gridsiege

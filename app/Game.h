@@ -2,10 +2,12 @@
 // What the executable plays, the game or the kit gallery: builds the scene and tells the
 // automation runner its targets and dump fields.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Automation.h"
+#include "engine/services/SoundBackend.h"
 
 namespace gridsiege {
 
@@ -18,5 +20,9 @@ void BuildGallery(engine::Scene& scene, engine::automation::Runner& runner,
 // Empty when `stage` is empty or names a stage of the gallery; otherwise the message, which
 // lists the stages.
 std::string CheckGalleryStage(const std::string& stage);
+// Where the run's sounds go: headless runs record them (the state dump lists them), a window
+// plays them through the audio device (silent without one), `mute` sends them nowhere (none).
+// Create it after the platform, so that the device closes before the platform's SDL does.
+std::unique_ptr<engine::SoundBackend> CreateSoundBackend(bool headless, bool mute);
 
 }  // namespace gridsiege

@@ -18,10 +18,27 @@
 #include "engine/platform/SdlOffscreenCapture.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "feedback/RetentionAnalytics.h"
+#include "engine/services/Sound.h"
 
 namespace {
 
 constexpr int kDone = 0, kBadInput = 2;
+
+// Installs the run's sound backend for as long as it lives; destroyed before the platform.
+class SoundForRun {
+  public:
+    SoundForRun(bool headless, bool mute)
+        : backend_(gridsiege::CreateSoundBackend(headless, mute)) {
+        engine::Sound::SetBackend(backend_.get());
+    }
+    ~SoundForRun() { engine::Sound::SetBackend(nullptr); }
+    SoundForRun(const SoundForRun&) = delete;
+    SoundForRun& operator=(const SoundForRun&) = delete;
+
+  private:
+    std::unique_ptr<engine::SoundBackend> backend_;
+};
 
 int Fail(const std::string& message) {
     std::cerr << "gridsiege: " << message << '\n';
@@ -77,14 +94,21 @@ int main(int argc, char** argv) {
         std::string error;
         std::unique_ptr<engine::Platform> platform = CreatePlatform(options.headless, error);
         if (!platform) return Fail(error);
+        const SoundForRun sound(options.headless, options.mute);
         AutoplaySettings settings;
         settings.level = options.level;
         settings.runs = options.runs.value_or(1);
         settings.seed = options.seed.value_or(1);
+        if (options.reaction) settings.reaction = *options.reaction;
         return RunAutoplay(settings, *platform, std::cout);
     }
 
     // Everything that can be refused is checked before anything is stored.
+    if (options.now) {
+        const auto now = RetentionAnalytics::ParseIsoDate(*options.now);
+        if (!now) return Fail("--now: expected YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS, got \"" + *options.now + "\"");
+        RetentionAnalytics::FixSystemClock(now);
+    }
     std::vector<engine::automation::Step> steps;
     const bool scriptFromStdin = options.script && *options.script == "-";
     if (options.script && !scriptFromStdin) {
@@ -115,6 +139,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Platform> platform =
         CreatePlatform(options.headless, platformError, !options.gallery);
     if (!platform) return Fail(platformError);
+    const SoundForRun sound(options.headless, options.mute);
 
     if (options.seed) engine::Random::InitState(*options.seed);
     if (options.level) prefs->SetInt("CurrentLevel", *options.level);

@@ -5,6 +5,7 @@
 #include "board/Consumable.h"
 #include "board/Controllers.h"
 #include "board/EventManager.h"
+#include "board/GameSound.h"
 #include "board/LevelGrids.h"
 #include "economy/DragRays.h"
 #include "economy/PriceManager.h"
@@ -42,9 +43,11 @@ void ConsumableUI::OnPointerDown(const engine::PointerEventData& data) {
     if (_newConsumableModel) return;  // another finger is already dragging from here
     if (!CheckCoins()) {
         if (_coinsAnim) _coinsAnim->SetTrigger(kCantBuy);
+        PlayGameSound(GameSound::CantBuy);
         return;
     }
     _isDrag = true;
+    PlayGameSound(GameSound::ShopPickUp);
     if (_view) _view->SetActive(false);
     if (LevelGrids* grids = LevelGrids::Instance()) grids->EmptyHighlighter();
     if (!_consumable) return;
@@ -93,6 +96,8 @@ void ConsumableUI::OnPointerUp(const engine::PointerEventData& data) {
     if (!item) return;  // occupied or burning: nothing is paid
     Controller* player = PlayerAccount();
     player->SpendCoins(_price);
+    PlayGameSound(GameSound::Purchase);
+    PlayGameSound(GameSound::Drop);
     item->Activate(player);
     EventManager::Instance()->OnBuyConsumable(_type);
 }

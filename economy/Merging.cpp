@@ -4,6 +4,7 @@
 #include "board/CellView.h"
 #include "board/Consumable.h"
 #include "board/EventManager.h"
+#include "board/GameSound.h"
 #include "economy/DragRays.h"
 #include "economy/Shooting.h"
 #include "engine/core/Input.h"
@@ -109,9 +110,11 @@ void Merging::CheckMerge() {
                 scene().Destroy(dragged->gameObject());
             } else {
                 first->SetConsumableBack();
+                PlayGameSound(GameSound::Drop);
             }
         } else if (dragged->IsDestoyed()) {
             first->SetConsumableBack();  // a ruin cannot be moved
+            PlayGameSound(GameSound::Drop);
         } else {
             EventManager::Instance()->OnMoveConsumable();
             second->SetConsumable(dragged);

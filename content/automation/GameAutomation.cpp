@@ -7,6 +7,7 @@
 #include "board/Cell.h"
 #include "board/CellView.h"
 #include "board/Consumable.h"
+#include "board/GameSound.h"
 #include "board/LevelGrids.h"
 #include "content/automation/UiTargets.h"
 #include "economy/ConsumableUI.h"
@@ -19,6 +20,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/services/RecordingSound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -179,7 +181,8 @@ json Hud(const MainScene& s) {
             {"buttons", buttons},
             {"hints", hints},
             {"tutorialWarning", TutorialWarningShown()},
-            {"hapticsOn", ui._hapticBtn && ui._hapticBtn->isOn()}};
+            {"hapticsOn", ui._hapticBtn && ui._hapticBtn->isOn()},
+            {"soundOn", ui._soundBtn && ui._soundBtn->isOn()}};
 }
 
 json Level(const MainScene& s) {
@@ -195,6 +198,20 @@ json Level(const MainScene& s) {
             {"label", label},
             {"entry", entry},
             {"started", s.game->IsGameStarted()}};
+}
+
+// What the recording backend of a headless run heard: the sounds started in the last frame, in
+// order, and the loops playing. Empty lists with any other backend.
+json Sounds() {
+    json started = json::array(), loops = json::array();
+    if (const auto* heard = dynamic_cast<const engine::RecordingSound*>(engine::Sound::backend())) {
+        for (engine::SoundId id : heard->StartedIn(engine::Time::frameCount()))
+            started.push_back(ToString(static_cast<GameSound>(id)));
+        for (int i = 0; i < static_cast<int>(GameSound::Count); ++i)
+            if (heard->looping(static_cast<engine::SoundId>(i)))
+                loops.push_back(ToString(static_cast<GameSound>(i)));
+    }
+    return {{"started", started}, {"loops", loops}};
 }
 
 json Prefs() {
@@ -225,6 +242,7 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
         if (n == "button:next") return ElementCentre(&s->hud.nextButton->gameObject());
         if (n == "button:replay") return ElementCentre(&s->hud.replayButton->gameObject());
         if (n == "toggle:haptics") return ElementCentre(&s->hud.haptics->gameObject());
+        if (n == "toggle:sound") return ElementCentre(&s->hud.sound->gameObject());
         if (n.substr(0, 3) == "ui:")
             return ElementCentre(FindShownElement(s->hud.canvas->gameObject(), n.substr(3)));
         return std::nullopt;
@@ -243,6 +261,7 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
         dump["hud"] = Hud(*s);
         const auto* fight = s->world.fightView;
         dump["camera"] = {{"fightPriority", fight ? fight->priority() : 0}};
+        dump["sound"] = Sounds();
         dump["prefs"] = Prefs();
     });
 }

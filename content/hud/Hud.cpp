@@ -102,6 +102,22 @@ engine::Toggle& BuildHapticsToggle(SceneObject& hud, UIController& ui) {
     return toggle;
 }
 
+// Beside the haptics toggle, to its left.
+engine::Toggle& BuildSoundToggle(SceneObject& hud, UIController& ui) {
+    SceneObject& button =
+        Element(hud, "SoundToggle", {kRight, kTop}, {-176, -40}, {120, 120}, {kRight, kTop});
+    Paint(button, palette::kCard, 60, true);
+    SceneObject& on = Stretched(button, "SoundOn");
+    SpeakerIcon(on, 120, true);
+    SceneObject& off = Stretched(button, "SoundOff");
+    SpeakerIcon(off, 120, false);
+    auto& toggle = button.AddComponent<engine::Toggle>();
+    ui._soundBtn = &toggle;
+    ui._soundOn = &on;
+    ui._soundOff = &off;
+    return toggle;
+}
+
 void BuildTutorialPanel(SceneObject& hud, UIController& ui) {
     SceneObject& panel =
         Element(hud, "TutorialPanel", {kMid, kTop}, {0, -218}, {960, 84}, {kMid, kTop});
@@ -261,8 +277,8 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
 
     SceneObject& controllerObject = scene.CreateObject("UIController", &hud.transform());
     controllerObject.AddComponent<engine::RectTransform>();
-    // The service reads the stored haptics choice on creation: its fields are all set below,
-    // before the scene wakes.
+    // The service reads the stored haptics and sound choices on creation: its fields are all
+    // set below, before the scene wakes.
     UIController& ui = controllerObject.AddComponent<UIController>();
     refs.ui = &ui;
     ui._fight = refs.fightZone;
@@ -271,6 +287,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     refs.scores = &BuildCoinCounter(hud);
     BuildLevelGroup(hud, ui);
     refs.haptics = &BuildHapticsToggle(hud, ui);
+    refs.sound = &BuildSoundToggle(hud, ui);
     BuildTutorialPanel(hud, ui);
     ui._creatingButtons = &BuildShopBar(hud, refs, ghosts);
     ui._homeUI = refs.shop[0];

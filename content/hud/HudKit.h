@@ -59,6 +59,7 @@ void HomeIcon(engine::SceneObject& parent, float side);
 void BombIcon(engine::SceneObject& parent, float side);
 void ToolsIcon(engine::SceneObject& parent, float side);
 void VibrationIcon(engine::SceneObject& parent, float side, bool on);
+void SpeakerIcon(engine::SceneObject& parent, float side, bool on);
 // Three gold medals in a row, the middle one larger; `side` is the middle one's diameter.
 void Medals(engine::SceneObject& parent, float side);
 // A red disc with a white exclamation mark.

@@ -11,6 +11,7 @@
 #include "feedback/AnalyticsManager.h"
 #include "feedback/KettleAnalyticsHandler.h"
 #include "feedback/RetentionAnalytics.h"
+#include "feedback/SoundManager.h"
 #include "feedback/VibrationManager.h"
 #include "flow/CameraController.h"
 #include "flow/GameManager.h"
@@ -57,6 +58,7 @@ MainScene BuildMainScene(engine::Scene& scene) {
         services.AddComponent<EventManager>();
         m.prices = &services.AddComponent<PriceManager>();
         services.AddComponent<VibrationManager>();
+        services.AddComponent<SoundManager>();
 
         auto& controllers = scene.CreateObject("Controllers", r).AddComponent<Controllers>();
         m.player = &scene.CreateObject("Player", r).AddComponent<PlayerController>();
