@@ -70,21 +70,20 @@ void Build(StageBuilder& stage) {
                       s->AspectCorrection(), -s->transform().position().z);
         text += line;
     });
-    stage.Readout([](std::string& text) { text += "Resize the window: the frame keeps its width."; });
+    stage.Readout(
+        [](std::string& text) { text += "Resize the window: the frame keeps its width."; });
     stage.Dump("aspect", [s] {
-        return nlohmann::json{
-            {"screen", {engine::Screen::width(), engine::Screen::height()}},
-            {"k", Rounded(s->AspectCorrection())},
-            {"camera", ToJson(s->transform().position())}};
+        return nlohmann::json{{"screen", {engine::Screen::width(), engine::Screen::height()}},
+                              {"k", Rounded(s->AspectCorrection())},
+                              {"camera", ToJson(s->transform().position())}};
     });
 }
 
 }  // namespace
 
 const GalleryStage& AspectStage() {
-    static const GalleryStage stage{"aspect", "Aspect",
-                                    "A view framed for 9:16 that keeps its width on any window.",
-                                    &Build};
+    static const GalleryStage stage{
+        "aspect", "Aspect", "A view framed for 9:16 that keeps its width on any window.", &Build};
     return stage;
 }
 

@@ -18,6 +18,7 @@
 #include "kit/motion/OrientedBoundingBoxExtension.h"
 #include "kit/motion/QuadraticLerp.h"
 #include "kit/motion/RaySphereIntersection.h"
+#include "kit/motion/ShakeableTransform.h"
 
 namespace content::gallery {
 namespace {
@@ -211,10 +212,19 @@ struct Demos {
 };
 
 void Build(StageBuilder& stage) {
-    stage.cameraRig().transform().SetPosition({0, -0.6f, -12});
+    // The rig carries the view; the shake sets the camera's local pose under it.
+    stage.cameraRig().transform().SetPosition({0, -0.1f, -12});
     stage.camera().SetFieldOfView(50);
-    stage.camera().transform().SetLocalPosition({0, 0, 0});
-    stage.camera().transform().SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
+    auto& shake = stage.camera().gameObject().AddComponent<ShakeableTransform>();
+    stage.CommandButton("AddSmallTrauma", [&shake] { shake.AddSmallTrauma(); });
+    stage.CommandButton("AddMiddleTrauma", [&shake] { shake.AddMiddleTrauma(); });
+    stage.CommandButton("AddBigTrauma", [&shake] { shake.AddBigTrauma(); });
+    stage.Dump("shake", [&shake] {
+        const engine::Transform& t = shake.transform();
+        return json{{"trauma", Rounded(shake.trauma)},
+                    {"position", ToJson(t.localPosition())},
+                    {"rotation", EulerJson(t.localRotation())}};
+    });
 
     auto demos = std::make_shared<Demos>();
     demos->ray.Build(stage);
@@ -229,23 +239,22 @@ void Build(StageBuilder& stage) {
         demos->damping.Update(demos->time);
     });
 
-    stage.Readout([demos](std::string& text) {
+    stage.Readout([demos, &shake](std::string& text) {
         const RayDemo& r = demos->ray;
-        char line[96];
+        char line[112];
         if (r.crosses)
-            std::snprintf(line, sizeof line, "ray crosses the circle at t = %.2f and %.2f", r.t2,
-                          r.t1);
+            std::snprintf(line, sizeof line, "trauma %.2f; the ray crosses at t = %.2f and %.2f",
+                          shake.trauma, r.t2, r.t1);
         else
-            std::snprintf(line, sizeof line, "ray misses the circle");
+            std::snprintf(line, sizeof line, "trauma %.2f; the ray misses the circle",
+                          shake.trauma);
         text += line;
     });
     stage.Readout([demos](std::string& text) {
-        text += demos->box.contains ? "probe inside the box" : "probe outside: yellow is closest";
-    });
-    stage.Readout([demos](std::string& text) {
-        char line[96];
-        std::snprintf(line, sizeof line, "quad at u %.2f, v %.2f (clamped to 0..1)", demos->quad.u,
-                      demos->quad.v);
+        char line[112];
+        std::snprintf(line, sizeof line, "probe %s; quad at u %.2f, v %.2f (clamped to 0..1)",
+                      demos->box.contains ? "inside the box" : "outside (yellow: closest)",
+                      demos->quad.u, demos->quad.v);
         text += line;
     });
     stage.Readout([demos](std::string& text) {
@@ -265,7 +274,8 @@ void Build(StageBuilder& stage) {
 
 const GalleryStage& MathsStage() {
     static const GalleryStage stage{
-        "maths", "Maths", "Ray and circle, box and probe, a quad, a damped swing.", &Build};
+        "maths", "Maths", "Shake the camera; ray and circle, box and probe, quad, damping.",
+        &Build};
     return stage;
 }
 

@@ -1,5 +1,7 @@
 #include "content/gallery/StageBuilder.h"
 
+#include <algorithm>
+
 #include "content/gallery/Gallery.h"
 #include "content/gallery/GalleryLayout.h"
 #include "content/gallery/GalleryWidgets.h"
@@ -34,8 +36,11 @@ SceneObject& StageBuilder::overlay() const {
 engine::Button& StageBuilder::CommandButton(const std::string& command,
                                             std::function<void()> action) {
     using namespace layout;
+    // A long command name gets a smaller type, so that it stays inside its button (a bold
+    // glyph is about 0.6 of the type size wide).
+    const float fits = (kCommandSize.x - 36) / (0.6f * static_cast<float>(command.size()));
     engine::Button& button = LabelledButton(panel_, command, command, {0.5f, 0}, {0, 0},
-                                            kCommandSize, kCommandButton, 38);
+                                            kCommandSize, kCommandButton, std::min(38.0f, fits));
     // Owned by the button: the handler goes with the stage's panel.
     button.onClick.Add(std::move(action), &button);
     // The bar reads like text: rows from the top down, each from the left; a new row pushes

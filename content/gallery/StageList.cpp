@@ -7,6 +7,7 @@ namespace content::gallery {
 // One function per stage file; each returns its stage's description.
 const GalleryStage& MovementStage();
 const GalleryStage& SlideStage();
+const GalleryStage& SnakeStage();
 const GalleryStage& MathsStage();
 const GalleryStage& AspectStage();
 
@@ -16,10 +17,7 @@ using StageFunction = const GalleryStage& (*)();
 
 // The list, one line per stage, in the order the gallery shows them.
 constexpr StageFunction kStages[] = {
-    MovementStage,
-    SlideStage,
-    MathsStage,
-    AspectStage,
+    MovementStage, SlideStage, SnakeStage, MathsStage, AspectStage,
 };
 
 const std::array<const GalleryStage*, std::size(kStages)>& Stages() {
