@@ -45,8 +45,10 @@ void BuildLane(SceneObject& lane) {
 
 engine::Rigidbody& BuildPaddle(StageBuilder& stage, Slide& s, SceneObject& lane) {
     SceneObject& paddle =
-        Block(lane, "Paddle", {1.4f, 0.5f, 0.5f}, Color::Hex(0xFF7F2A), {0, 0.26f, -1.2f});
+        Block(lane, "Paddle", {1.4f, 0.5f, 0.5f}, Color::Hex(0xFF7F2A), {0, 0.27f, -1.2f});
+    // It hovers a hair over the floor, so that no friction holds it back from the finger.
     auto& body = paddle.AddComponent<engine::Rigidbody>();
+    body.SetUseGravity(false);
     body.SetFreezeRotation(true);
     body.SetMass(5);
     SceneObject& controls = stage.Object("Controls");
@@ -95,16 +97,21 @@ void Build(StageBuilder& stage) {
     stage.Readout([s](std::string& text) {
         char line[112];
         std::snprintf(line, sizeof line, "slide %.2f; paddle at x %.2f, %.2f m/s%s",
-                      s->control->GetCurrentSlidePosition(), s->paddle->position().x,
+                      s->control->GetCurrentSlidePosition(), s->paddle->transform().position().x,
                       s->paddle->velocity().x, s->movement->ShouldMove() ? ", held" : "");
         text += line;
     });
+    // Poses from the transforms: a reset moves them at once, the bodies follow at the next step.
     stage.Dump("slide", [s] {
-        return nlohmann::json{{"held", s->movement->ShouldMove()},
+        nlohmann::json pucks = nlohmann::json::array();
+        for (const auto& puck : s->pucks->bodies())
+            if (puck) pucks.push_back(ToJson(puck->transform().position()));
+        return nlohmann::json{{"pucks", pucks},
+                              {"held", s->movement->ShouldMove()},
                               {"previous", Rounded(s->movement->PreviousSlidePosition())},
                               {"current", Rounded(s->movement->CurrentSlidePosition())},
                               {"paddle",
-                               {{"position", ToJson(s->paddle->position())},
+                               {{"position", ToJson(s->paddle->transform().position())},
                                 {"velocity", ToJson(s->paddle->velocity())}}}};
     });
 }
