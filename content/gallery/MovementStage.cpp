@@ -72,20 +72,19 @@ Playground BuildPlayground(StageBuilder& stage) {
           {-13.5f, 0, 0});
     Block(ground, "RampWest", {5.2f, 0.3f, 3}, Color::Hex(0xF2D49B), {0.45f, 0.47f, 6},
           {0, 0, 13.5f});
-    // Loose boxes to push about: a small stack and a few on their own.
-    const Vector3 boxes[] = {{-4, 0.5f, 3},     {-5.05f, 0.5f, 3}, {-4.5f, 1.5f, 3},
-                             {-3, 0.5f, -4.5f}, {3, 0.5f, -3.5f},  {5, 1.6f, 6.5f}};
+    // Loose boxes to push about, away from the start: a small stack and a few on their own
+    // (bodies at rest sleep until something knocks them).
+    const Vector3 boxes[] = {{-5, 0.5f, 5},     {-6.05f, 0.5f, 5}, {-5.5f, 1.5f, 5},
+                             {-3, 0.5f, -6.5f}, {4, 0.5f, -5.5f},  {5, 1.7f, 6.5f}};
     for (const Vector3& at : boxes)
         Block(ground, "Box", {1, 1, 1}, Color::Hex(0xA47148), at)
             .AddComponent<engine::Rigidbody>()
             .SetMass(0.4f);
-    // Two tumblers: free bodies that a spring keeps upright, swaying back when knocked.
-    for (float x : {-2.5f, -1.2f}) {
-        SceneObject& tumbler =
-            Block(ground, "Tumbler", {0.5f, 1.6f, 0.5f}, Color::Hex(0xEE5253), {x, 0.8f, 1.5f});
-        tumbler.AddComponent<engine::Rigidbody>().SetMass(1.5f);
-        tumbler.AddComponent<RigidbodyRotationStabilizer>();
-    }
+    // A tumbler: a free body that a spring keeps upright, swaying back when knocked.
+    SceneObject& tumbler =
+        Block(ground, "Tumbler", {0.6f, 1.6f, 0.6f}, Color::Hex(0xEE5253), {-3, 0.8f, 3.5f});
+    tumbler.AddComponent<engine::Rigidbody>().SetMass(1.5f);
+    tumbler.AddComponent<RigidbodyRotationStabilizer>();
     // Ghost boxes: the character walks through them, the loose boxes do not.
     for (float z : {-4.5f, -3.3f}) {
         SceneObject& ghost = Block(ground, "GhostBox", {1.1f, 1.1f, 1.1f},

@@ -48,8 +48,8 @@ class StageBuilder {
     // "gallery.KEY" in the dump while the stage is open: what `read` returns at that moment.
     // Keys "stage" and "stages" are the gallery's own.
     void Dump(const std::string& key, std::function<nlohmann::json()> read);
-    // A line of text under the caption, rewritten every frame by `write` into a string it
-    // keeps (so a steady readout allocates nothing).
+    // A line of text under the caption, rewritten ten times a second by `write` into a string
+    // it keeps (so a steady readout allocates nothing).
     void Readout(std::function<void(std::string& text)> write);
     // Calls `update` with the frame time in every frame's update step while the stage is open:
     // the stage's own motion (a probe on its path, a plot's marker).
