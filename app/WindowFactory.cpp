@@ -5,7 +5,10 @@
 namespace gridsiege {
 
 std::unique_ptr<engine::Platform> CreateWindowPlatform(std::string& error) {
-    auto platform = std::make_unique<engine::SdlPlatform>();
+    // Escape opens the game's pause; Escape again, or the pause's Quit, ends the run.
+    engine::SdlPlatformSettings settings;
+    settings.escapeQuits = false;
+    auto platform = std::make_unique<engine::SdlPlatform>(settings);
     if (!platform->Open(error)) {
         error += " (play on a desktop or under xvfb-run, or run with --headless)";
         return nullptr;

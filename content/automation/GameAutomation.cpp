@@ -29,6 +29,7 @@
 #include "flow/Tutorial2.h"
 #include "opponent/OpponentAI.h"
 #include "ui/LevelText.h"
+#include "ui/PauseController.h"
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
 #include "ui/UIController.h"
@@ -190,7 +191,8 @@ json Hud(const MainScene& s) {
             {"buttons", buttons},
             {"hints", hints},
             {"tutorialWarning", TutorialWarningShown()},
-            {"hapticsOn", ui._hapticBtn && ui._hapticBtn->isOn()}};
+            {"hapticsOn", ui._hapticBtn && ui._hapticBtn->isOn()},
+            {"paused", s.hud.pause.controller && s.hud.pause.controller->IsPaused()}};
 }
 
 json Level(const MainScene& s) {
@@ -236,6 +238,8 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
         if (n == "button:next") return Centre(&s->hud.nextButton->gameObject());
         if (n == "button:replay") return Centre(&s->hud.replayButton->gameObject());
         if (n == "toggle:haptics") return Centre(&s->hud.haptics->gameObject());
+        if (n == "button:pause") return Centre(&s->hud.pause.pauseButton->gameObject());
+        if (n == "button:resume") return Centre(&s->hud.pause.resumeButton->gameObject());
         if (n.substr(0, 3) == "ui:")
             return Centre(FindElement(s->hud.canvas->gameObject(), n.substr(3)));
         return std::nullopt;

@@ -217,17 +217,11 @@ engine::Button& BuildPanel(SceneObject& hud, const char* name, const char* title
     badge(badgeBox, 120);
     SceneObject& lineBox = Element(card, "LineBox", {kMid, kMid}, {0, -10}, {780, 100});
     Label(lineBox, "Line", line, 46, palette::kInk, TextAnchor::MiddleCenter, false).SetWrap(true);
-    SceneObject& button =
-        Element(card, buttonName, {kMid, kBottom}, {0, 70}, {560, 160}, {kMid, kBottom});
-    // A darker base under the face gives the button its thickness.
-    SceneObject& base = Element(button, "Base", {kMid, kMid}, {0, -14}, {560, 160});
-    Paint(base, Color{buttonColor.r * 0.7f, buttonColor.g * 0.7f, buttonColor.b * 0.7f, 1}, 80);
-    SceneObject& face = Stretched(button, "Face");
-    Paint(face, buttonColor, 80, true);
-    Label(face, "Label", buttonText, 66, Color::White());
+    engine::Button& button =
+        ThickButton(card, buttonName, {0, 70}, {560, 160}, buttonColor, buttonText, 66);
     panel.SetActive(false);
     panelOut = &panel;
-    return button.AddComponent<engine::Button>();
+    return button;
 }
 
 // Full screen and below every other element: receives the presses and releases on the board.
@@ -290,6 +284,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     ui._gameOverPanel = gameOver;
     refs.nextButton->onClick.Add(&ui, &UIController::OnNextLevelBtnClick);
     refs.replayButton->onClick.Add(&ui, &UIController::OnReplayBtnClick);
+    refs.pause = BuildPause(hud, *refs.haptics);  // over everything
     return refs;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasDrawItem.h"
 
 namespace engine {
+class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -53,12 +54,19 @@ engine::SceneObject& Shape(engine::SceneObject& parent, const std::string& name,
                            engine::Vector2 position, engine::Vector2 size, engine::Color color,
                            float cornerRadius = 0, float degrees = 0);
 
+// A big panel button with a darker base under its face, anchored at the bottom middle of
+// `parent` at `position`, with `text` on it.
+engine::Button& ThickButton(engine::SceneObject& parent, const std::string& name,
+                            engine::Vector2 position, engine::Vector2 size, engine::Color color,
+                            const std::string& text, float textSize);
+
 // Icons, drawn centred in `parent` for a square of side `side`.
 void CoinIcon(engine::SceneObject& parent, float side);
 void HomeIcon(engine::SceneObject& parent, float side);
 void BombIcon(engine::SceneObject& parent, float side);
 void ToolsIcon(engine::SceneObject& parent, float side);
 void VibrationIcon(engine::SceneObject& parent, float side, bool on);
+void PauseIcon(engine::SceneObject& parent, float side);
 // Three gold medals in a row, the middle one larger; `side` is the middle one's diameter.
 void Medals(engine::SceneObject& parent, float side);
 // A red disc with a white exclamation mark.

@@ -208,8 +208,12 @@ void Runner::RunFrames(long frames) {
 void Runner::RunSeconds(double seconds) {
     const Clock& c = app_.scene().clock();
     const double until = c.time + seconds - 1e-9;
-    // A time scale of zero would never get there; stop after a generous number of frames.
-    for (long guard = 0; c.time < until && guard < 10'000'000 && app_.Frame(); ++guard) {
+    const double unscaledUntil = c.unscaledTime + seconds - 1e-9;
+    // Game time stands still at a time scale of zero (a pause): the wait then lasts as long
+    // in unscaled time instead, rather than forever.
+    for (long guard = 0; c.time < until && guard < 10'000'000; ++guard) {
+        if (c.timeScale <= 0 && c.unscaledTime >= unscaledUntil) break;
+        if (!app_.Frame()) break;
     }
 }
 

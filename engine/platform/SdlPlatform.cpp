@@ -183,11 +183,14 @@ bool SdlPlatform::PollEvents(InputState& input, ScreenState& screen) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) Quit();
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateDrawableSize();
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 const bool down = event.type == SDL_KEYDOWN;
-                if (down && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) Quit();
+                if (down && settings_.escapeQuits && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE)
+                    Quit();
                 if (down && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11)
                     SetFullscreen(!fullscreen_);
                 const Key key = ToKey(event.key.keysym.scancode);
@@ -230,6 +233,7 @@ bool SdlPlatform::PollEvents(InputState& input, ScreenState& screen) {
     pointer_.Advance(input.pointer);
     screen.width = drawableWidth_;
     screen.height = drawableHeight_;
+    screen.focused = focused_;
     float ddpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 &&
         ddpi > 0)
