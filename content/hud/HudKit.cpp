@@ -54,6 +54,8 @@ engine::Text& Label(SceneObject& parent, const std::string& name, const std::str
     label.SetColor(color);
     label.SetAlignment(alignment);
     label.SetWrap(false);
+    // Every label stays inside its box at any window shape and with any text put in later.
+    label.SetShrinkToFit(true);
     return label;
 }
 

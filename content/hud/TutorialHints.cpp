@@ -53,7 +53,9 @@ SceneObject& Hint(SceneObject& hud, const char* name, engine::Vector2 anchor,
     SceneObject& edge = Stretched(card, std::string(name) + "Edge", {0, 0}, {0, 1});
     edge.GetComponent<engine::RectTransform>()->SetSizeDelta({22, 0});
     Paint(edge, palette::kOrange, 11);
-    engine::Text& text = Label(card, std::string(name) + "Text", line, 46, palette::kInk);
+    // Clear of the edge strip, so that a long line shrinks before it runs over it.
+    SceneObject& box = Stretched(card, std::string(name) + "TextBox", {0, 0}, {1, 1}, 26);
+    engine::Text& text = Label(box, std::string(name) + "Text", line, 46, palette::kInk);
     if (textOut) *textOut = &text;
     card.SetActive(false);
     return card;
