@@ -197,15 +197,27 @@ SceneObject& BuildEndFightZone(SceneObject& hud) {
     return zone;
 }
 
+// Where a panel's card stands: its anchor and pivot (a fraction of the screen) and its offset.
+struct CardPlace {
+    Vector2 anchor;
+    float y;
+};
+// In the middle of the screen; or low, over the player's grid, so that the enemy's grid (and
+// the winning strike) stays in view above it.
+constexpr CardPlace kCentred{{kMid, kMid}, 40};
+constexpr CardPlace kLow{{kMid, kBottom}, 340};
+
 // A dimmed screen with a card: title, line, and one big button.
-engine::Button& BuildPanel(SceneObject& hud, const char* name, const char* title, Color titleColor,
+engine::Button& BuildPanel(SceneObject& hud, const char* name, CardPlace place, const char* title,
+                           Color titleColor,
                            void (*badge)(SceneObject&, float), const char* line,
                            const char* buttonName, const char* buttonText, Color buttonColor,
                            SceneObject*& panelOut) {
     SceneObject& panel = Stretched(hud, name);
     Paint(panel, Color{0.05f, 0.07f, 0.12f, 0.58f}, 0, true);  // holds presses off the board
     SceneObject& card =
-        Element(panel, std::string(name) + "Card", {kMid, kMid}, {0, 40}, {860, 720});
+        Element(panel, std::string(name) + "Card", place.anchor, {0, place.y}, {860, 720},
+                place.anchor);
     Paint(card, palette::kCard, 64);
     SceneObject& ribbon = Element(card, "Ribbon", {kMid, kTop}, {0, 0}, {860, 200}, {kMid, kTop});
     Paint(ribbon, titleColor, 64);
@@ -274,10 +286,10 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
 
     SceneObject* levelUp = nullptr;
     SceneObject* gameOver = nullptr;
-    refs.nextButton = &BuildPanel(hud, "LevelUpPanel", "Level Complete!", palette::kGreen, &Medals,
+    refs.nextButton = &BuildPanel(hud, "LevelUpPanel", kLow, "Level Complete!", palette::kGreen, &Medals,
                                   "The enemy base is in ruins.", "NextButton", "Next Level",
                                   palette::kGreen, levelUp);
-    refs.replayButton = &BuildPanel(hud, "GameOverPanel", "Level Failed", palette::kBomb, &Warning,
+    refs.replayButton = &BuildPanel(hud, "GameOverPanel", kCentred, "Level Failed", palette::kBomb, &Warning,
                                     "Your grid was wiped out.", "ReplayButton", "Replay",
                                     palette::kOrange, gameOver);
     ui._levelUpPanel = levelUp;

@@ -38,6 +38,11 @@ class WorldText : public Component {
     const CanvasBatch& Batch();
     Vector2 textSize();
 
+    // Drawn after the interface instead of before it; still hidden by the world's geometry
+    // in front of it.
+    bool drawsOverInterface() const { return overInterface_; }
+    void SetDrawOverInterface(bool over) { overInterface_ = over; }
+
   protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -57,6 +62,7 @@ class WorldText : public Component {
     Color batchColor_ = Color::Clear();
     bool dirty_ = true;
     RenderSystem* system_ = nullptr;
+    bool overInterface_ = false;
 };
 
 }  // namespace engine
