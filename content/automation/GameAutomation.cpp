@@ -29,6 +29,7 @@
 #include "flow/Tutorial2.h"
 #include "opponent/OpponentAI.h"
 #include "ui/LevelText.h"
+#include "ui/MainPlayerProgressHandler.h"
 #include "ui/PauseController.h"
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
@@ -192,7 +193,10 @@ json Hud(const MainScene& s) {
             {"hints", hints},
             {"tutorialWarning", TutorialWarningShown()},
             {"hapticsOn", ui._hapticBtn && ui._hapticBtn->isOn()},
-            {"paused", s.hud.pause.controller && s.hud.pause.controller->IsPaused()}};
+            {"paused", s.hud.pause.controller && s.hud.pause.controller->IsPaused()},
+            {"levelProgress", ui._levelProgressController
+                                  ? ui._levelProgressController->GetProgress()
+                                  : 0.0f}};
 }
 
 json Level(const MainScene& s) {

@@ -7,6 +7,7 @@
 #include "board/Grid.h"
 #include "board/LevelGrids.h"
 #include "content/board/BoardModels.h"
+#include "content/levels/EnemyStrengthProgress.h"
 #include "content/levels/SecondTutorialEnd.h"
 #include "economy/HomeAtStart.h"
 #include "engine/render/MeshBuilder.h"
@@ -80,6 +81,7 @@ Level BuildBoard(SceneObject& root, const BoardTemplates& board, const LevelLook
     ViewManager& view = root.AddComponent<ViewManager>();
     view._ground = look.ground;
     view._colors = look.colors;
+    root.AddComponent<EnemyStrengthProgress>();
     return level;
 }
 
