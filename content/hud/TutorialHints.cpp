@@ -61,6 +61,20 @@ SceneObject& Hint(SceneObject& hud, const char* name, engine::Vector2 anchor,
     return card;
 }
 
+// The second tutorial's warning over the threatened cell: a red speech card whose tail points
+// down at the home. Its pivot is the tail's tip, which ScreenCallout keeps on the cell.
+SceneObject& WarningCard(SceneObject& hud) {
+    SceneObject& card =
+        Element(hud, "TutorialWarningCard", {0.5f, 0.5f}, {0, 0}, {400, 170}, {0.5f, 0});
+    SceneObject& bubble = Element(card, "WarningBubble", {0.5f, 1}, {0, 0}, {400, 130}, {0.5f, 1});
+    Shape(card, "WarningTail", {0, -52}, {46, 46}, palette::kBomb, 6, 45);
+    Paint(bubble, palette::kBomb, 40);
+    SceneObject& box = Stretched(bubble, "WarningTextBox", {0, 0}, {1, 1}, 18);
+    Label(box, "WarningText", "Bomb lands here!", 48, Color::White());
+    card.SetActive(false);
+    return card;
+}
+
 }  // namespace
 
 TutorialHints BuildTutorialHints(SceneObject& hud, ConsumableUI* const shop[3]) {
@@ -84,6 +98,7 @@ TutorialHints BuildTutorialHints(SceneObject& hud, ConsumableUI* const shop[3]) 
                          "A bomb is coming! Move your home away");
 
     SceneObject& object = hud.scene().CreateObject("TutorialUIController", &hud.transform());
+    SceneObject& warningCard = WarningCard(hud);
     object.AddComponent<engine::RectTransform>();
     TutorialUIController& controller = object.AddComponent<TutorialUIController>();
     controller._homeButton = shop[0] ? &shop[0]->gameObject() : nullptr;
@@ -95,6 +110,7 @@ TutorialHints BuildTutorialHints(SceneObject& hud, ConsumableUI* const shop[3]) 
     controller._bombCreating = out.hints[3];
     controller._shooting = out.hints[4];
     controller._dodging = out.hints[5];
+    controller._warningCard = &warningCard;
     out.controller = &controller;
     return out;
 }
