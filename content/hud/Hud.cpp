@@ -105,10 +105,12 @@ engine::Toggle& BuildHapticsToggle(SceneObject& hud, UIController& ui) {
 void BuildTutorialPanel(SceneObject& hud, UIController& ui) {
     SceneObject& panel =
         Element(hud, "TutorialPanel", {kMid, kTop}, {0, -218}, {960, 84}, {kMid, kTop});
-    Paint(panel, palette::kShadow, 42);
+    Paint(panel, palette::kShadow, 42, true);
     Label(panel, "TutorialText", "Buy, merge equal items, then carry a bomb to the enemy!", 36,
           Color::White(), TextAnchor::MiddleCenter, false);
     ui._tutorialPanel = &panel;
+    // A player who has read the rules taps them away; the flow shows them again next launch.
+    panel.AddComponent<engine::Button>().onClick.Add(&ui, &UIController::HideTutorial);
 }
 
 // One shop button: the item's picture, its price on a pill, and the dimming.

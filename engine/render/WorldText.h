@@ -38,6 +38,10 @@ class WorldText : public Component {
     const CanvasBatch& Batch();
     Vector2 textSize();
 
+    // A dark rim round every glyph, `width` local units wide, that fades with the text (its
+    // alpha is multiplied by the text's); alpha 0: none. For numbers over a busy board.
+    void SetOutline(Color color, float width);
+
     // Drawn after the interface instead of before it; still hidden by the world's geometry
     // in front of it.
     bool drawsOverInterface() const { return overInterface_; }
@@ -63,6 +67,8 @@ class WorldText : public Component {
     bool dirty_ = true;
     RenderSystem* system_ = nullptr;
     bool overInterface_ = false;
+    Color outline_ = Color::Clear();
+    float outlineWidth_ = 0;
 };
 
 }  // namespace engine

@@ -146,6 +146,8 @@ const Control kControls[] = {
          t.Frames(12);
      },
      "button:replay", "button:replay", "hud.gameOver", true, false},
+    {"RulesCaption", Settle, "ui:TutorialPanel", "ui:TutorialPanel", "hud.tutorialPanel", true,
+     false},
     {"PauseButton", Settle, "button:pause", "button:pause", "hud.paused", false, true},
     {"ResumeButton",
      [](QuickTap& t) {
