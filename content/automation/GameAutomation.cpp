@@ -35,6 +35,8 @@
 #include "flow/Tutorial2.h"
 #include "opponent/OpponentAI.h"
 #include "ui/LevelText.h"
+#include "ui/MainPlayerProgressHandler.h"
+#include "ui/PauseController.h"
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
 #include "ui/UIController.h"
@@ -188,7 +190,11 @@ json Hud(const MainScene& s) {
             {"hints", hints},
             {"tutorialWarning", TutorialWarningShown()},
             {"hapticsOn", ui._hapticBtn && ui._hapticBtn->isOn()},
-            {"soundOn", ui._soundBtn && ui._soundBtn->isOn()}};
+            {"soundOn", ui._soundBtn && ui._soundBtn->isOn()},
+            {"paused", s.hud.pause.controller && s.hud.pause.controller->IsPaused()},
+            {"levelProgress", ui._levelProgressController
+                                  ? ui._levelProgressController->GetProgress()
+                                  : 0.0f}};
 }
 
 json Level(const MainScene& s) {
@@ -277,6 +283,8 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
         if (n == "button:replay") return ElementCentre(&s->hud.replayButton->gameObject());
         if (n == "toggle:haptics") return ElementCentre(&s->hud.haptics->gameObject());
         if (n == "toggle:sound") return ElementCentre(&s->hud.sound->gameObject());
+        if (n == "button:pause") return ElementCentre(&s->hud.pause.pauseButton->gameObject());
+        if (n == "button:resume") return ElementCentre(&s->hud.pause.resumeButton->gameObject());
         if (n.substr(0, 3) == "ui:")
             return ElementCentre(FindShownElement(s->hud.canvas->gameObject(), n.substr(3)));
         return std::nullopt;
