@@ -23,6 +23,7 @@ class SoundScenario : public GameScenario {
     engine::RecordingSound sound;
 
     SoundScenario() {
+        engine::Sound::EndFrame();
         engine::Sound::SetEnabled(true);
         engine::Sound::SetBackend(&sound);
     }
