@@ -39,6 +39,9 @@ SdlMixerSound::SdlMixerSound(const std::vector<std::vector<float>>& clips)
         return;
     }
     open_ = true;
+    // The dummy driver opens like a device and plays into nothing: say so, as for no device.
+    if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string(driver) == "dummy")
+        Log::Info("sound: SDL's dummy audio driver plays nothing; the game runs silent");
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kLoopChannels);  // channels 0 .. kLoopChannels-1 never take one-shots
 
