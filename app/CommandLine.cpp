@@ -23,7 +23,7 @@ T Number(const std::string& flag, const std::string& text, T min, T max) {
 const char* UsageText() {
     return "usage: gridsiege [--headless] [--data-dir DIR] [--seed N] [--level N]\n"
            "                 [--script FILE|-] [--dump FILE|-] [--screenshot FILE] [--frames N]\n"
-           "                 [--autoplay [--runs R]] [--mute] [--help]\n"
+           "                 [--autoplay [--runs R]] [--gallery [STAGE]] [--mute] [--help]\n"
            "\n"
            "  --headless         no window; fixed step of 1/60 s, as fast as the machine allows\n"
            "  --data-dir DIR     keep the preference store and analytics file in DIR\n"
@@ -34,6 +34,8 @@ const char* UsageText() {
            "  --screenshot FILE  write a PNG of the last frame when the run ends\n"
            "  --frames N         quit after N frames\n"
            "  --autoplay         let the built-in player play; --runs R runs per level\n"
+           "  --gallery [STAGE]  open the kit gallery instead of the game: its list of stages,\n"
+           "                     or the stage named STAGE\n"
            "  --mute             no sound this run (the stored sound choice is kept)\n"
            "\n"
            "Exit codes: 0 done, 1 an expect step failed, 2 bad flags, script or data file, or no\n"
@@ -48,6 +50,11 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw UsageError(flag + ": missing its value");
             return args[++i];
         };
+        // The next argument, unless it is missing or a flag.
+        auto optionalValue = [&]() -> std::string {
+            if (i + 1 >= args.size() || args[i + 1].rfind('-', 0) == 0) return {};
+            return args[++i];
+        };
         // One flag a line reads as the table it is.
         // clang-format off
         if (flag == "--headless") o.headless = true;
@@ -59,6 +66,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         else if (flag == "--screenshot") o.screenshot = value();
         else if (flag == "--frames") o.frames = Number<long>(flag, value(), 0, std::numeric_limits<long>::max());
         else if (flag == "--autoplay") o.autoplay = true;
+        else if (flag == "--gallery") o.gallery = optionalValue();
         else if (flag == "--mute") o.mute = true;
         else if (flag == "--runs") o.runs = Number<int>(flag, value(), 1, 100000);
         else if (flag == "--help" || flag == "-h") o.help = true;
@@ -68,6 +76,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.runs && !o.autoplay) throw UsageError("--runs: only with --autoplay");
     if (o.autoplay && o.script) throw UsageError("--autoplay and --script: choose one");
+    if (o.gallery && o.autoplay) throw UsageError("--gallery and --autoplay: choose one");
+    if (o.gallery && o.level) throw UsageError("--level: not with --gallery (it plays no level)");
     // The autoplayer plays its runs to the end and keeps everything in memory, so these would
     // be silently ignored.
     if (o.autoplay) {

@@ -18,6 +18,8 @@ struct Options {
     std::optional<long> frames;
     bool autoplay = false;
     std::optional<int> runs;
+    // The kit gallery instead of the game: "" opens the list, a name that stage.
+    std::optional<std::string> gallery;
     bool mute = false;
     bool help = false;
 };

@@ -4,8 +4,10 @@
 
 namespace gridsiege {
 
-std::unique_ptr<engine::Platform> CreateWindowPlatform(std::string& error) {
-    auto platform = std::make_unique<engine::SdlPlatform>();
+std::unique_ptr<engine::Platform> CreateWindowPlatform(std::string& error, bool escapeQuits) {
+    engine::SdlPlatformSettings settings;
+    settings.escapeQuits = escapeQuits;
+    auto platform = std::make_unique<engine::SdlPlatform>(settings);
     if (!platform->Open(error)) {
         error += " (play on a desktop or under xvfb-run, or run with --headless)";
         return nullptr;

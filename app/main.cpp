@@ -61,9 +61,10 @@ std::optional<std::vector<engine::automation::Step>> LoadScript(const std::strin
 }
 
 // Headless, or the window; none with the reason when the window cannot open.
-std::unique_ptr<engine::Platform> CreatePlatform(bool headless, std::string& error) {
+std::unique_ptr<engine::Platform> CreatePlatform(bool headless, std::string& error,
+                                                 bool escapeQuits = true) {
     if (headless) return std::make_unique<engine::HeadlessPlatform>();
-    return gridsiege::CreateWindowPlatform(error);
+    return gridsiege::CreateWindowPlatform(error, escapeQuits);
 }
 
 }  // namespace
@@ -82,6 +83,10 @@ int main(int argc, char** argv) {
     }
     if (options.headless && !options.script && !options.frames && !options.autoplay)
         return Fail("--headless runs without a person: give it --script, --frames or --autoplay");
+    if (options.gallery) {
+        if (const std::string error = CheckGalleryStage(*options.gallery); !error.empty())
+            return Fail(error);
+    }
 
     if (options.autoplay) {
         // Plays in memory only: neither the data folder nor the stored progress is touched.
@@ -123,7 +128,9 @@ int main(int argc, char** argv) {
     engine::Analytics::SetBackend(&analytics);
 
     std::string platformError;
-    std::unique_ptr<engine::Platform> platform = CreatePlatform(options.headless, platformError);
+    // In the gallery Escape means "back to the list"; the list's Escape quits.
+    std::unique_ptr<engine::Platform> platform =
+        CreatePlatform(options.headless, platformError, !options.gallery);
     if (!platform) return Fail(platformError);
     const SoundForRun sound(options.headless, options.mute);
 
@@ -144,7 +151,10 @@ int main(int argc, char** argv) {
                                              error);
         };
         runner.SetScreenshot(screenshot);
-        BuildGame(scene, runner);
+        if (options.gallery)
+            BuildGallery(scene, runner, *options.gallery, [&app] { app.RequestQuit(); });
+        else
+            BuildGame(scene, runner);
 
         if (scriptFromStdin)
             code = runner.RunLines(std::cin, std::cout);

@@ -6,6 +6,7 @@
 #include "board/EventManager.h"
 #include "flow/LevelManager.h"
 #include "flow/TutorialAI.h"
+#include "flow/TutorialBombStep.h"
 #include "flow/TutorialUIController.h"
 
 void Tutorial::Start() {
@@ -34,7 +35,8 @@ void Tutorial::Start() {
 
 void Tutorial::OnConsumableCreated(ConsumableType type) {
     TutorialUIController* ui = TutorialUIController::Instance();
-    if (type == ConsumableType::Bomb && _createdConmsumablesCount == 1) {
+    if (type == ConsumableType::Bomb && !_bombBought) {
+        _bombBought = true;
         if (ui) ui->TutorialBombCreated();
         if (TutorialAI* ai = _tutorialAI.get()) ai->CreateFirstHome();
     } else if (type == ConsumableType::Tools && _createdConmsumablesCount == 0) {
@@ -48,4 +50,5 @@ void Tutorial::OnHomeFixed() {
     if (Controllers* accounts = Controllers::Instance())
         if (Controller* player = accounts->_player.get()) player->GenerateCoin(kRepairReward);
     EventManager::Instance()->FixConsumable.Remove(this, &Tutorial::OnHomeFixed);
+    if (TutorialBombStep* step = _bombStep.get()) step->Begin();
 }

@@ -6,13 +6,15 @@
 //   step  the player sees                     does                   advanced by
 //   1     tools button, ruined start home      buys tools             1st purchase, Tools
 //   2     drag hint                            repairs the home       FixConsumable (+130 coins)
-//   3     bomb button                          buys a bomb            2nd purchase, Bomb
+//   3     bomb button                          buys a bomb            1st purchase, Bomb
 //                                                                     (the opponent's home comes)
 //   4     shoot hint                           carries it to the foe  FightStart
 //   5     the opponent's home                  drops the bomb on it   Win
 //
-// The purchase count is the only guard: a second tools item before the repair makes the bomb
-// the third purchase, and the opponent's home never comes.
+// From the repair on, TutorialBombStep keeps a bomb within reach: a bomb dropped on an empty
+// cell, or a fight left without a shot, brings back the Bomb button or the shoot hint. The
+// opponent's home comes with the first bomb, however many tools were bought before it (counting
+// purchases would leave a player who bought two tools without an enemy to beat).
 #include <vector>
 
 #include "board/ConsumableType.h"
@@ -23,6 +25,7 @@
 class Cell;
 class Consumable;
 class TutorialAI;
+class TutorialBombStep;
 
 class Tutorial : public engine::Component {
   public:
@@ -34,6 +37,8 @@ class Tutorial : public engine::Component {
     engine::Ref<engine::SceneObject> _newCell;  // designer data; nothing reads it
     std::vector<engine::Ref<Cell>> _otherCells;  // designer data; nothing reads it
     engine::Ref<TutorialAI> _tutorialAI;
+    engine::Ref<TutorialBombStep> _bombStep;    // may be none: no help once the bomb is gone
+    bool _bombBought = false;                   // the opponent's home has been asked for
 
   protected:
     void Start() override;

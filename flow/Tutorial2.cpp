@@ -6,6 +6,7 @@
 #include "board/EventManager.h"
 #include "flow/LevelManager.h"
 #include "flow/Tutorial2AI.h"
+#include "flow/TutorialBombStep.h"
 #include "flow/TutorialUIController.h"
 
 void Tutorial2::Start() {
@@ -37,6 +38,7 @@ void Tutorial2::OnConsumableCreated(ConsumableType type) {
 }
 
 void Tutorial2::OnHomeMerged() {
+    _merged = true;
     if (TutorialUIController* ui = TutorialUIController::Instance()) ui->TutorialHomeMerged();
     if (Tutorial2AI* ai = _tutorialAI.get()) ai->CreateFirstBomb();
     if (Controllers* accounts = Controllers::Instance())
@@ -45,8 +47,9 @@ void Tutorial2::OnHomeMerged() {
 }
 
 void Tutorial2::OnMove() {
-    if (_shoted) return;
+    if (_shoted || !_merged) return;
     _shoted = true;
     if (Tutorial2AI* ai = _tutorialAI.get()) ai->Shoot();
     if (TutorialUIController* ui = TutorialUIController::Instance()) ui->TutorialDodged();
+    if (TutorialBombStep* step = _bombStep.get()) step->Begin();
 }

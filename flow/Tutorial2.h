@@ -11,7 +11,10 @@
 //                                                                scripted shot at cell 0
 //   4     bomb button              buys a bomb, shoots the home  Win
 //
-// Every merge repeats step 2's rewards (no guard); only the first move fires the shot.
+// Every merge repeats step 2's rewards (no guard); the first move after a merge fires the
+// shot. A move before any merge is only a move: firing then (at nothing, the opponent has no
+// bomb yet) would leave the dodge hint of the later merge up for good. From the dodge on,
+// TutorialBombStep keeps a bomb within reach.
 // Its start cell is expected to be the player's cell 0, where the scripted shot aims.
 #include <vector>
 
@@ -23,6 +26,7 @@
 class Cell;
 class Consumable;
 class Tutorial2AI;
+class TutorialBombStep;
 
 class Tutorial2 : public engine::Component {
   public:
@@ -36,6 +40,8 @@ class Tutorial2 : public engine::Component {
     engine::Ref<Tutorial2AI> _tutorialAI;
     std::vector<engine::Ref<Cell>> _otherCells;  // designer data; nothing reads it
     engine::Ref<engine::SceneObject> _warning;   // shown when the opponent's bomb arrives
+    engine::Ref<TutorialBombStep> _bombStep;     // may be none
+    bool _merged = false;                        // a merge has brought the opponent's bomb
 
   protected:
     // Must run after the level's LevelGrids started: that start clears the hub's merge

@@ -81,3 +81,14 @@ void TutorialUIController::EndTutorial2() {
     Set(_homeCreating, false);
     if (UIController* ui = UIController::Instance()) ui->HideTutorial();
 }
+
+void TutorialUIController::TutorialBombLost() {
+    Set(_bombButton, true);
+    Set(_bombCreating, true);
+    Set(_shooting, false);
+}
+
+void TutorialUIController::TutorialBombHeld() {
+    Set(_bombCreating, false);
+    Set(_shooting, true);
+}

@@ -17,6 +17,10 @@
 //   TutorialDodged         -    on   -    | -   -   -   -   -    off
 //   TutorialHomeCreated    off  on   -    | -   -   off on  -    -
 //   EndTutorial2           -    -    -    | -   -   off -   -    -   and hides the HUD's panel
+//   TutorialBombLost       -    on   -    | -   -   -   on  off  -
+//   TutorialBombHeld       -    -    -    | -   -   -   off on   -
+//
+// The last two keep the closing attack of both tutorials within reach (TutorialBombStep).
 //
 // It lives as long as the main scene; subscriptions made on its behalf by the first tutorial
 // (OnShootingStart on FightStart, Reset on LevelLoad) therefore outlive that tutorial's level.
@@ -50,4 +54,6 @@ class TutorialUIController : public Singleton<TutorialUIController> {
     void TutorialDodged();
     void TutorialHomeCreated();
     void EndTutorial2();
+    void TutorialBombLost();  // no bomb left: buy another
+    void TutorialBombHeld();  // a bomb on the board: carry it to the enemy
 };

@@ -9,6 +9,7 @@
 #include "board/Consumable.h"
 #include "board/GameSound.h"
 #include "board/LevelGrids.h"
+#include "content/automation/UiTargets.h"
 #include "economy/ConsumableUI.h"
 #include "economy/DragRays.h"
 #include "economy/Merging.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "flow/GameManager.h"
@@ -49,24 +51,6 @@ const char* const kTypeNames[] = {"Null", "Home", "Bomb", "Tools"};
 const char* TypeName(ConsumableType type) {
     const int i = static_cast<int>(type);
     return i >= 0 && i < 4 ? kTypeNames[i] : "Null";
-}
-
-// The centre of an element on screen; none while it is hidden.
-std::optional<Vector2> Centre(const SceneObject* element) {
-    if (!element || !element->activeInHierarchy()) return std::nullopt;
-    // An element shown since the last frame's layout has not been placed yet.
-    engine::Canvas::ForceUpdateCanvases();
-    const auto* rect = element->GetComponent<engine::RectTransform>();
-    if (!rect) return std::nullopt;
-    const engine::Rect r = rect->screenRect();
-    return Vector2(r.x + r.width / 2, r.y + r.height / 2);
-}
-
-const SceneObject* FindElement(const SceneObject& root, std::string_view name) {
-    if (root.name() == name && root.GetComponent<engine::RectTransform>()) return &root;
-    for (const auto& child : root.children())
-        if (const SceneObject* found = FindElement(*child, name)) return found;
-    return nullptr;
 }
 
 // The ray the next pointer event of `gesture` will cast for a cell: its lift and offset from
@@ -156,8 +140,13 @@ bool Shown(const engine::Ref<SceneObject>& o) {
     return o && o->activeInHierarchy();
 }
 
+// What a player reads: without markup even before the text's first layout marks it rich.
 std::string TextOf(const engine::Text* text) {
-    return text ? text->plainText() : std::string();
+    if (!text) return {};
+    std::string plain;
+    std::vector<engine::TextRun> runs;
+    engine::RichText::Parse(text->text(), plain, runs);
+    return plain;
 }
 
 // The second tutorial's warning sign, a part of its level; false in every other level.
@@ -247,15 +236,15 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
             }
         for (const ConsumableUI* shop : s->hud.shop)
             if (n == std::string("shop:") + TypeName(shop->_type))
-                return Centre(&shop->gameObject());
-        if (n == "zone:fight") return Centre(s->hud.fightZone);
-        if (n == "zone:endFight") return Centre(s->hud.endFightZone);
-        if (n == "button:next") return Centre(&s->hud.nextButton->gameObject());
-        if (n == "button:replay") return Centre(&s->hud.replayButton->gameObject());
-        if (n == "toggle:haptics") return Centre(&s->hud.haptics->gameObject());
-        if (n == "toggle:sound") return Centre(&s->hud.sound->gameObject());
+                return ElementCentre(&shop->gameObject());
+        if (n == "zone:fight") return ElementCentre(s->hud.fightZone);
+        if (n == "zone:endFight") return ElementCentre(s->hud.endFightZone);
+        if (n == "button:next") return ElementCentre(&s->hud.nextButton->gameObject());
+        if (n == "button:replay") return ElementCentre(&s->hud.replayButton->gameObject());
+        if (n == "toggle:haptics") return ElementCentre(&s->hud.haptics->gameObject());
+        if (n == "toggle:sound") return ElementCentre(&s->hud.sound->gameObject());
         if (n.substr(0, 3) == "ui:")
-            return Centre(FindElement(s->hud.canvas->gameObject(), n.substr(3)));
+            return ElementCentre(FindShownElement(s->hud.canvas->gameObject(), n.substr(3)));
         return std::nullopt;
     });
     runner.AddDumpSection([s](json& dump) {

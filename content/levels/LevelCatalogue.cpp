@@ -16,6 +16,7 @@
 #include "flow/Tutorial2.h"
 #include "flow/Tutorial2AI.h"
 #include "flow/TutorialAI.h"
+#include "flow/TutorialBombStep.h"
 #include "opponent/Level0AI.h"
 #include "opponent/Level1AI.h"
 #include "opponent/Level2AI.h"
@@ -112,6 +113,7 @@ void BuildFirstTutorial(SceneObject& root, const BoardTemplates& board, const Le
     tutorial._startCell = &start;
     tutorial._startHome = &StartHome(root, board, start);
     tutorial._tutorialAI = &ai;
+    tutorial._bombStep = &root.AddComponent<TutorialBombStep>();
 }
 
 // The second tutorial's warning: a red sign over the player's cell 0, where the scripted shot
@@ -147,6 +149,7 @@ void BuildSecondTutorial(SceneObject& root, const BoardTemplates& board, const L
     tutorial._startHome = &StartHome(root, board, start);
     tutorial._tutorialAI = &ai;
     tutorial._warning = &BuildWarning(root, level);
+    tutorial._bombStep = &root.AddComponent<TutorialBombStep>();
     root.AddComponent<SecondTutorialEnd>();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The platform of tests, benchmarks and automation: no window, a fixed step, time that only
 // moves when a frame runs (so a seeded run replays bit for bit), and input injected by code.
+#include "engine/core/PointerQueue.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -20,11 +21,9 @@ public:
         height_ = height;
     }
 
-    // The pointer as the next frame will see it; down/up follow from the change of `held`.
-    void SetPointer(Vector2 position, bool held) {
-        pointer_ = position;
-        held_ = held;
-    }
+    // The pointer from the next frame on; down/up follow from the change of `held`. Changes
+    // queue as in the window: a press and a release set before one frame reach two frames.
+    void SetPointer(Vector2 position, bool held) { pointer_.Set(position, held); }
     void SetKey(Key key, bool held) {
         keys_[static_cast<size_t>(key)] = held;
     }
@@ -33,8 +32,7 @@ public:
 private:
     float step_;
     int width_, height_;
-    Vector2 pointer_{0};
-    bool held_ = false;
+    PointerQueue pointer_;
     bool keys_[static_cast<size_t>(Key::Count)] = {};
     bool quit_ = false;
 };

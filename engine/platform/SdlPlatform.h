@@ -2,13 +2,16 @@
 // The SDL2 window: a resizable portrait window (540 x 960 by default, high-DPI aware, F11
 // toggles full screen) with an OpenGL 3.3 core context that the RenderSystem draws into. The
 // pointer is the left mouse button, or the first finger on a touch screen; the keyboard feeds
-// the keys. Closing the window or pressing Escape quits and saves the preference store. Screen
-// sizes and pointer positions are in drawable pixels (origin bottom-left), so a high-DPI screen
-// gets its full resolution. Frames are paced to the target frame rate (60 when the game sets
-// none) by sleeping after the swap.
+// the keys. Closing the window or pressing Escape (unless the settings keep it) quits and saves
+// the preference store. Screen sizes and pointer positions are in drawable pixels (origin
+// bottom-left), so a high-DPI screen gets its full resolution. Presses and releases are queued
+// (PointerQueue), one per frame, so a click that goes down and up between two frames is still
+// seen. Frames are paced to the target frame rate (60 when the game sets none) by sleeping
+// after the swap.
 #include <cstdint>
 #include <string>
 
+#include "engine/core/PointerQueue.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/GlRenderer.h"
 
@@ -23,6 +26,8 @@ struct SdlPlatformSettings {
     bool hidden = false;  // no window on screen (still a GL drawable); for tests
     // Save the preference store when the player quits (window closed, Escape).
     bool savePreferencesOnQuit = true;
+    // Escape quits; off, it is only a key like the others (a program that uses it for "back").
+    bool escapeQuits = true;
 };
 
 class SdlPlatform : public Platform {
@@ -57,6 +62,7 @@ class SdlPlatform : public Platform {
   private:
     void UpdateDrawableSize();
     Vector2 ToScreen(float windowX, float windowY) const;  // window points -> drawable pixels
+    Vector2 FingerToScreen(float x, float y) const;        // 0..1 of the window -> pixels
     void Quit();
 
     SdlPlatformSettings settings_;
@@ -70,7 +76,7 @@ class SdlPlatform : public Platform {
     bool quitHandled_ = false;
     bool mouseHeld_ = false;
     int64_t finger_ = -1;  // the finger that drives the pointer, -1: none
-    Vector2 pointer_{0};
+    PointerQueue pointer_;
     uint64_t lastFrame_ = 0;       // performance counter at the last NextDelta
     uint64_t nextPresent_ = 0;     // performance counter the next swap should wait for
     uint64_t presentedFrame_ = 0;  // renderer frame number at the last Present
