@@ -77,8 +77,8 @@ void BM_SoundCallsOfABusyFrame_SdlMixerFreeChannels(benchmark::State& state) {
         BusyFrame();
         ++frames;
     }
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations.count()) / static_cast<double>(std::max<uint64_t>(frames, 1));
+    state.counters["allocs/frame"] = static_cast<double>(allocations.count()) /
+                                     static_cast<double>(std::max<uint64_t>(frames, 1));
     engine::Sound::SetLooping(SoundIdOf(GameSound::Fire), false);
     engine::Sound::SetBackend(nullptr);
 }

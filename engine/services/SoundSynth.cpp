@@ -81,8 +81,7 @@ void RenderLayer(const SynthLayer& l, std::vector<float>& out) {
     const size_t first = FirstSample(l);
     const size_t count = SampleCount(l);
     const float sweep = l.fromHz > 0 && l.toHz > 0 ? std::log(l.toHz / l.fromHz) : 0;
-    const float smoothing =
-        l.lowPassHz > 0 ? 1.0f - std::exp(-kTwoPi * l.lowPassHz / rate) : 1.0f;
+    const float smoothing = l.lowPassHz > 0 ? 1.0f - std::exp(-kTwoPi * l.lowPassHz / rate) : 1.0f;
     Noise noise(l.seed);
     float phase = 0, filtered = 0, pop = 0;
     const float popFall = std::exp(-1.0f / (0.004f * rate));  // a pop fades in about 4 ms
