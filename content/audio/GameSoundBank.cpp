@@ -88,7 +88,7 @@ SynthLayer Seamless(SynthLayer l) {
 }
 
 Layers Fire() {
-    SynthLayer crackle = Seamless(Filtered(Tone(Wave::Crackle, 0, 2.0f, 0, 0), 5000));
+    SynthLayer crackle = Seamless(Filtered(Tone(Wave::Crackle, 0, 2.0f, 0, 0), 3000));
     crackle.density = 25;
     return {crackle, Seamless(Hiss(0, 2.0f, 400, 0, 0.25f, 3))};
 }
@@ -194,7 +194,7 @@ std::vector<Recipe> Recipes() {
     r.push_back({GameSound::ShotWarning, ShotWarning(), kEffect - 1});
     r.push_back({GameSound::Strike, Strike(false), kEffect + 2});
     r.push_back({GameSound::HeavyStrike, Strike(true), kEffect + 4});
-    r.push_back({GameSound::Fire, Fire(), kSoft, 2.0f});
+    r.push_back({GameSound::Fire, Fire(), kBackground, 2.0f});
     r.push_back({GameSound::Win, Jingle({C5, E5, G5, C6}, 0.12f, 0.6f), kEffect});
     r.push_back({GameSound::Loss, Jingle({G4, G4 - 3, E4 - 1, C4}, 0.2f, 0.8f), kEffect});
     r.push_back({GameSound::LevelStart,
