@@ -18,6 +18,7 @@
 #include "engine/platform/SdlOffscreenCapture.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "feedback/RetentionAnalytics.h"
 #include "engine/services/Sound.h"
 
 namespace {
@@ -98,10 +99,16 @@ int main(int argc, char** argv) {
         settings.level = options.level;
         settings.runs = options.runs.value_or(1);
         settings.seed = options.seed.value_or(1);
+        if (options.reaction) settings.reaction = *options.reaction;
         return RunAutoplay(settings, *platform, std::cout);
     }
 
     // Everything that can be refused is checked before anything is stored.
+    if (options.now) {
+        const auto now = RetentionAnalytics::ParseIsoDate(*options.now);
+        if (!now) return Fail("--now: expected YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS, got \"" + *options.now + "\"");
+        RetentionAnalytics::FixSystemClock(now);
+    }
     std::vector<engine::automation::Step> steps;
     const bool scriptFromStdin = options.script && *options.script == "-";
     if (options.script && !scriptFromStdin) {

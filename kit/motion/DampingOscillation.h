@@ -4,8 +4,7 @@
 class DampingOscillation {
   public:
     // `t` in seconds, `bOver2M` per second, `omega` in radians per second, `fi0` in radians.
-    // The decay's base is the literal 2.71828, a hair below e: curves drawn with it before
-    // keep their exact values.
+    // The decay's base is the literal 2.71828, a hair below e.
     static float Calculate(float t, float bOver2M, float omega, float fi0);
 
     DampingOscillation() = delete;

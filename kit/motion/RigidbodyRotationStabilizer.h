@@ -9,8 +9,8 @@
 
 class RigidbodyRotationStabilizer : public engine::Component {
   public:
-    float _springStrength = 25;      // per second squared, per radian of tilt
-    float _springDamper = 1;         // per second, against the angular velocity
+    float _springStrength = 25;  // per second squared, per radian of tilt
+    float _springDamper = 1;     // per second, against the angular velocity
     engine::Vector3 _freeAxes{0, 1, 0};
 
     engine::Rigidbody* body() const { return _rigidBody.get(); }

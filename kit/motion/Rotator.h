@@ -1,9 +1,9 @@
 #pragma once
 // A constant spin about an axis of the object's own space: each frame it turns by
 // -(`_rotationAnglePerSecond` x `speedFactor` x frame time) degrees (about the default up
-// axis, a positive rate swings the forward axis towards the left). Placing it: on a pickup, a fan, a windmill's
-// blades. It stands still until `speedFactor` is given (0 by default): the rate is the design,
-// the factor the switch or throttle that game code or a button drives.
+// axis, a positive rate swings the forward axis towards the left). Placing it: on a pickup, a fan,
+// a windmill's blades. It stands still until `speedFactor` is given (0 by default): the rate is the
+// design, the factor the switch or throttle that game code or a button drives.
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
 

@@ -17,7 +17,7 @@ class ShakeableTransform : public engine::Component {
     float frequency = 25;  // how fast the noise is walked
     engine::Vector3 maximumTranslationShake{0.5f, 0.5f, 0.5f};
     engine::Vector3 maximumAngularShake{2, 2, 2};  // degrees
-    float recoverySpeed = 1.5f;                   // trauma lost per second
+    float recoverySpeed = 1.5f;                    // trauma lost per second
     float traumaExponent = 2;
     float _smallTrauma = 0.3f;
     float _middleTrauma = 0.6f;

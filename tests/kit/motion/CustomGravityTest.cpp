@@ -77,9 +77,8 @@ TEST_F(CustomGravityTest, DefaultsToEarthGravityAsAnAccelerationAndSetYGravityCh
 }
 
 TEST_F(CustomGravityTest, WithoutABodyItDoesNothing) {
-    engine::SceneObject& o = game.scene().Build("Plain", [](engine::SceneObject& root) {
-        root.AddComponent<CustomGravity>();
-    });
+    engine::SceneObject& o = game.scene().Build(
+        "Plain", [](engine::SceneObject& root) { root.AddComponent<CustomGravity>(); });
     game.StepSeconds(0.2f);
     EXPECT_EQ(o.GetComponent<CustomGravity>()->Body(), nullptr);
     EXPECT_EQ(o.transform().position(), Vector3(0));

@@ -63,8 +63,8 @@ TEST(IgnoreColliders, GroupAPassesThroughGroupBOnlyWhenBothAreFilled) {
         if (row.passesThrough) {
             EXPECT_LT(ghostY, -5) << "through shelf and floor";
         } else {
-            EXPECT_NEAR(ghostY, 2.6f, 0.05f) << "rests on the shelf, A " << row.fillA
-                                              << " B " << row.fillB;
+            EXPECT_NEAR(ghostY, 2.6f, 0.05f)
+                << "rests on the shelf, A " << row.fillA << " B " << row.fillB;
         }
         // The ball in no group always lands on the floor.
         EXPECT_NEAR(level.plain->transform().position().y, 0.5f, 0.05f);
@@ -75,7 +75,8 @@ TEST(IgnoreColliders, TheIgnoreEndsWhenAColliderLeavesTheWorld) {
     engine::testing::Harness game;
     const Level level = Build(game.scene(), true, true);
     auto& ghost = *level.ghost->GetComponent<engine::Collider>();
-    auto& shelf = *level.root->transform().Find("Shelf")->gameObject().GetComponent<engine::Collider>();
+    auto& shelf =
+        *level.root->transform().Find("Shelf")->gameObject().GetComponent<engine::Collider>();
     EXPECT_TRUE(engine::Physics::GetIgnoreCollision(ghost, shelf));
     shelf.SetEnabled(false);
     shelf.SetEnabled(true);

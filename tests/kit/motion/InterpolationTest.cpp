@@ -25,8 +25,8 @@ TEST(QuadraticLerp, CornersEdgesAndClamping) {
         {0.5f, 1, (d + c) * 0.5f},
         {0, 0.5f, (a + d) * 0.5f},
         {0.5f, 0.5f, (a + b + c + d) * 0.25f},
-        {1.5f, 0, b},        // u above 1 counts as 1
-        {-2, 3, d},          // and below 0 as 0; v likewise
+        {1.5f, 0, b},  // u above 1 counts as 1
+        {-2, 3, d},    // and below 0 as 0; v likewise
         {1.5f, -0.5f, b},
     };
     for (const Row& row : rows) {

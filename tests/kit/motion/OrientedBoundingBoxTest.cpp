@@ -13,8 +13,8 @@ namespace math = engine::math;
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
     EXPECT_NEAR(glm::length(actual - expected), 0, tolerance)
-        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x
-        << ", " << expected.y << ", " << expected.z << ")";
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
+        << expected.y << ", " << expected.z << ")";
 }
 
 TEST(OrientedBoundingBox, FacesAndCornersCountAsInside) {
@@ -25,10 +25,10 @@ TEST(OrientedBoundingBox, FacesAndCornersCountAsInside) {
         bool inside;
     };
     const Row rows[] = {
-        {{1, 2, 3}, true},       {{2, 2, 3}, true},         {{0, 2, 3}, true},
-        {{1, 4, 3}, true},       {{1, 0, 3}, true},         {{1, 2, 6}, true},
-        {{1, 2, 0}, true},       {{2, 4, 6}, true},         {{0, 0, 0}, true},
-        {{2.001f, 2, 3}, false}, {{1, -0.001f, 3}, false},  {{1, 2, 6.001f}, false},
+        {{1, 2, 3}, true},       {{2, 2, 3}, true},        {{0, 2, 3}, true},
+        {{1, 4, 3}, true},       {{1, 0, 3}, true},        {{1, 2, 6}, true},
+        {{1, 2, 0}, true},       {{2, 4, 6}, true},        {{0, 0, 0}, true},
+        {{2.001f, 2, 3}, false}, {{1, -0.001f, 3}, false}, {{1, 2, 6.001f}, false},
         {{-5, 2, 3}, false},
     };
     for (const Row& row : rows)
@@ -56,15 +56,16 @@ TEST(OrientedBoundingBox, ClosestPointClampsOntoTheBox) {
         Vector3 expected;  // the answer, in the same frame
     };
     const Row rows[] = {
-        {{0, 0, 0}, {0, 0, 0}},               // the centre
-        {{0.5f, -1, 2}, {0.5f, -1, 2}},       // inside: the point itself
-        {{1, 2, 3}, {1, 2, 3}},               // a corner
-        {{5, 0, 0}, {1, 0, 0}},               // beyond the right face
-        {{0.2f, -9, 1}, {0.2f, -2, 1}},       // below the bottom face
-        {{4, 7, -8}, {1, 2, -3}},             // beyond a corner: the corner
+        {{0, 0, 0}, {0, 0, 0}},          // the centre
+        {{0.5f, -1, 2}, {0.5f, -1, 2}},  // inside: the point itself
+        {{1, 2, 3}, {1, 2, 3}},          // a corner
+        {{5, 0, 0}, {1, 0, 0}},          // beyond the right face
+        {{0.2f, -9, 1}, {0.2f, -2, 1}},  // below the bottom face
+        {{4, 7, -8}, {1, 2, -3}},        // beyond a corner: the corner
     };
     for (const Row& row : rows) {
-        const Vector3 closest = OrientedBoundingBoxExtension::ClosestPoint(box, c + turn * row.local);
+        const Vector3 closest =
+            OrientedBoundingBoxExtension::ClosestPoint(box, c + turn * row.local);
         ExpectNear(closest, c + turn * row.expected);
         EXPECT_TRUE(OrientedBoundingBoxExtension::Contains(box, closest * 0.9999f + c * 0.0001f));
     }
@@ -75,8 +76,8 @@ TEST(OrientedBoundingBoxBehavior, TakesEachPartFromTheObjectOrTheDesignersValue)
     struct Row {
         bool orientation, center, size;
     };
-    const Row rows[] = {{true, true, true}, {false, false, false}, {true, false, true},
-                        {false, true, false}};
+    const Row rows[] = {
+        {true, true, true}, {false, false, false}, {true, false, true}, {false, true, false}};
     const Quaternion objectRotation = math::Euler(0, 30, 10);
     const Vector3 objectPosition(5, 1, -2), objectScale(2, 3, 4);
     for (const Row& row : rows) {
@@ -93,9 +94,9 @@ TEST(OrientedBoundingBoxBehavior, TakesEachPartFromTheObjectOrTheDesignersValue)
             b._size = {1, 1, 1};
         });
         const OrientedBoundingBox box = o.GetComponent<OrientedBoundingBoxBehavior>()->GetOBB();
-        EXPECT_LT(math::Angle(box.orientation,
-                              row.orientation ? objectRotation : math::Euler(90, 0, 0)),
-                  0.01f);
+        EXPECT_LT(
+            math::Angle(box.orientation, row.orientation ? objectRotation : math::Euler(90, 0, 0)),
+            0.01f);
         ExpectNear(box.center, row.center ? objectPosition : Vector3(0, 7, 0));
         ExpectNear(box.size, row.size ? objectScale : Vector3(1));
     }

@@ -39,8 +39,7 @@ TEST(QuaternionUtil, DerivativeAndAngularVelocityConvertBothWays) {
         const Quaternion deriv = QuaternionUtil::AngVelToDeriv(row.rotation, row.angularVelocity);
         // A rotation's derivative is orthogonal to it: unit length is kept to first order.
         EXPECT_NEAR(glm::dot(deriv, row.rotation), 0, 1e-6f);
-        ExpectNear(QuaternionUtil::DerivToAngVel(row.rotation, deriv), row.angularVelocity,
-                   1e-5f);
+        ExpectNear(QuaternionUtil::DerivToAngVel(row.rotation, deriv), row.angularVelocity, 1e-5f);
     }
 }
 
@@ -117,10 +116,10 @@ TEST_F(QuaternionSmoothing, EulerSmoothingGoesTheShorterWayRound) {
         float direction;  // sign of the first step
     };
     const Row rows[] = {
-        {350, 10, +1},   // up through 360, not down by 340
-        {10, 350, -1},   // down through 0
-        {90, 260, +1},   // 170 the short way up
-        {90, 280, -1},   // 170 the short way down
+        {350, 10, +1},  // up through 360, not down by 340
+        {10, 350, -1},  // down through 0
+        {90, 260, +1},  // 170 the short way up
+        {90, 280, -1},  // 170 the short way down
     };
     for (const Row& row : rows) {
         Vector3 velocity(0);

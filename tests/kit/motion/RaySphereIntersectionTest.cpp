@@ -32,8 +32,9 @@ TEST(RaySphereIntersection, CrossingMissTangentBehindAndInside) {
     };
     for (const Row& row : rows) {
         float t1 = kNone, t2 = kNone;
-        EXPECT_EQ(RaySphereIntersection::DetectIntersection(row.ray, row.center, row.radius, t1, t2),
-                  row.meets)
+        EXPECT_EQ(
+            RaySphereIntersection::DetectIntersection(row.ray, row.center, row.radius, t1, t2),
+            row.meets)
             << row.name;
         EXPECT_NEAR(t1, row.t1, 1e-4f) << row.name;
         EXPECT_NEAR(t2, row.t2, 1e-4f) << row.name;

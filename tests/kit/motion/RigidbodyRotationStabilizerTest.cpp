@@ -14,8 +14,8 @@ namespace math = engine::math;
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance) {
     EXPECT_NEAR(glm::length(actual - expected), 0, tolerance)
-        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x
-        << ", " << expected.y << ", " << expected.z << ")";
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
+        << expected.y << ", " << expected.z << ")";
 }
 
 class StabilizerTest : public ::testing::Test {
@@ -65,7 +65,8 @@ TEST_F(StabilizerTest, ATippedBodyIsPulledBackAboutTheTiltAxis) {
         ExpectNear(boxes[i]->StabilizingTorque(), expected, 1e-3f);
     }
     game.Step();  // Start: physics steps begin with the next frame
-    for (RigidbodyRotationStabilizer* box : boxes) ASSERT_EQ(box->body()->angularVelocity(), Vector3(0));
+    for (RigidbodyRotationStabilizer* box : boxes)
+        ASSERT_EQ(box->body()->angularVelocity(), Vector3(0));
     const double before = game.scene().clock().fixedTime;
     game.Step();
     ASSERT_NEAR(game.scene().clock().fixedTime - before, step, 1e-6);

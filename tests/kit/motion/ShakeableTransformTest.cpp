@@ -77,11 +77,9 @@ TEST_F(ShakeTest, TraumaDrainsAtTheRecoverySpeedAndStopsAtZero) {
         float trauma;
     };
     const Row rows[] = {
-        {1, 1.5f, 1, 0},          // gone within a second, not below zero
-        {1, 1.5f, 0.5f, 0.25f},
-        {0.9f, 1.5f, 0.2f, 0.6f},
-        {0.3f, 0.5f, 0.4f, 0.1f},
-        {0.5f, -1, 1, 1},         // a negative speed builds up, to 1 at most
+        {1, 1.5f, 1, 0},  // gone within a second, not below zero
+        {1, 1.5f, 0.5f, 0.25f},   {0.9f, 1.5f, 0.2f, 0.6f},
+        {0.3f, 0.5f, 0.4f, 0.1f}, {0.5f, -1, 1, 1},  // a negative speed builds up, to 1 at most
     };
     for (const Row& row : rows) {
         ShakeableTransform& shake = Shaker();
