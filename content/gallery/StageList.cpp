@@ -6,6 +6,9 @@ namespace content::gallery {
 
 // One function per stage file; each returns its stage's description.
 const GalleryStage& MovementStage();
+const GalleryStage& RadarStage();
+const GalleryStage& ProgressBarsStage();
+const GalleryStage& RaceStage();
 
 namespace {
 
@@ -14,6 +17,9 @@ using StageFunction = const GalleryStage& (*)();
 // The list, one line per stage, in the order the gallery shows them.
 constexpr StageFunction kStages[] = {
     MovementStage,
+    RadarStage,
+    ProgressBarsStage,
+    RaceStage,
 };
 
 const std::array<const GalleryStage*, std::size(kStages)>& Stages() {
