@@ -9,6 +9,7 @@ const GalleryStage& MovementStage();
 const GalleryStage& RadarStage();
 const GalleryStage& ProgressBarsStage();
 const GalleryStage& RaceStage();
+const GalleryStage& FeedbackStage();
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr StageFunction kStages[] = {
     RadarStage,
     ProgressBarsStage,
     RaceStage,
+    FeedbackStage,
 };
 
 const std::array<const GalleryStage*, std::size(kStages)>& Stages() {
