@@ -142,8 +142,8 @@ void SpeakerIcon(SceneObject& parent, float s, bool on) {
         Shape(parent, "WaveInner", {s * 0.1f, 0}, {s * 0.06f, s * 0.24f}, ink, s * 0.03f);
         Shape(parent, "WaveOuter", {s * 0.22f, 0}, {s * 0.06f, s * 0.42f}, ink, s * 0.03f);
     } else {
-        Shape(parent, "Badge", {s * 0.17f, -s * 0.2f}, {s * 0.34f, s * 0.34f},
-              Color::Hex(0xEE5253), s * 0.17f);
+        Shape(parent, "Badge", {s * 0.17f, -s * 0.2f}, {s * 0.34f, s * 0.34f}, Color::Hex(0xEE5253),
+              s * 0.17f);
         Shape(parent, "BadgeBar", {s * 0.17f, -s * 0.2f}, {s * 0.2f, s * 0.06f}, Color::White(),
               s * 0.03f);
     }
