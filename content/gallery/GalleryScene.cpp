@@ -35,14 +35,21 @@ SceneObject& BuildList(SceneObject& canvas, Gallery& gallery) {
 
     const auto stages = GalleryStages();
     const int columns = stages.size() > 7 ? 2 : 1;
-    const Vector2 size = columns == 1 ? Vector2{820, 150} : Vector2{480, 150};
+    const Vector2 size = columns == 1 ? Vector2{900, 170} : Vector2{490, 170};
     for (size_t i = 0; i < stages.size(); ++i) {
         const GalleryStage* stage = stages[i];
         const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
         const float x = columns == 1 ? 0 : (static_cast<float>(column) - 0.5f) * (size.x + 30);
-        const Vector2 at{x, -440 - static_cast<float>(row) * (size.y + 40)};
-        engine::Button& button = LabelledButton(list, stage->name, stage->title, {0.5f, 1}, at,
-                                                size, layout::kStageButton, 54);
+        const Vector2 at{x, -450 - static_cast<float>(row) * (size.y + 40)};
+        engine::Button& button = LabelledButton(list, stage->name, "", {0.5f, 1}, at, size,
+                                                layout::kStageButton);
+        // The title over the stage's caption.
+        SceneObject& face = ButtonFace(button);
+        SceneObject& title = Element(face, "StageName", {0.5f, 0.5f}, {0, 26}, {size.x, 70});
+        Label(title, "StageNameText", stage->title, 54, engine::Color::White());
+        SceneObject& caption = Element(face, "StageLine", {0.5f, 0.5f}, {0, -36}, {size.x - 40, 50});
+        Label(caption, "StageLineText", stage->caption, columns == 1 ? 30 : 24,
+              engine::Color{1, 1, 1, 0.85f}, engine::TextAnchor::MiddleCenter, false);
         button.onClick.Add([&gallery, stage] { gallery.Open(*stage); }, &button);
     }
     return list;

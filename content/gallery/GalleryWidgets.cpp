@@ -19,8 +19,12 @@ engine::Button& LabelledButton(engine::SceneObject& parent, const std::string& n
           corner);
     engine::SceneObject& face = Stretched(button, "Face");
     Paint(face, color, corner, true);
-    Label(face, "Label", label, fontSize, engine::Color::White());
+    if (!label.empty()) Label(face, "Label", label, fontSize, engine::Color::White());
     return button.AddComponent<engine::Button>();
+}
+
+engine::SceneObject& ButtonFace(const engine::Button& button) {
+    return *button.gameObject().children().back();  // built after the base
 }
 
 engine::Vector2 ScreenToCanvas(const engine::SceneObject& element, engine::Vector2 screen) {

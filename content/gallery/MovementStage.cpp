@@ -334,7 +334,8 @@ void Build(StageBuilder& stage) {
     });
 
     stage.Readout([m](std::string& text) {
-        const Vector3 v = m->body->velocity();
+        // Rest reads 0.0, not the -0.0 of a body settling from above.
+        const Vector3 v = glm::round(m->body->velocity() * 10.0f) / 10.0f + Vector3(0);
         char line[112];
         std::snprintf(line, sizeof line, "%s camera; velocity %.1f %.1f %.1f m/s; gravity %.2f",
                       kViewNames[static_cast<int>(m->view)], v.x, v.y, v.z, m->gravity->force.y);
