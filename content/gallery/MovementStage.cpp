@@ -86,9 +86,9 @@ Playground BuildPlayground(StageBuilder& stage) {
     tumbler.AddComponent<engine::Rigidbody>().SetMass(1.5f);
     tumbler.AddComponent<RigidbodyRotationStabilizer>();
     // Ghost boxes: the character walks through them, the loose boxes do not.
-    for (float z : {-4.5f, -3.3f}) {
+    for (float z : {-1.6f, -0.4f}) {
         SceneObject& ghost = Block(ground, "GhostBox", {1.1f, 1.1f, 1.1f},
-                                   Color{0.3f, 0.78f, 0.95f, 0.45f}, {-6, 0.55f, z});
+                                   Color{0.3f, 0.78f, 0.95f, 0.45f}, {-2.6f, 0.55f, z});
         p.ghosts.emplace_back(ghost.GetComponent<engine::Collider>());
     }
     return p;

@@ -163,6 +163,12 @@ TEST_F(MovementStageTest, ResetPutsTheCharacterBackAndGravityHasItsButton) {
 
 TEST_F(MovementStageTest, TheGhostBoxesLetTheCharacterThroughAndThePickupFloatsAndSpins) {
     EXPECT_EQ(At("gallery.movement.ghostsIgnored"), true);
+    // The ghost boxes stand across the run to the left of the start.
+    Press({270, 300});
+    MoveTo({110, 300});
+    Wait(1.5);
+    Release({110, 300});
+    EXPECT_LT(Vec("gallery.movement.body.position").x, start.x - 5) << "ran through them";
     float low = 1e9f, high = -1e9f;
     std::set<int> spins;
     for (int i = 0; i < 20; ++i) {
