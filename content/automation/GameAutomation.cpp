@@ -1,6 +1,7 @@
 #include "content/automation/GameAutomation.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "board/CellView.h"
 #include "board/Consumable.h"
 #include "board/GameSound.h"
+#include "board/EventManager.h"
 #include "board/LevelGrids.h"
 #include "content/automation/UiTargets.h"
 #include "economy/ConsumableUI.h"
@@ -128,10 +130,14 @@ json Cells(const std::vector<engine::Ref<Cell>>& cells) {
             continue;
         }
         const CellView* view = cell->_view.get();
-        const bool warned = view && view->_warning && view->_warning->activeSelf();
+        auto on = [view](const engine::Ref<SceneObject> CellView::*part) {
+            return view && (view->*part) && (view->*part)->activeSelf();
+        };
         out.push_back({{"burning", cell->_isFired},
                        {"item", Item(cell->GetConsumable())},
-                       {"warned", warned}});
+                       {"warned", on(&CellView::_warning)},
+                       {"marked", on(&CellView::_emptyHighlighter)},
+                       {"highlighted", on(&CellView::_placeHighlighter)}});
     }
     return out;
 }
@@ -214,6 +220,34 @@ json Sounds() {
     return {{"started", started}, {"loops", loops}};
 }
 
+// The shop drag under way: the ghost's type (null when none is carried) and whether the press
+// on a button was refused for want of coins.
+json Shop(const MainScene& s) {
+    json shop = {{"ghost", nullptr}, {"refused", false}};
+    for (const ConsumableUI* button : s.hud.shop) {
+        if (!button) continue;
+        if (button->_newConsumableModel) shop["ghost"] = TypeName(button->_type);
+        if (button->_refusedPress) shop["refused"] = true;
+    }
+    return shop;
+}
+
+json Events() {
+    const EventManager* hub = EventManager::Instance();
+    if (!hub) return json::object();
+    const EventManager::Trace& t = hub->trace();
+    return {{"Shot", t.Shot},           {"CheckLoss", t.CheckLoss},
+            {"BuyConsumable", t.BuyConsumable}, {"MergeConsumable", t.MergeConsumable},
+            {"FixConsumable", t.FixConsumable}, {"MoveConsumable", t.MoveConsumable},
+            {"FightStart", t.FightStart}, {"FightEnd", t.FightEnd},
+            {"Loss", t.Loss},           {"Win", t.Win}};
+}
+
+json ColorJson(const engine::Color& c) {
+    auto round3 = [](float v) { return std::round(v * 1000.0f) / 1000.0f; };
+    return {round3(c.r), round3(c.g), round3(c.b), round3(c.a)};
+}
+
 json Prefs() {
     json p = json::object();
     for (const auto& [key, value] : engine::PreferenceStore::Current().values())
@@ -261,6 +295,9 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
         dump["hud"] = Hud(*s);
         const auto* fight = s->world.fightView;
         dump["camera"] = {{"fightPriority", fight ? fight->priority() : 0}};
+        dump["shop"] = Shop(*s);
+        dump["events"] = Events();
+        dump["ground"] = s->world.ground ? ColorJson(s->world.ground->color()) : json(nullptr);
         dump["sound"] = Sounds();
         dump["prefs"] = Prefs();
     });

@@ -10,6 +10,10 @@ const GalleryStage& SlideStage();
 const GalleryStage& SnakeStage();
 const GalleryStage& MathsStage();
 const GalleryStage& AspectStage();
+const GalleryStage& RadarStage();
+const GalleryStage& ProgressBarsStage();
+const GalleryStage& RaceStage();
+const GalleryStage& FeedbackStage();
 
 namespace {
 
@@ -18,6 +22,7 @@ using StageFunction = const GalleryStage& (*)();
 // The list, one line per stage, in the order the gallery shows them.
 constexpr StageFunction kStages[] = {
     MovementStage, SlideStage, SnakeStage, MathsStage, AspectStage,
+    RadarStage, ProgressBarsStage, RaceStage, FeedbackStage,
 };
 
 const std::array<const GalleryStage*, std::size(kStages)>& Stages() {
