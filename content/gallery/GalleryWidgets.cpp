@@ -27,10 +27,10 @@ engine::SceneObject& ButtonFace(const engine::Button& button) {
     return *button.gameObject().children().back();  // built after the base
 }
 
-engine::Vector2 ScreenToCanvas(const engine::SceneObject& element, engine::Vector2 screen) {
+float PixelsPerCanvasUnit(const engine::SceneObject& element) {
     const auto* canvas = element.GetComponentInParent<engine::Canvas>();
     const float scale = canvas ? canvas->scaleFactor() : 1;
-    return screen / (scale > 0 ? scale : 1);
+    return scale > 0 ? scale : 1;
 }
 
 }  // namespace content::gallery

@@ -21,9 +21,8 @@ engine::Button& LabelledButton(engine::SceneObject& parent, const std::string& n
 // The face of a LabelledButton, for what else it should show.
 engine::SceneObject& ButtonFace(const engine::Button& button);
 
-// A screen point (pixels from the bottom-left) in the canvas units of the canvas over
-// `element`, from that canvas's bottom-left corner: the anchored position of an element
-// anchored at the bottom-left of a full-screen parent.
-engine::Vector2 ScreenToCanvas(const engine::SceneObject& element, engine::Vector2 screen);
+// Screen pixels per canvas unit of the canvas over `element`: a screen point divided by it is
+// the anchored position of an element anchored at the bottom-left of a full-screen parent.
+float PixelsPerCanvasUnit(const engine::SceneObject& element);
 
 }  // namespace content::gallery

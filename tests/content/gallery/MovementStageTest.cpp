@@ -182,5 +182,26 @@ TEST_F(MovementStageTest, TheGhostBoxesLetTheCharacterThroughAndThePickupFloatsA
     EXPECT_GE(spins.size(), 5u) << "it turns at 120 degrees a second";
 }
 
+TEST_F(MovementStageTest, TheTumblerKnockedOverStandsUpAgain) {
+    const Vector3 rest = Vec("gallery.movement.tumbler.position");
+    EXPECT_LT(At("gallery.movement.tumbler.tilt").get<float>(), 1);
+    // Run at it: it stands up and to the left of the start, seen from the camera.
+    const Vector3 toward = rest - start;
+    const Vector2 down{270, 300};
+    const Vector2 aim = down + 100.0f * glm::normalize(Vector2(toward.x, toward.z));
+    Press(down);
+    MoveTo(aim);
+    float most = 0;
+    for (int i = 0; i < 15; ++i) {
+        Wait(0.1);
+        most = std::max(most, At("gallery.movement.tumbler.tilt").get<float>());
+    }
+    Release(aim);
+    EXPECT_GT(most, 5) << "the run knocked it";
+    EXPECT_GT(glm::length(Vec("gallery.movement.tumbler.position") - rest), 0.2f);
+    Wait(3.0);
+    EXPECT_LT(At("gallery.movement.tumbler.tilt").get<float>(), 3) << "and the spring stood it up";
+}
+
 }  // namespace
 }  // namespace gallery_scenario
