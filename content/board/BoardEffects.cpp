@@ -202,6 +202,7 @@ CoinPop AddCoinPop(SceneObject& item) {
     text.SetFontSize(0.55f);
     text.SetFont(engine::CanvasRenderer::DefaultBoldFont());  // none: the regular face
     text.SetColor(Color::Clear());                            // nothing shows before the first pop
+    text.SetOutline(Color::Hex(0x5A3A00), 0.035f);            // reads on the pale tiles too
 
     const Color clear{kCoinGold.r, kCoinGold.g, kCoinGold.b, 0};
     engine::AnimationClip clip("GenerateCoin");

@@ -1,0 +1,32 @@
+#pragma once
+// The pause button in the HUD's top row and the pause panel it opens (see PauseController):
+// Resume, Restart level, a row of switches, Quit.
+#include "engine/core/SceneObject.h"
+
+class PauseController;
+class UIController;
+
+namespace engine {
+class Button;
+class Toggle;
+}  // namespace engine
+
+namespace content {
+
+struct PauseRefs {
+    PauseController* controller = nullptr;
+    engine::Button* pauseButton = nullptr;
+    engine::Button* resumeButton = nullptr;
+    engine::Button* restartButton = nullptr;
+    engine::Button* quitButton = nullptr;
+    engine::Toggle* haptics = nullptr;  // the panel's switches
+    engine::Toggle* sound = nullptr;
+    engine::Toggle* music = nullptr;
+};
+
+// The button goes into the top row (between the level label and the haptics toggle), the
+// panel over everything built before it. `hudHaptics` and `hudSound` are the HUD's toggles the
+// panel's switches mirror.
+PauseRefs BuildPause(engine::SceneObject& hud, engine::Toggle& hudHaptics, engine::Toggle& hudSound);
+
+}  // namespace content
