@@ -2,6 +2,8 @@
 // the floating joystick and seen through one of four cameras; around it the kit's body
 // helpers: its own gravity, a resetter, two stabilized tumblers, ghost boxes it passes
 // through, and a floating, spinning pickup.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -17,6 +19,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/ui/Image.h"
@@ -59,7 +62,30 @@ const char* const kViewNames[] = {"Simple", "LookAt", "ThirdPerson", "Orbit"};
 struct Playground {
     SceneObject* root = nullptr;  // the resetter's group: everything that moves
     std::vector<engine::Ref<engine::Collider>> ghosts;
+    engine::Rigidbody* tumbler = nullptr;
 };
+
+// A roly-poly: a weighted ball at the bottom, a post on it, free to roll and tip when knocked,
+// and a spring (RigidbodyRotationStabilizer) that stands it up again.
+engine::Rigidbody& BuildTumbler(StageBuilder& stage, SceneObject& parent) {
+    static const engine::MeshPtr ball = engine::MeshBuilder().Sphere(0.45f, 20, 12).Build();
+    static const engine::MeshPtr post =
+        engine::MeshBuilder()
+            .Cylinder(0.22f, 1.2f, 16)
+            .Sphere(0.22f, 16, 8, glm::translate(engine::Matrix4(1), {0, 0.6f, 0}))
+            .Build();
+    SceneObject& tumbler = stage.Object("Tumbler", {-3, 0.45f, 3.5f}, &parent);
+    const auto red = Lit("Tumbler", Color::Hex(0xEE5253));
+    Solid(tumbler, "Ball", ball, red, {0, 0, 0});
+    Solid(tumbler, "Post", post, red, {0, 0.9f, 0});
+    tumbler.AddComponent<engine::SphereCollider>().SetRadius(0.45f);
+    auto& body = tumbler.AddComponent<engine::Rigidbody>();
+    body.SetMass(1.5f);
+    // A firmer damper than the default: a rolling ball loses little to its contact, and the
+    // post should settle within a few swings.
+    tumbler.AddComponent<RigidbodyRotationStabilizer>()._springDamper = 4;
+    return body;
+}
 
 Playground BuildPlayground(StageBuilder& stage) {
     Playground p;
@@ -80,15 +106,11 @@ Playground BuildPlayground(StageBuilder& stage) {
         Block(ground, "Box", {1, 1, 1}, Color::Hex(0xA47148), at)
             .AddComponent<engine::Rigidbody>()
             .SetMass(0.4f);
-    // A tumbler: a free body that a spring keeps upright, swaying back when knocked.
-    SceneObject& tumbler =
-        Block(ground, "Tumbler", {0.6f, 1.6f, 0.6f}, Color::Hex(0xEE5253), {-3, 0.8f, 3.5f});
-    tumbler.AddComponent<engine::Rigidbody>().SetMass(1.5f);
-    tumbler.AddComponent<RigidbodyRotationStabilizer>();
+    p.tumbler = &BuildTumbler(stage, ground);
     // Ghost boxes: the character walks through them, the loose boxes do not.
-    for (float z : {-4.5f, -3.3f}) {
+    for (float z : {-1.6f, -0.4f}) {
         SceneObject& ghost = Block(ground, "GhostBox", {1.1f, 1.1f, 1.1f},
-                                   Color{0.3f, 0.78f, 0.95f, 0.45f}, {-6, 0.55f, z});
+                                   Color{0.3f, 0.78f, 0.95f, 0.45f}, {-2.6f, 0.55f, z});
         p.ghosts.emplace_back(ghost.GetComponent<engine::Collider>());
     }
     return p;
@@ -120,6 +142,7 @@ struct Movement {
     RigidbodyResetter* resetter = nullptr;
     engine::Collider* character = nullptr;
     std::vector<engine::Ref<engine::Collider>> ghosts;
+    engine::Rigidbody* tumbler = nullptr;
     Rotator* pickup = nullptr;
 
     MouseInputController* pointer = nullptr;  // the floating joystick's source
@@ -175,18 +198,18 @@ void Movement::DrawJoystick() {
     stickBase->SetActive(shown);
     stickKnob->SetActive(shown);
     if (!shown) return;
-    const Vector2 base = PlaneToScreen(*camera, joystick->BasePosition());
+    const float scale = PixelsPerCanvasUnit(*stickBase);
+    const Vector2 base = PlaneToScreen(*camera, joystick->BasePosition()) / scale;
     const Vector2 rim =
-        PlaneToScreen(*camera, joystick->BasePosition() + Vector3(joystick->_maxDistance, 0, 0));
-    const Vector2 knob = PlaneToScreen(*camera, joystick->CurrentPosition());
+        PlaneToScreen(*camera, joystick->BasePosition() + Vector3(joystick->_maxDistance, 0, 0)) /
+        scale;
+    const Vector2 knob = PlaneToScreen(*camera, joystick->CurrentPosition()) / scale;
+    const float diameter = 2 * (rim - base).x;
     auto* baseRect = stickBase->GetComponent<engine::RectTransform>();
-    const float diameter =
-        2 * (ScreenToCanvas(*stickBase, rim) - ScreenToCanvas(*stickBase, base)).x;
     baseRect->SetSizeDelta({diameter, diameter});
+    baseRect->SetAnchoredPosition(base);
     stickBase->GetComponent<engine::Image>()->SetCornerRadius(diameter / 2);
-    baseRect->SetAnchoredPosition(ScreenToCanvas(*stickBase, base));
-    stickKnob->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
-        ScreenToCanvas(*stickKnob, knob));
+    stickKnob->GetComponent<engine::RectTransform>()->SetAnchoredPosition(knob);
 }
 
 json Movement::Dump() const {
@@ -209,6 +232,10 @@ json Movement::Dump() const {
           {"velocity", ToJson(body->velocity())},
           {"heading", Rounded(engine::math::EulerAngles(body->transform().rotation()).y)}}},
         {"gravity", Rounded(gravity->force.y)},
+        {"tumbler",
+         {{"position", ToJson(tumbler->transform().position())},
+          {"tilt", Rounded(glm::degrees(
+                       std::acos(std::clamp(tumbler->transform().up().y, -1.0f, 1.0f))))}}},
         {"orbit", {{"angles", ToJson(orbit->orbitAngles)}}},
         {"ghostsIgnored",
          ghosts.empty() ? false : engine::Physics::GetIgnoreCollision(*character, *ghosts.front())},
@@ -314,6 +341,7 @@ void Build(StageBuilder& stage) {
     auto m = std::make_shared<Movement>();
     Playground playground = BuildPlayground(stage);
     m->ghosts = playground.ghosts;
+    m->tumbler = playground.tumbler;
     m->widget = &BuildWidget(stage);
     BuildCharacter(stage, *m, *playground.root);
     m->pickup = &BuildPickup(stage, *playground.root);
@@ -334,7 +362,8 @@ void Build(StageBuilder& stage) {
     });
 
     stage.Readout([m](std::string& text) {
-        const Vector3 v = m->body->velocity();
+        // Rest reads 0.0, not the -0.0 of a body settling from above.
+        const Vector3 v = glm::round(m->body->velocity() * 10.0f) / 10.0f + Vector3(0);
         char line[112];
         std::snprintf(line, sizeof line, "%s camera; velocity %.1f %.1f %.1f m/s; gravity %.2f",
                       kViewNames[static_cast<int>(m->view)], v.x, v.y, v.z, m->gravity->force.y);

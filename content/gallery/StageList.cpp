@@ -21,8 +21,8 @@ using StageFunction = const GalleryStage& (*)();
 
 // The list, one line per stage, in the order the gallery shows them.
 constexpr StageFunction kStages[] = {
-    MovementStage, SlideStage, SnakeStage, MathsStage, AspectStage,
-    RadarStage, ProgressBarsStage, RaceStage, FeedbackStage,
+    MovementStage, SlideStage,        SnakeStage, MathsStage,    AspectStage,
+    RadarStage,    ProgressBarsStage, RaceStage,  FeedbackStage,
 };
 
 const std::array<const GalleryStage*, std::size(kStages)>& Stages() {

@@ -163,6 +163,12 @@ TEST_F(MovementStageTest, ResetPutsTheCharacterBackAndGravityHasItsButton) {
 
 TEST_F(MovementStageTest, TheGhostBoxesLetTheCharacterThroughAndThePickupFloatsAndSpins) {
     EXPECT_EQ(At("gallery.movement.ghostsIgnored"), true);
+    // The ghost boxes stand across the run to the left of the start.
+    Press({270, 300});
+    MoveTo({110, 300});
+    Wait(1.5);
+    Release({110, 300});
+    EXPECT_LT(Vec("gallery.movement.body.position").x, start.x - 5) << "ran through them";
     float low = 1e9f, high = -1e9f;
     std::set<int> spins;
     for (int i = 0; i < 20; ++i) {
@@ -174,6 +180,27 @@ TEST_F(MovementStageTest, TheGhostBoxesLetTheCharacterThroughAndThePickupFloatsA
     }
     EXPECT_NEAR(high - low, 0.35f, 0.05f) << "one float up and back: its move amount";
     EXPECT_GE(spins.size(), 5u) << "it turns at 120 degrees a second";
+}
+
+TEST_F(MovementStageTest, TheTumblerKnockedOverStandsUpAgain) {
+    const Vector3 rest = Vec("gallery.movement.tumbler.position");
+    EXPECT_LT(At("gallery.movement.tumbler.tilt").get<float>(), 1);
+    // Run at it: it stands up and to the left of the start, seen from the camera.
+    const Vector3 toward = rest - start;
+    const Vector2 down{270, 300};
+    const Vector2 aim = down + 100.0f * glm::normalize(Vector2(toward.x, toward.z));
+    Press(down);
+    MoveTo(aim);
+    float most = 0;
+    for (int i = 0; i < 15; ++i) {
+        Wait(0.1);
+        most = std::max(most, At("gallery.movement.tumbler.tilt").get<float>());
+    }
+    Release(aim);
+    EXPECT_GT(most, 5) << "the run knocked it";
+    EXPECT_GT(glm::length(Vec("gallery.movement.tumbler.position") - rest), 0.2f);
+    Wait(3.0);
+    EXPECT_LT(At("gallery.movement.tumbler.tilt").get<float>(), 3) << "and the spring stood it up";
 }
 
 }  // namespace
