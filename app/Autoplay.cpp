@@ -19,6 +19,9 @@
 namespace gridsiege {
 namespace {
 
+static_assert(AutoplaySettings{}.reaction == content::AutoPlayer::kDefaultReaction,
+              "the command line's default reaction is the autoplayer's own");
+
 using content::AutoPlayer;
 
 struct LevelStats {
@@ -51,7 +54,7 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-AutoPlayer::Outcome PlayOnce(int level, unsigned seed, double maxSeconds,
+AutoPlayer::Outcome PlayOnce(int level, unsigned seed, const AutoplaySettings& settings,
                              engine::Platform& platform) {
     engine::MemoryPreferenceStore prefs;
     engine::PreferenceStore::SetCurrent(&prefs);
@@ -63,8 +66,8 @@ AutoPlayer::Outcome PlayOnce(int level, unsigned seed, double maxSeconds,
         engine::Application app(platform, scene);
         engine::automation::Runner runner(app);
         BuildGame(scene, runner);
-        AutoPlayer player(runner, app, seed);
-        outcome = player.Play(maxSeconds);
+        AutoPlayer player(runner, app, seed, settings.reaction);
+        outcome = player.Play(settings.maxSeconds);
     }
     engine::PreferenceStore::SetCurrent(nullptr);
     return outcome;
@@ -91,7 +94,7 @@ int RunAutoplay(const AutoplaySettings& settings, engine::Platform& platform, st
         stats.level = level;
         for (int r = 0; r < settings.runs; ++r) {
             const unsigned seed = settings.seed + static_cast<unsigned>(r);
-            const AutoPlayer::Outcome o = PlayOnce(level, seed, settings.maxSeconds, platform);
+            const AutoPlayer::Outcome o = PlayOnce(level, seed, settings, platform);
             ++stats.runs;
             stats.frames += o.frames;
             gameSeconds += static_cast<double>(o.frames) / 60.0;

@@ -16,6 +16,7 @@ struct AutoplaySettings {
     int runs = 1;              // runs per level
     unsigned seed = 1;         // run r of a level is seeded with seed + r
     double maxSeconds = 300;   // game time after which a run counts as timed out
+    double reaction = 1.2;     // the longest time to notice a shot warning, seconds
 };
 
 // Plays as `settings` says on `platform`, writing to `out`. Returns the exit code (0).

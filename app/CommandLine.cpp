@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <utility>
@@ -18,12 +19,21 @@ T Number(const std::string& flag, const std::string& text, T min, T max) {
                          std::to_string(max) + ", got \"" + text + "\"");
     return value;
 }
+double Seconds(const std::string& flag, const std::string& text, double min, double max) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end || !(value >= min && value <= max))
+        throw UsageError(flag + ": expected seconds from " + std::to_string(min).substr(0, 4) + " to " +
+                         std::to_string(static_cast<int>(max)) + ", got \"" + text + "\"");
+    return value;
+}
 }  // namespace
 
 const char* UsageText() {
     return "usage: gridsiege [--headless] [--data-dir DIR] [--seed N] [--level N]\n"
            "                 [--script FILE|-] [--dump FILE|-] [--screenshot FILE] [--frames N]\n"
-           "                 [--autoplay [--runs R]] [--help]\n"
+           "                 [--autoplay [--runs R] [--reaction S]] [--gallery [STAGE]] [--mute]\n"
+           "                 [--now DATE] [--help]\n"
            "\n"
            "  --headless         no window; fixed step of 1/60 s, as fast as the machine allows\n"
            "  --data-dir DIR     keep the preference store and analytics file in DIR\n"
@@ -33,7 +43,14 @@ const char* UsageText() {
            "  --dump FILE        write the state dump when the run ends ('-': stdout)\n"
            "  --screenshot FILE  write a PNG of the last frame when the run ends\n"
            "  --frames N         quit after N frames\n"
-           "  --autoplay         let the built-in player play; --runs R runs per level\n"
+           "  --autoplay         let the built-in player play; --runs R runs per level;\n"
+           "                     --reaction S: it notices a shot warning within S seconds\n"
+           "                     (default 1.2, a person's; 0.1 plays without a slip)\n"
+           "  --gallery [STAGE]  open the kit gallery instead of the game: its list of stages,\n"
+           "                     or the stage named STAGE\n"
+           "  --mute             no sound this run (the stored sound choice is kept)\n"
+           "  --now DATE         the wall clock reads DATE (YYYY-MM-DD[THH:MM:SS]) all run long,\n"
+           "                     for the first-run and return-day notes\n"
            "\n"
            "Exit codes: 0 done, 1 an expect step failed, 2 bad flags, script or data file, or no\n"
            "window (no display).\n";
@@ -47,6 +64,11 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw UsageError(flag + ": missing its value");
             return args[++i];
         };
+        // The next argument, unless it is missing or a flag.
+        auto optionalValue = [&]() -> std::string {
+            if (i + 1 >= args.size() || args[i + 1].rfind('-', 0) == 0) return {};
+            return args[++i];
+        };
         // One flag a line reads as the table it is.
         // clang-format off
         if (flag == "--headless") o.headless = true;
@@ -58,6 +80,10 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         else if (flag == "--screenshot") o.screenshot = value();
         else if (flag == "--frames") o.frames = Number<long>(flag, value(), 0, std::numeric_limits<long>::max());
         else if (flag == "--autoplay") o.autoplay = true;
+        else if (flag == "--gallery") o.gallery = optionalValue();
+        else if (flag == "--mute") o.mute = true;
+        else if (flag == "--reaction") o.reaction = Seconds(flag, value(), 0.01, 10);
+        else if (flag == "--now") o.now = value();
         else if (flag == "--runs") o.runs = Number<int>(flag, value(), 1, 100000);
         else if (flag == "--help" || flag == "-h") o.help = true;
         else throw UsageError("unknown flag \"" + flag + "\" (see --help)");
@@ -65,7 +91,10 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         if (o.dataDir && o.dataDir->empty()) throw UsageError("--data-dir: empty directory name");
     }
     if (o.runs && !o.autoplay) throw UsageError("--runs: only with --autoplay");
+    if (o.reaction && !o.autoplay) throw UsageError("--reaction: only with --autoplay");
     if (o.autoplay && o.script) throw UsageError("--autoplay and --script: choose one");
+    if (o.gallery && o.autoplay) throw UsageError("--gallery and --autoplay: choose one");
+    if (o.gallery && o.level) throw UsageError("--level: not with --gallery (it plays no level)");
     // The autoplayer plays its runs to the end and keeps everything in memory, so these would
     // be silently ignored.
     if (o.autoplay) {

@@ -18,6 +18,12 @@ struct Options {
     std::optional<long> frames;
     bool autoplay = false;
     std::optional<int> runs;
+    // The kit gallery instead of the game: "" opens the list, a name that stage.
+    std::optional<std::string> gallery;
+    bool mute = false;
+    std::optional<double> reaction;     // the autoplayer's longest reaction, seconds
+    std::optional<std::string> now;     // the wall clock's date for this run
+
     bool help = false;
 };
 

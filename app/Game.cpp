@@ -1,8 +1,15 @@
 #include "app/Game.h"
 
+#include "content/audio/GameSoundBank.h"
 #include "content/automation/GameAutomation.h"
+#include "content/gallery/Gallery.h"
+#include "content/gallery/GalleryAutomation.h"
+#include "content/gallery/GalleryScene.h"
+#include "content/gallery/StageList.h"
 #include "content/scene/MainScene.h"
 #include "engine/services/Haptics.h"
+#include "engine/services/RecordingSound.h"
+#include "engine/services/SdlMixerSound.h"
 #include "engine/services/SdlRumbleHaptics.h"
 
 namespace gridsiege {
@@ -18,6 +25,26 @@ void BuildGame(engine::Scene& scene, engine::automation::Runner& runner) {
     static content::MainScene game;
     game = content::BuildMainScene(scene);
     content::RegisterAutomation(runner, game);
+}
+
+void BuildGallery(engine::Scene& scene, engine::automation::Runner& runner,
+                  const std::string& stage, std::function<void()> quit) {
+    using namespace content::gallery;
+    const GalleryStage* open = stage.empty() ? nullptr : FindGalleryStage(stage);
+    const Gallery& gallery = content::gallery::BuildGallery(scene, open, std::move(quit));
+    RegisterGalleryAutomation(runner, gallery);
+}
+
+std::string CheckGalleryStage(const std::string& stage) {
+    using namespace content::gallery;
+    if (stage.empty() || FindGalleryStage(stage)) return {};
+    return "--gallery: unknown stage \"" + stage + "\"; the stages are: " + GalleryStageNames();
+}
+
+std::unique_ptr<engine::SoundBackend> CreateSoundBackend(bool headless, bool mute) {
+    if (mute) return nullptr;
+    if (headless) return std::make_unique<engine::RecordingSound>();
+    return std::make_unique<engine::SdlMixerSound>(content::BuildGameSoundBank());
 }
 
 }  // namespace gridsiege

@@ -4,10 +4,9 @@
 
 namespace gridsiege {
 
-std::unique_ptr<engine::Platform> CreateWindowPlatform(std::string& error) {
-    // Escape opens the game's pause; Escape again, or the pause's Quit, ends the run.
+std::unique_ptr<engine::Platform> CreateWindowPlatform(std::string& error, bool escapeQuits) {
     engine::SdlPlatformSettings settings;
-    settings.escapeQuits = false;
+    settings.escapeQuits = escapeQuits;
     auto platform = std::make_unique<engine::SdlPlatform>(settings);
     if (!platform->Open(error)) {
         error += " (play on a desktop or under xvfb-run, or run with --headless)";

@@ -6,7 +6,8 @@
 
 namespace gridsiege {
 
-// The windowed platform, or none with the reason in `error`.
-std::unique_ptr<engine::Platform> CreateWindowPlatform(std::string& error);
+// The windowed platform, or none with the reason in `error`. Unless `escapeQuits`, Escape is
+// left to the program (the gallery's "back").
+std::unique_ptr<engine::Platform> CreateWindowPlatform(std::string& error, bool escapeQuits = true);
 
 }  // namespace gridsiege

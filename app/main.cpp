@@ -18,10 +18,27 @@
 #include "engine/platform/SdlOffscreenCapture.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "feedback/RetentionAnalytics.h"
+#include "engine/services/Sound.h"
 
 namespace {
 
 constexpr int kDone = 0, kBadInput = 2;
+
+// Installs the run's sound backend for as long as it lives; destroyed before the platform.
+class SoundForRun {
+  public:
+    SoundForRun(bool headless, bool mute)
+        : backend_(gridsiege::CreateSoundBackend(headless, mute)) {
+        engine::Sound::SetBackend(backend_.get());
+    }
+    ~SoundForRun() { engine::Sound::SetBackend(nullptr); }
+    SoundForRun(const SoundForRun&) = delete;
+    SoundForRun& operator=(const SoundForRun&) = delete;
+
+  private:
+    std::unique_ptr<engine::SoundBackend> backend_;
+};
 
 int Fail(const std::string& message) {
     std::cerr << "gridsiege: " << message << '\n';
@@ -45,9 +62,10 @@ std::optional<std::vector<engine::automation::Step>> LoadScript(const std::strin
 }
 
 // Headless, or the window; none with the reason when the window cannot open.
-std::unique_ptr<engine::Platform> CreatePlatform(bool headless, std::string& error) {
+std::unique_ptr<engine::Platform> CreatePlatform(bool headless, std::string& error,
+                                                 bool escapeQuits = true) {
     if (headless) return std::make_unique<engine::HeadlessPlatform>();
-    return gridsiege::CreateWindowPlatform(error);
+    return gridsiege::CreateWindowPlatform(error, escapeQuits);
 }
 
 }  // namespace
@@ -66,20 +84,31 @@ int main(int argc, char** argv) {
     }
     if (options.headless && !options.script && !options.frames && !options.autoplay)
         return Fail("--headless runs without a person: give it --script, --frames or --autoplay");
+    if (options.gallery) {
+        if (const std::string error = CheckGalleryStage(*options.gallery); !error.empty())
+            return Fail(error);
+    }
 
     if (options.autoplay) {
         // Plays in memory only: neither the data folder nor the stored progress is touched.
         std::string error;
         std::unique_ptr<engine::Platform> platform = CreatePlatform(options.headless, error);
         if (!platform) return Fail(error);
+        const SoundForRun sound(options.headless, options.mute);
         AutoplaySettings settings;
         settings.level = options.level;
         settings.runs = options.runs.value_or(1);
         settings.seed = options.seed.value_or(1);
+        if (options.reaction) settings.reaction = *options.reaction;
         return RunAutoplay(settings, *platform, std::cout);
     }
 
     // Everything that can be refused is checked before anything is stored.
+    if (options.now) {
+        const auto now = RetentionAnalytics::ParseIsoDate(*options.now);
+        if (!now) return Fail("--now: expected YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS, got \"" + *options.now + "\"");
+        RetentionAnalytics::FixSystemClock(now);
+    }
     std::vector<engine::automation::Step> steps;
     const bool scriptFromStdin = options.script && *options.script == "-";
     if (options.script && !scriptFromStdin) {
@@ -106,8 +135,12 @@ int main(int argc, char** argv) {
     engine::Analytics::SetBackend(&analytics);
 
     std::string platformError;
-    std::unique_ptr<engine::Platform> platform = CreatePlatform(options.headless, platformError);
+    // Escape is the program's own: in the gallery "back to the list" (the list's Escape
+    // quits), in the game the pause (Escape again quits).
+    std::unique_ptr<engine::Platform> platform =
+        CreatePlatform(options.headless, platformError, false);
     if (!platform) return Fail(platformError);
+    const SoundForRun sound(options.headless, options.mute);
 
     if (options.seed) engine::Random::InitState(*options.seed);
     if (options.level) prefs->SetInt("CurrentLevel", *options.level);
@@ -126,7 +159,10 @@ int main(int argc, char** argv) {
                                              error);
         };
         runner.SetScreenshot(screenshot);
-        BuildGame(scene, runner);
+        if (options.gallery)
+            BuildGallery(scene, runner, *options.gallery, [&app] { app.RequestQuit(); });
+        else
+            BuildGame(scene, runner);
 
         if (scriptFromStdin)
             code = runner.RunLines(std::cin, std::cout);

@@ -12,6 +12,10 @@ runs=${2:-15}
 demo=("$build/app/render_demo")
 bare=("$build/bench/bench_bare_window")
 game=("$build/bench/bench_game_window")
+# Every figure needs these; without one the script would print nothing or ratios of 0.00.
+for tool in /usr/bin/time bc; do
+    command -v "$tool" >/dev/null || { echo "render_vs_bare.sh: $tool is missing (scripts/setup-debian.sh installs it)" >&2; exit 2; }
+done
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 

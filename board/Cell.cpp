@@ -3,6 +3,7 @@
 #include "board/CellView.h"
 #include "board/Consumable.h"
 #include "board/EventManager.h"
+#include "board/GameSound.h"
 #include "board/Grid.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -91,6 +92,7 @@ bool Cell::Destroy(int level) {
 }
 
 engine::Routine Cell::ShotWarning(int level) {
+    PlayGameSound(GameSound::ShotWarning);  // as long as the wait: it ends on the strike
     if (_view) _view->OnWarning(level);
     if (_consumable)
         if (EventManager* hub = Hub()) hub->OnShoot();
@@ -100,6 +102,7 @@ engine::Routine Cell::ShotWarning(int level) {
         if (level >= 1) StartRoutine(FireTimer());
         if (EventManager* hub = Hub()) hub->OnCheckLoss();
     }
+    PlayGameSound(level == 0 ? GameSound::Strike : GameSound::HeavyStrike);
     if (_view) {
         _view->OnWarningEnd();
         _view->OnBombExp();

@@ -4,6 +4,7 @@
 #include "board/ConsumableView.h"
 #include "board/Controller.h"
 #include "board/EventManager.h"
+#include "board/GameSound.h"
 #include "board/Grid.h"
 #include "engine/core/Scene.h"
 
@@ -29,6 +30,7 @@ void Consumable::OnUse() {
 }
 
 bool Consumable::OnFix() {
+    PlayGameSound(GameSound::Repair);
     if (_isFired) {
         OnRain();
         return false;
@@ -88,11 +90,13 @@ bool Consumable::Merge(Consumable* dropped) {
         return false;
     ++Level;
     MergeFeedback();
+    PlayGameSound(Level >= kMaxLevel ? GameSound::Merge2 : GameSound::Merge1);
     if (EventManager* hub = Hub()) hub->OnMergeConsumable();
     return true;
 }
 
 void Consumable::ShieldFromTools(int toolsLevel) {
+    PlayGameSound(GameSound::Shield);
     OnShield();
     if (toolsLevel < 2) return;
     // The walk looks neither at type nor at destroyed state: the dropped tool itself, still in

@@ -4,7 +4,9 @@
 
 void Grid::Start() {
     grid.clear();
-    for (Cell* cell : GetComponentsInChildren<Cell>()) {
+    // Every cell among the descendants, inactive ones too: the scripts address cells by their
+    // place in this order, which a hidden cell must not shift.
+    for (Cell* cell : GetComponentsInChildren<Cell>(true)) {
         grid.emplace_back(cell);
         cell->grid = this;
     }

@@ -2,6 +2,8 @@
 
 #include "board/ConsumableView.h"
 #include "board/Controller.h"
+#include "board/Controllers.h"
+#include "board/GameSound.h"
 
 void Home::Start() {
     // The routine's first payout runs at once, with the template's count, before the switch.
@@ -12,7 +14,13 @@ void Home::Start() {
 engine::Routine Home::CoinGenerator() {
     for (;;) {
         if (_isActive && !_isDestroyed) {
-            if (Controller* account = _controller.get()) account->GenerateCoin(_generatingCount);
+            if (Controller* account = _controller.get()) {
+                account->GenerateCoin(_generatingCount);
+                // Only the player's own income is heard: the opponent's would double the
+                // ticks for coins the player never gets.
+                const Controllers* sides = Controllers::Instance();
+                if (sides && sides->_player.get() == account) PlayGameSound(GameSound::Payout);
+            }
             if (_view) _view->OnCoinGenerate(_generatingCount);
         }
         co_await engine::WaitForSeconds{_generatingTime};

@@ -12,7 +12,8 @@ void CollectCells(const engine::Ref<engine::SceneObject>& root,
                   std::vector<engine::Ref<Cell>>& out) {
     out.clear();
     if (!root) return;
-    for (Cell* cell : root->GetComponentsInChildren<Cell>()) out.emplace_back(cell);
+    // Inactive cells too, as the grids themselves collect them (Grid.cpp).
+    for (Cell* cell : root->GetComponentsInChildren<Cell>(true)) out.emplace_back(cell);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "board/Consumable.h"
 #include "board/Controllers.h"
 #include "board/EventManager.h"
+#include "board/GameSound.h"
 #include "board/LevelGrids.h"
 #include "economy/DragRays.h"
 #include "economy/PriceManager.h"
@@ -40,11 +41,15 @@ void ConsumableUI::OnCoinsUpdate(int coins) {
 void ConsumableUI::OnPointerDown(const engine::PointerEventData& data) {
     const engine::Vector2 position = data.position;
     if (_newConsumableModel) return;  // another finger is already dragging from here
+    _refusedPress = false;
     if (!CheckCoins()) {
+        _refusedPress = true;
         if (_coinsAnim) _coinsAnim->SetTrigger(kCantBuy);
+        PlayGameSound(GameSound::CantBuy);
         return;
     }
     _isDrag = true;
+    PlayGameSound(GameSound::ShopPickUp);
     if (_view) _view->SetActive(false);
     if (LevelGrids* grids = LevelGrids::Instance()) grids->EmptyHighlighter();
     if (!_consumable) return;
@@ -78,6 +83,7 @@ void ConsumableUI::EndHighlight() {
 
 void ConsumableUI::OnPointerUp(const engine::PointerEventData& data) {
     const engine::Vector2 position = data.position;
+    _refusedPress = false;
     if (!_isDrag) return;  // a refused press leads to no purchase
     _isDrag = false;
     if (engine::SceneObject* ghost = _newConsumableModel.get()) scene().Destroy(*ghost);
@@ -93,6 +99,8 @@ void ConsumableUI::OnPointerUp(const engine::PointerEventData& data) {
     if (!item) return;  // occupied or burning: nothing is paid
     Controller* player = PlayerAccount();
     player->SpendCoins(_price);
+    PlayGameSound(GameSound::Purchase);
+    PlayGameSound(GameSound::Drop);
     item->Activate(player);
-    EventManager::Instance()->OnBuyConsumable(_type);
+    if (EventManager* hub = EventManager::Require("ConsumableUI")) hub->OnBuyConsumable(_type);
 }

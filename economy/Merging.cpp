@@ -4,6 +4,7 @@
 #include "board/CellView.h"
 #include "board/Consumable.h"
 #include "board/EventManager.h"
+#include "board/GameSound.h"
 #include "economy/DragRays.h"
 #include "economy/Shooting.h"
 #include "engine/core/Input.h"
@@ -20,7 +21,8 @@ void Highlight(Cell* cell, bool on) {
 }  // namespace
 
 void Merging::Start() {
-    EventManager* events = EventManager::Instance();
+    EventManager* events = EventManager::Require("Merging");
+    if (!events) return;
     events->FightStart.Add(this, &Merging::OnFightStart);
     events->FightEnd.Add(this, &Merging::OnFightEnd);
 }
@@ -109,11 +111,13 @@ void Merging::CheckMerge() {
                 scene().Destroy(dragged->gameObject());
             } else {
                 first->SetConsumableBack();
+                PlayGameSound(GameSound::Drop);
             }
         } else if (dragged->IsDestoyed()) {
             first->SetConsumableBack();  // a ruin cannot be moved
+            PlayGameSound(GameSound::Drop);
         } else {
-            EventManager::Instance()->OnMoveConsumable();
+            if (EventManager* hub = EventManager::Require("Merging")) hub->OnMoveConsumable();
             second->SetConsumable(dragged);
             first->SetConsumable(nullptr);
             second->SetConsumableBack();

@@ -22,7 +22,12 @@ class RetentionAnalytics : public engine::Component {
     // The current local date and time; the system clock unless a test sets another source.
     std::function<LocalTime()> now = SystemNow;
 
+    // The wall clock, or the time FixSystemClock set: a run started with `--now DATE` sees
+    // that moment for its whole length, so a script can replay a return on day 3.
     static LocalTime SystemNow();
+    static void FixSystemClock(std::optional<LocalTime> time);
+    // "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM:SS" (local time); none when it is not one of those.
+    static std::optional<LocalTime> ParseIsoDate(const std::string& text);
     // The stored text form and its reading back, in the process locale; none when `text` is
     // not a complete date and time in that form.
     static std::string FormatDate(LocalTime time);

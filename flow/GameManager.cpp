@@ -7,11 +7,15 @@
 
 void GameManager::Start() {
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
-    _uiController = UIController::Instance();
-    _levelManager = LevelManager::Instance();
+    _uiController = UIController::Require("GameManager");
+    _levelManager = LevelManager::Require("GameManager");
 
     UIController* ui = _uiController.get();
     LevelManager* levels = _levelManager.get();
+    if (!ui || !levels) {
+        SetEnabled(false);  // without them there is no game to start
+        return;
+    }
     ui->NextLevelBtnClickedEvent.Add(this, &GameManager::OnLoadNextLevel);
     ui->ReplayBtnClickedEvent.Add(this, &GameManager::OnReplay);
     levels->LevelProgressUpdateEvent.Add(this, &GameManager::OnLevelProgressUpdate);

@@ -1,5 +1,6 @@
 #include "flow/LevelManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -25,6 +26,11 @@ void LevelManager::Awake() {
         engine::Log::Warning(std::string(CurrentLevelKey) + " holds " +
                              std::to_string(_currentLevelIndex) + "; starting from level 1");
         _currentLevelIndex = 0;
+    } else if (_currentLevelIndex > MaxLevelIndex) {
+        engine::Log::Warning(std::string(CurrentLevelKey) + " holds " +
+                             std::to_string(_currentLevelIndex) + "; playing level " +
+                             std::to_string(MaxLevelIndex + 1) + " from the random rotation");
+        _currentLevelIndex = MaxLevelIndex;
     }
 }
 
@@ -37,7 +43,7 @@ void LevelManager::LoadLevel(int levelIndex) {
 }
 
 void LevelManager::LoadNextLevel() {
-    ++_currentLevelIndex;
+    if (_currentLevelIndex < MaxLevelIndex) ++_currentLevelIndex;
     LoadLevel(_currentLevelIndex);
 }
 
@@ -50,7 +56,7 @@ void LevelManager::DeleteOldLevelAssets() {
 }
 
 void LevelManager::OnLevelCompleted() {
-    const int next = _currentLevelIndex + 1;
+    const int next = std::min(_currentLevelIndex + 1, MaxLevelIndex);
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     prefs.SetInt(CurrentLevelKey, next);
     try {

@@ -19,6 +19,9 @@ class LevelLoader;
 class LevelManager : public Singleton<LevelManager> {
   public:
     static constexpr const char* CurrentLevelKey = "CurrentLevel";
+    // The highest index kept: far past any catalogue (those levels come from the random
+    // rotation), and far enough below the integer's end that "index + 1" stays an integer.
+    static constexpr int MaxLevelIndex = 999'999;
 
     engine::Event<int> LevelUpEvent;  // the win was stored; carries the next level's index
     engine::Event<float> LevelProgressUpdateEvent;

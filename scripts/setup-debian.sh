@@ -5,10 +5,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libgl-dev libgl1-mesa-dri libglm-dev libbullet-dev nlohmann-json3-dev libstb-dev
+  libsdl2-dev libsdl2-mixer-dev libgl-dev libgl1-mesa-dri libglm-dev libbullet-dev nlohmann-json3-dev libstb-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth x11-utils
+  time bc
 )
 
 missing=()

@@ -1,8 +1,9 @@
 #include "toolkit/LongInt.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -12,20 +13,31 @@ std::string Unabbreviated(double value) {
     return value < 0 ? "-Infinity" : "Infinity";
 }
 
-std::string Padded(double digits, int width) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%0*d", width, static_cast<int>(digits));
-    return buffer;
+// The digits of the value's integer part as its shortest decimal form shows them: the form
+// that reads back as the same double, so 1e29 (held as 99999999999999991433150857216) counts as
+// the 1 followed by 29 zeros that was written. The digit count, the lead and the digits after
+// it all come from this one decomposition, never from inexact divisions. `value` >= 1, finite.
+std::string IntegerDigits(double value) {
+    char buffer[40];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    (void)ec;  // the shortest scientific form of a double always fits
+    const std::string_view text(buffer, static_cast<size_t>(end - buffer));
+    const size_t e = text.find('e');
+    int exponent = 0;
+    const char* from = text.data() + e + 1;
+    if (*from == '+') ++from;
+    std::from_chars(from, text.data() + text.size(), exponent);
+    std::string digits(static_cast<size_t>(exponent) + 1, '0');
+    size_t at = 0;
+    for (char c : text.substr(0, e))
+        if (c != '.' && at < digits.size()) digits[at++] = c;
+    return digits;
 }
 
-// The digits that follow `lead` in the integer part, `width` of them, cut off. Division in
-// floating point, as the abbreviation has always been computed; kept in range so that a value
-// a hair below a power of ten never yields a negative or overlong group.
-std::string NextDigits(double value, int p, double lead, int width) {
-    double scaled = std::floor(value / std::pow(10.0, p - width));
-    double digits = scaled - lead * std::pow(10.0, width);
-    digits = std::clamp(digits, 0.0, std::pow(10.0, width) - 1);
-    return Padded(digits, width);
+// Where the lead ends: r digits when the count is not a multiple of three, else three.
+size_t LeadLength(size_t length) {
+    const size_t r = length % 3;
+    return r != 0 ? r : 3;
 }
 
 }  // namespace
@@ -37,12 +49,8 @@ const std::array<std::string_view, 33> LongInt::ShortNumbers = {
 
 int LongInt::DigitCount(double value) {
     if (!(value >= 1)) return 1;
-    int length = static_cast<int>(std::log10(value)) + 1;
-    // log10 may land a hair off at powers of ten; the count must agree with the divisions by
-    // powers of ten below, or the lead would come out as 0 or as four digits.
-    while (length > 1 && value < std::pow(10.0, length - 1)) --length;
-    while (value >= std::pow(10.0, length)) ++length;
-    return length;
+    if (!std::isfinite(value)) return std::numeric_limits<int>::max();
+    return static_cast<int>(IntegerDigits(value).size());
 }
 
 std::string_view LongInt::Suffix(int length) {
@@ -53,26 +61,25 @@ std::string_view LongInt::Suffix(int length) {
 std::string LongInt::MinifyDouble(double value) {
     if (!std::isfinite(value)) return Unabbreviated(value);
     if (value < 0) return "-" + MinifyDouble(-value);
-    int length = DigitCount(value);
-    int r = length % 3;
-    int p = r != 0 ? length - r : length - 3;
-    double lead = std::floor(value / std::pow(10.0, p));
-    std::string text = std::to_string(static_cast<long long>(lead));
-    if (length <= 3 || r == 0) return text.append(Suffix(length));
-    int k = 3 - r;
-    return text + "." + NextDigits(value, p, lead, k) + std::string(Suffix(length));
+    if (value < 1) return "0";
+    const std::string digits = IntegerDigits(value);
+    const int length = static_cast<int>(digits.size());
+    if (length <= 3) return digits;
+    const size_t lead = LeadLength(digits.size());
+    std::string text = digits.substr(0, lead);
+    if (lead < 3) text.append(".").append(digits, lead, 3 - lead);
+    return text.append(Suffix(length));
 }
 
 std::string LongInt::Minify6DigitsDouble(double value) {
     if (!std::isfinite(value)) return Unabbreviated(value);
     if (value < 0) return "-" + Minify6DigitsDouble(-value);
-    int length = DigitCount(value);
-    int r = length % 3;
-    int p = r != 0 ? length - r : length - 3;
-    double lead = std::floor(value / std::pow(10.0, p));
-    std::string text = std::to_string(static_cast<long long>(lead));
-    if (length < 4) return text.append(Suffix(length));
-    return text + "." + NextDigits(value, p, lead, 3) + std::string(Suffix(length));
+    if (value < 1) return "0";
+    const std::string digits = IntegerDigits(value);
+    const int length = static_cast<int>(digits.size());
+    if (length < 4) return digits;
+    const size_t lead = LeadLength(digits.size());
+    return digits.substr(0, lead) + "." + digits.substr(lead, 3) + std::string(Suffix(length));
 }
 
 std::string LongInt::MinifyDoubleDollar(double value) {

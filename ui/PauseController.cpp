@@ -3,13 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Toggle.h"
 #include "ui/UIController.h"
-
-void PauseController::Start() {
-    if (engine::Toggle* toggle = _hapticToggle.get())
-        toggle->onValueChanged.Add(this, &PauseController::OnPanelHapticsChanged);
-}
 
 void PauseController::Update() {
     if (engine::Input::GetKeyDown(engine::Key::Escape)) {
@@ -28,9 +22,6 @@ void PauseController::Pause() {
     paused_ = true;
     resumeScale_ = engine::Time::timeScale();
     engine::Time::SetTimeScale(0);
-    if (engine::Toggle* mirror = _hapticToggle.get())
-        if (const engine::Toggle* hud = _hudHapticToggle.get())
-            mirror->SetIsOnWithoutNotify(hud->isOn());
     if (engine::SceneObject* panel = _panel.get()) panel->SetActive(true);
 }
 
@@ -48,8 +39,4 @@ void PauseController::RestartLevel() {
 
 void PauseController::Quit() {
     scene().RequestQuit();
-}
-
-void PauseController::OnPanelHapticsChanged(bool isOn) {
-    if (engine::Toggle* hud = _hudHapticToggle.get()) hud->SetIsOn(isOn);
 }

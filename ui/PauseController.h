@@ -2,11 +2,8 @@
 // The pause. Pausing stops the game's clock (time scale 0: routines, the level's script,
 // incomes, warnings and game tweens all wait) and shows the pause panel, which lies over
 // everything and keeps presses off the board; Resume gives the clock back its scale. The panel
-// offers Resume, Restart level (the game-over panel's replay), the haptics switch and Quit.
-//
-// The panel's haptics toggle mirrors the HUD's: it is set from it whenever the panel opens, and
-// a flip is passed on to the HUD's toggle, so the stored choice and the confirmation pulse stay
-// with UIController.
+// offers Resume, Restart level (the game-over panel's replay), the vibration and sound switches
+// and Quit.
 //
 // Escape opens the pause, and quits while paused; a window that loses the focus pauses, so a
 // player who switches away comes back to a game that waited.
@@ -14,15 +11,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 
-namespace engine {
-class Toggle;
-}
-
 class PauseController : public Singleton<PauseController> {
   public:
     engine::Ref<engine::SceneObject> _panel;
-    engine::Ref<engine::Toggle> _hapticToggle;     // the panel's switch
-    engine::Ref<engine::Toggle> _hudHapticToggle;  // the HUD's, the one that decides
 
     void Pause();
     void Resume();
@@ -31,12 +22,9 @@ class PauseController : public Singleton<PauseController> {
     bool IsPaused() const { return paused_; }
 
   protected:
-    void Start() override;
     void Update() override;
 
   private:
-    void OnPanelHapticsChanged(bool isOn);
-
     bool paused_ = false;
     float resumeScale_ = 1;  // the time scale from before the pause
     bool wasFocused_ = true;

@@ -8,6 +8,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "feedback/SoundManager.h"
 #include "feedback/VibrationManager.h"
 #include "flow/LevelManager.h"
 #include "ui/LevelText.h"
@@ -30,6 +31,12 @@ void UIController::Awake() {
         _hapticBtn->onValueChanged.Add(this, &UIController::OnHapticBtnClicked);
     }
     ChangeHapticState(_hapticBtn ? _hapticBtn->isOn() : stored == 1);
+    const int sound = engine::PreferenceStore::Current().GetInt(SoundManager::IsSoundOn, 1);
+    if (_soundBtn) {
+        _soundBtn->SetIsOnWithoutNotify(sound == 1);
+        _soundBtn->onValueChanged.Add(this, &UIController::OnSoundBtnClicked);
+    }
+    ChangeSoundState(_soundBtn ? _soundBtn->isOn() : sound == 1);
 
     if (EventManager* events = EventManager::Instance()) {
         events->FightStart.Add(this, &UIController::OnFightStart);
@@ -48,6 +55,18 @@ void UIController::ChangeHapticState(bool isOn) {
 void UIController::OnHapticBtnClicked(bool isOn) {
     ChangeHapticState(isOn);
     VibrationManager::Haptic(HapticTypes::MediumImpact);  // plays only when now on
+    PlayGameSound(GameSound::ButtonPress);
+}
+
+void UIController::ChangeSoundState(bool isOn) {
+    Show(_soundOn, isOn);
+    Show(_soundOff, !isOn);
+    SoundManager::OnSoundStateChanged(isOn);
+}
+
+void UIController::OnSoundBtnClicked(bool isOn) {
+    ChangeSoundState(isOn);
+    PlayGameSound(GameSound::ButtonPress);  // heard only when now on
 }
 
 void UIController::LevelStart() {
@@ -109,11 +128,13 @@ void UIController::DisableAllPopups() {
 }
 
 void UIController::OnNextLevelBtnClick() {
+    PlayGameSound(GameSound::ButtonPress);
     DisableAllPopups();
     NextLevelBtnClickedEvent.Raise();
 }
 
 void UIController::OnReplayBtnClick() {
+    PlayGameSound(GameSound::ButtonPress);
     DisableAllPopups();
     ReplayBtnClickedEvent.Raise();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The HUD's service: level label and progress bar, haptics toggle, the shop buttons' price
+// The HUD's service: level label and progress bar, haptics and sound toggles, the shop buttons' price
 // labels, the fight controls, and the end-of-level panels with their buttons.
 //
 // Fight controls alternate between two states: outside the fight the shop buttons show and
@@ -34,6 +34,9 @@ class UIController : public Singleton<UIController> {
     engine::Ref<engine::Toggle> _hapticBtn;
     engine::Ref<engine::SceneObject> _hapticOn;   // icon while haptics are on
     engine::Ref<engine::SceneObject> _hapticOff;  // icon while haptics are off
+    engine::Ref<engine::Toggle> _soundBtn;
+    engine::Ref<engine::SceneObject> _soundOn;    // icon while sound is on
+    engine::Ref<engine::SceneObject> _soundOff;   // icon while sound is off
     float _gameOverPopupShowDelay = 0.1f;         // seconds of game time after the loss
     engine::Ref<engine::SceneObject> _fight;      // the fight zone, shown while a bomb is dragged
     engine::Ref<engine::SceneObject> _creatingButtons;  // the shop bar
@@ -63,6 +66,8 @@ class UIController : public Singleton<UIController> {
     void OnFightEnd();
     void OnHapticBtnClicked(bool isOn);
     void ChangeHapticState(bool isOn);
+    void OnSoundBtnClicked(bool isOn);
+    void ChangeSoundState(bool isOn);
     void DisableAllPopups();
     engine::Routine DelayedShowGameOver();
 };

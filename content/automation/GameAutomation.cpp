@@ -1,13 +1,17 @@
 #include "content/automation/GameAutomation.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "board/Cell.h"
 #include "board/CellView.h"
 #include "board/Consumable.h"
+#include "board/GameSound.h"
+#include "board/EventManager.h"
 #include "board/LevelGrids.h"
+#include "content/automation/UiTargets.h"
 #include "economy/ConsumableUI.h"
 #include "economy/DragRays.h"
 #include "economy/Merging.h"
@@ -18,9 +22,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/services/RecordingSound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "flow/GameManager.h"
@@ -49,24 +55,6 @@ const char* const kTypeNames[] = {"Null", "Home", "Bomb", "Tools"};
 const char* TypeName(ConsumableType type) {
     const int i = static_cast<int>(type);
     return i >= 0 && i < 4 ? kTypeNames[i] : "Null";
-}
-
-// The centre of an element on screen; none while it is hidden.
-std::optional<Vector2> Centre(const SceneObject* element) {
-    if (!element || !element->activeInHierarchy()) return std::nullopt;
-    // An element shown since the last frame's layout has not been placed yet.
-    engine::Canvas::ForceUpdateCanvases();
-    const auto* rect = element->GetComponent<engine::RectTransform>();
-    if (!rect) return std::nullopt;
-    const engine::Rect r = rect->screenRect();
-    return Vector2(r.x + r.width / 2, r.y + r.height / 2);
-}
-
-const SceneObject* FindElement(const SceneObject& root, std::string_view name) {
-    if (root.name() == name && root.GetComponent<engine::RectTransform>()) return &root;
-    for (const auto& child : root.children())
-        if (const SceneObject* found = FindElement(*child, name)) return found;
-    return nullptr;
 }
 
 // The ray the next pointer event of `gesture` will cast for a cell: its lift and offset from
@@ -144,10 +132,14 @@ json Cells(const std::vector<engine::Ref<Cell>>& cells) {
             continue;
         }
         const CellView* view = cell->_view.get();
-        const bool warned = view && view->_warning && view->_warning->activeSelf();
+        auto on = [view](const engine::Ref<SceneObject> CellView::*part) {
+            return view && (view->*part) && (view->*part)->activeSelf();
+        };
         out.push_back({{"burning", cell->_isFired},
                        {"item", Item(cell->GetConsumable())},
-                       {"warned", warned}});
+                       {"warned", on(&CellView::_warning)},
+                       {"marked", on(&CellView::_emptyHighlighter)},
+                       {"highlighted", on(&CellView::_placeHighlighter)}});
     }
     return out;
 }
@@ -156,8 +148,13 @@ bool Shown(const engine::Ref<SceneObject>& o) {
     return o && o->activeInHierarchy();
 }
 
+// What a player reads: without markup even before the text's first layout marks it rich.
 std::string TextOf(const engine::Text* text) {
-    return text ? text->plainText() : std::string();
+    if (!text) return {};
+    std::string plain;
+    std::vector<engine::TextRun> runs;
+    engine::RichText::Parse(text->text(), plain, runs);
+    return plain;
 }
 
 // The second tutorial's warning sign, a part of its level; false in every other level.
@@ -193,6 +190,7 @@ json Hud(const MainScene& s) {
             {"hints", hints},
             {"tutorialWarning", TutorialWarningShown()},
             {"hapticsOn", ui._hapticBtn && ui._hapticBtn->isOn()},
+            {"soundOn", ui._soundBtn && ui._soundBtn->isOn()},
             {"paused", s.hud.pause.controller && s.hud.pause.controller->IsPaused()},
             {"levelProgress", ui._levelProgressController
                                   ? ui._levelProgressController->GetProgress()
@@ -212,6 +210,48 @@ json Level(const MainScene& s) {
             {"label", label},
             {"entry", entry},
             {"started", s.game->IsGameStarted()}};
+}
+
+// What the recording backend of a headless run heard: the sounds started in the last frame, in
+// order, and the loops playing. Empty lists with any other backend.
+json Sounds() {
+    json started = json::array(), loops = json::array();
+    if (const auto* heard = dynamic_cast<const engine::RecordingSound*>(engine::Sound::backend())) {
+        for (engine::SoundId id : heard->StartedIn(engine::Time::frameCount()))
+            started.push_back(ToString(static_cast<GameSound>(id)));
+        for (int i = 0; i < static_cast<int>(GameSound::Count); ++i)
+            if (heard->looping(static_cast<engine::SoundId>(i)))
+                loops.push_back(ToString(static_cast<GameSound>(i)));
+    }
+    return {{"started", started}, {"loops", loops}};
+}
+
+// The shop drag under way: the ghost's type (null when none is carried) and whether the press
+// on a button was refused for want of coins.
+json Shop(const MainScene& s) {
+    json shop = {{"ghost", nullptr}, {"refused", false}};
+    for (const ConsumableUI* button : s.hud.shop) {
+        if (!button) continue;
+        if (button->_newConsumableModel) shop["ghost"] = TypeName(button->_type);
+        if (button->_refusedPress) shop["refused"] = true;
+    }
+    return shop;
+}
+
+json Events() {
+    const EventManager* hub = EventManager::Instance();
+    if (!hub) return json::object();
+    const EventManager::Trace& t = hub->trace();
+    return {{"Shot", t.Shot},           {"CheckLoss", t.CheckLoss},
+            {"BuyConsumable", t.BuyConsumable}, {"MergeConsumable", t.MergeConsumable},
+            {"FixConsumable", t.FixConsumable}, {"MoveConsumable", t.MoveConsumable},
+            {"FightStart", t.FightStart}, {"FightEnd", t.FightEnd},
+            {"Loss", t.Loss},           {"Win", t.Win}};
+}
+
+json ColorJson(const engine::Color& c) {
+    auto round3 = [](float v) { return std::round(v * 1000.0f) / 1000.0f; };
+    return {round3(c.r), round3(c.g), round3(c.b), round3(c.a)};
 }
 
 json Prefs() {
@@ -236,16 +276,17 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
             }
         for (const ConsumableUI* shop : s->hud.shop)
             if (n == std::string("shop:") + TypeName(shop->_type))
-                return Centre(&shop->gameObject());
-        if (n == "zone:fight") return Centre(s->hud.fightZone);
-        if (n == "zone:endFight") return Centre(s->hud.endFightZone);
-        if (n == "button:next") return Centre(&s->hud.nextButton->gameObject());
-        if (n == "button:replay") return Centre(&s->hud.replayButton->gameObject());
-        if (n == "toggle:haptics") return Centre(&s->hud.haptics->gameObject());
-        if (n == "button:pause") return Centre(&s->hud.pause.pauseButton->gameObject());
-        if (n == "button:resume") return Centre(&s->hud.pause.resumeButton->gameObject());
+                return ElementCentre(&shop->gameObject());
+        if (n == "zone:fight") return ElementCentre(s->hud.fightZone);
+        if (n == "zone:endFight") return ElementCentre(s->hud.endFightZone);
+        if (n == "button:next") return ElementCentre(&s->hud.nextButton->gameObject());
+        if (n == "button:replay") return ElementCentre(&s->hud.replayButton->gameObject());
+        if (n == "toggle:haptics") return ElementCentre(&s->hud.haptics->gameObject());
+        if (n == "toggle:sound") return ElementCentre(&s->hud.sound->gameObject());
+        if (n == "button:pause") return ElementCentre(&s->hud.pause.pauseButton->gameObject());
+        if (n == "button:resume") return ElementCentre(&s->hud.pause.resumeButton->gameObject());
         if (n.substr(0, 3) == "ui:")
-            return Centre(FindElement(s->hud.canvas->gameObject(), n.substr(3)));
+            return ElementCentre(FindShownElement(s->hud.canvas->gameObject(), n.substr(3)));
         return std::nullopt;
     });
     runner.AddDumpSection([s](json& dump) {
@@ -262,6 +303,10 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
         dump["hud"] = Hud(*s);
         const auto* fight = s->world.fightView;
         dump["camera"] = {{"fightPriority", fight ? fight->priority() : 0}};
+        dump["shop"] = Shop(*s);
+        dump["events"] = Events();
+        dump["ground"] = s->world.ground ? ColorJson(s->world.ground->color()) : json(nullptr);
+        dump["sound"] = Sounds();
         dump["prefs"] = Prefs();
     });
 }

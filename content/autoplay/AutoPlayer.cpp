@@ -8,9 +8,7 @@ namespace {
 using nlohmann::json;
 using Kind = engine::automation::Step::Kind;
 
-// A person's reaction to a shot warning and pause between gestures, in seconds: most warnings
-// of 1.3 s are dodged, the slowest reactions come too late.
-constexpr double kReactionMin = 0.3, kReactionMax = 1.2;
+// A person's pause between gestures, in seconds.
 constexpr double kThinkMin = 0.1, kThinkMax = 0.6;
 constexpr double kLook = 0.1;             // seconds between two looks when there is nothing to do
 constexpr double kDragSeconds = 0.2;      // each drag's move, as a quick finger makes it
@@ -141,7 +139,7 @@ bool AutoPlayer::Dodge(const json& dump) {
         if (!Warned(cell) && !asked) continue;
         if (Warned(cell)) {
             auto [it, fresh] = noticed_.try_emplace(i, now, 0.0);
-            if (fresh) it->second.second = Uniform(kReactionMin, kReactionMax);
+            if (fresh) it->second.second = Uniform(reaction_ / 4, reaction_);
             if (now - it->second.first < it->second.second) continue;  // not noticed yet
         }
         const auto to = SafeEmptyCell(player);

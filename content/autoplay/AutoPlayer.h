@@ -37,8 +37,14 @@ class AutoPlayer {
         int actions = 0;     // gestures made
     };
 
-    AutoPlayer(engine::automation::Runner& runner, engine::Application& app, unsigned seed = 1)
-        : runner_(runner), app_(app), rng_(seed) {}
+    // The longest time it takes to notice a shot warning, in seconds; each reaction is drawn
+    // from a quarter of it up to it. The default, 1.2 s, is a person's: some warnings of 1.3 s
+    // come too late.
+    static constexpr double kDefaultReaction = 1.2;
+
+    AutoPlayer(engine::automation::Runner& runner, engine::Application& app, unsigned seed = 1,
+               double reaction = kDefaultReaction)
+        : runner_(runner), app_(app), rng_(seed), reaction_(reaction) {}
 
     // Plays the level on the board from the start of the scene until it is won or lost, or
     // `maxSeconds` of game time have passed since the first press.
@@ -68,6 +74,7 @@ class AutoPlayer {
     engine::Application& app_;
     int actions_ = 0;
     std::mt19937 rng_;
+    double reaction_;
     // Player cell -> (game time the warning was first seen, reaction time drawn for it).
     std::map<size_t, std::pair<double, double>> noticed_;
 };

@@ -89,16 +89,34 @@ ScoreGroupUIController& BuildCoinCounter(SceneObject& hud) {
 
 engine::Toggle& BuildHapticsToggle(SceneObject& hud, UIController& ui) {
     SceneObject& button =
-        Element(hud, "HapticsToggle", {kRight, kTop}, {-40, -40}, {120, 120}, {kRight, kTop});
-    Paint(button, palette::kCard, 60, true);
+        Element(hud, "HapticsToggle", {kRight, kTop}, TopRowSlot(0),
+                {kTopButtonSide, kTopButtonSide}, {kRight, kTop});
+    Paint(button, palette::kCard, kTopButtonSide / 2, true);
     SceneObject& on = Stretched(button, "HapticOn");
-    VibrationIcon(on, 120, true);
+    VibrationIcon(on, kTopButtonSide, true);
     SceneObject& off = Stretched(button, "HapticOff");
-    VibrationIcon(off, 120, false);
+    VibrationIcon(off, kTopButtonSide, false);
     auto& toggle = button.AddComponent<engine::Toggle>();
     ui._hapticBtn = &toggle;
     ui._hapticOn = &on;
     ui._hapticOff = &off;
+    return toggle;
+}
+
+// Beside the haptics toggle, to its left.
+engine::Toggle& BuildSoundToggle(SceneObject& hud, UIController& ui) {
+    SceneObject& button =
+        Element(hud, "SoundToggle", {kRight, kTop}, TopRowSlot(1),
+                {kTopButtonSide, kTopButtonSide}, {kRight, kTop});
+    Paint(button, palette::kCard, kTopButtonSide / 2, true);
+    SceneObject& on = Stretched(button, "SoundOn");
+    SpeakerIcon(on, kTopButtonSide, true);
+    SceneObject& off = Stretched(button, "SoundOff");
+    SpeakerIcon(off, kTopButtonSide, false);
+    auto& toggle = button.AddComponent<engine::Toggle>();
+    ui._soundBtn = &toggle;
+    ui._soundOn = &on;
+    ui._soundOff = &off;
     return toggle;
 }
 
@@ -269,8 +287,8 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
 
     SceneObject& controllerObject = scene.CreateObject("UIController", &hud.transform());
     controllerObject.AddComponent<engine::RectTransform>();
-    // The service reads the stored haptics choice on creation: its fields are all set below,
-    // before the scene wakes.
+    // The service reads the stored haptics and sound choices on creation: its fields are all
+    // set below, before the scene wakes.
     UIController& ui = controllerObject.AddComponent<UIController>();
     refs.ui = &ui;
     ui._fight = refs.fightZone;
@@ -279,6 +297,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     refs.scores = &BuildCoinCounter(hud);
     BuildLevelGroup(hud, ui);
     refs.haptics = &BuildHapticsToggle(hud, ui);
+    refs.sound = &BuildSoundToggle(hud, ui);
     BuildTutorialPanel(hud, ui);
     ui._creatingButtons = &BuildShopBar(hud, refs, ghosts);
     ui._homeUI = refs.shop[0];
@@ -298,7 +317,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     ui._gameOverPanel = gameOver;
     refs.nextButton->onClick.Add(&ui, &UIController::OnNextLevelBtnClick);
     refs.replayButton->onClick.Add(&ui, &UIController::OnReplayBtnClick);
-    refs.pause = BuildPause(hud, *refs.haptics);  // over everything
+    refs.pause = BuildPause(hud, *refs.haptics, *refs.sound);  // over everything
     return refs;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
-// The HUD laid over the board: level label and progress bar, coin counter, pause button and
-// panel, haptics toggle,
-// tutorial banner and hints, the shop bar with its three buttons, the fight and end-fight
-// zones, the level-up and game-over panels, and the play-area element that carries the drag
-// input.
+// The HUD laid over the board: level label and progress bar, coin counter, pause button,
+// haptics and sound toggles, tutorial banner and hints, the shop bar with its three buttons,
+// the fight and end-fight zones, the level-up, game-over and pause panels, and the play-area
+// element that carries the drag input.
 #include "content/hud/PausePanel.h"
 #include "content/hud/TutorialHints.h"
 #include "engine/core/Scene.h"
@@ -33,6 +32,7 @@ struct HudRefs {
     engine::Button* nextButton = nullptr;
     engine::Button* replayButton = nullptr;
     engine::Toggle* haptics = nullptr;
+    engine::Toggle* sound = nullptr;
     engine::SceneObject* fightZone = nullptr;
     engine::SceneObject* endFightZone = nullptr;
     TutorialHints tutorial;  // the hints and their TutorialUIController

@@ -150,6 +150,21 @@ void PauseIcon(SceneObject& parent, float s) {
         Shape(parent, "PauseBar", {s * x, 0}, {s * 0.17f, s * 0.46f}, palette::kInk, s * 0.06f);
 }
 
+void SpeakerIcon(SceneObject& parent, float s, bool on) {
+    const Color ink = on ? palette::kInk : palette::kMuted;
+    Shape(parent, "SpeakerBack", {-s * 0.2f, 0}, {s * 0.16f, s * 0.24f}, ink, s * 0.03f);
+    Shape(parent, "SpeakerCone", {-s * 0.07f, 0}, {s * 0.14f, s * 0.5f}, ink, s * 0.05f);
+    if (on) {
+        Shape(parent, "WaveInner", {s * 0.1f, 0}, {s * 0.06f, s * 0.24f}, ink, s * 0.03f);
+        Shape(parent, "WaveOuter", {s * 0.22f, 0}, {s * 0.06f, s * 0.42f}, ink, s * 0.03f);
+    } else {
+        Shape(parent, "Badge", {s * 0.17f, -s * 0.2f}, {s * 0.34f, s * 0.34f},
+              Color::Hex(0xEE5253), s * 0.17f);
+        Shape(parent, "BadgeBar", {s * 0.17f, -s * 0.2f}, {s * 0.2f, s * 0.06f}, Color::White(),
+              s * 0.03f);
+    }
+}
+
 void ArrowUp(SceneObject& parent, Vector2 position, float s, Color color) {
     // A stem under a chevron of two rounded bars turned 45° either way, meeting at the tip.
     const Vector2 tip{position.x, position.y + s * 0.34f};

@@ -54,6 +54,13 @@ engine::SceneObject& Shape(engine::SceneObject& parent, const std::string& name,
                            engine::Vector2 position, engine::Vector2 size, engine::Color color,
                            float cornerRadius = 0, float degrees = 0);
 
+// The round buttons at the right of the top row, right to left: haptics, sound, pause. `slot`
+// counts from the right edge; the result is the button's offset from the top right corner.
+inline constexpr float kTopButtonSide = 104;
+inline engine::Vector2 TopRowSlot(int slot) {
+    return {-(36 + static_cast<float>(slot) * (kTopButtonSide + 8)), -40};
+}
+
 // A big panel button with a darker base under its face, anchored at the bottom middle of
 // `parent` at `position`, with `text` on it.
 engine::Button& ThickButton(engine::SceneObject& parent, const std::string& name,
@@ -67,6 +74,7 @@ void BombIcon(engine::SceneObject& parent, float side);
 void ToolsIcon(engine::SceneObject& parent, float side);
 void VibrationIcon(engine::SceneObject& parent, float side, bool on);
 void PauseIcon(engine::SceneObject& parent, float side);
+void SpeakerIcon(engine::SceneObject& parent, float side, bool on);
 // Three gold medals in a row, the middle one larger; `side` is the middle one's diameter.
 void Medals(engine::SceneObject& parent, float side);
 // A red disc with a white exclamation mark.

@@ -1,6 +1,7 @@
 #include "content/hud/PausePanel.h"
 
 #include "content/hud/HudKit.h"
+#include "content/hud/MirrorToggle.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -19,7 +20,8 @@ using namespace hud;
 
 // One switch of the panel: its name on the left, a track with a knob on the right; the knob
 // sits right and the track is green while on.
-engine::Toggle& Switch(SceneObject& row, const char* name, const char* text, float y) {
+engine::Toggle& Switch(SceneObject& row, const char* name, const char* text, float y,
+                       engine::Toggle& owner) {
     SceneObject& line = Element(row, name, {0.5f, 1}, {0, y}, {680, 110}, {0.5f, 1});
     Paint(line, Color{0.18f, 0.21f, 0.26f, 0.06f}, 55, true);
     SceneObject& label = Element(line, "SwitchLabel", {0, 0.5f}, {50, 0}, {420, 90}, {0, 0.5f});
@@ -34,19 +36,20 @@ engine::Toggle& Switch(SceneObject& row, const char* name, const char* text, flo
     Paint(knobOn, Color::White(), 32);
     auto& toggle = line.AddComponent<engine::Toggle>();
     toggle.SetGraphic(&on);
+    line.AddComponent<MirrorToggle>()._owner = &owner;
     return toggle;
 }
 
 }  // namespace
 
-PauseRefs BuildPause(SceneObject& hud, engine::Toggle& hudHaptics) {
+PauseRefs BuildPause(SceneObject& hud, engine::Toggle& hudHaptics, engine::Toggle& hudSound) {
     PauseRefs refs;
-    // The top row: coins on the left, the level in the middle, then pause and haptics.
-    SceneObject& button =
-        Element(hud, "PauseButton", {1, 1}, {-184, -40}, {120, 120}, {1, 1});
-    Paint(button, palette::kCard, 60, true);
+    // The top row: coins on the left, the level in the middle, then pause, sound and haptics.
+    SceneObject& button = Element(hud, "PauseButton", {1, 1}, TopRowSlot(2),
+                                  {kTopButtonSide, kTopButtonSide}, {1, 1});
+    Paint(button, palette::kCard, kTopButtonSide / 2, true);
     SceneObject& icon = Stretched(button, "PauseIcon");
-    PauseIcon(icon, 120);
+    PauseIcon(icon, kTopButtonSide);
     refs.pauseButton = &button.AddComponent<engine::Button>();
 
     SceneObject& panel = Stretched(hud, "PausePanel");
@@ -64,10 +67,11 @@ PauseRefs BuildPause(SceneObject& hud, engine::Toggle& hudHaptics) {
         &ThickButton(card, "ResumeButton", {0, 690}, {560, 150}, palette::kGreen, "Resume", 62);
     refs.restartButton = &ThickButton(card, "RestartButton", {0, 500}, {560, 150},
                                       palette::kOrange, "Restart level", 56);
-    // The switches, one row each, top down; the second row is kept for the sound switch.
+    // The switches, one row each, top down.
     SceneObject& switches =
         Element(card, "PauseSwitches", {0.5f, 0}, {0, 230}, {680, 250}, {0.5f, 0});
-    refs.haptics = &Switch(switches, "HapticsSwitch", "Vibration", 0);
+    refs.haptics = &Switch(switches, "HapticsSwitch", "Vibration", 0, hudHaptics);
+    refs.sound = &Switch(switches, "SoundSwitch", "Sound", -130, hudSound);
     refs.quitButton =
         &ThickButton(card, "QuitButton", {0, 60}, {380, 120}, palette::kMuted, "Quit", 52);
 
@@ -76,8 +80,6 @@ PauseRefs BuildPause(SceneObject& hud, engine::Toggle& hudHaptics) {
     object.AddComponent<engine::RectTransform>();
     auto& controller = object.AddComponent<PauseController>();
     controller._panel = &panel;
-    controller._hapticToggle = refs.haptics;
-    controller._hudHapticToggle = &hudHaptics;
     refs.controller = &controller;
     refs.pauseButton->onClick.Add(&controller, &PauseController::Pause);
     refs.resumeButton->onClick.Add(&controller, &PauseController::Resume);

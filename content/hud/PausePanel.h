@@ -19,11 +19,12 @@ struct PauseRefs {
     engine::Button* resumeButton = nullptr;
     engine::Button* restartButton = nullptr;
     engine::Button* quitButton = nullptr;
-    engine::Toggle* haptics = nullptr;  // the panel's haptics switch
+    engine::Toggle* haptics = nullptr;  // the panel's switches
+    engine::Toggle* sound = nullptr;
 };
 
 // The button goes into the top row (between the level label and the haptics toggle), the
-// panel over everything built before it. `hudHaptics` is the HUD's haptics toggle.
-PauseRefs BuildPause(engine::SceneObject& hud, engine::Toggle& hudHaptics);
+// panel over everything built before it. Its switches mirror the HUD's toggles.
+PauseRefs BuildPause(engine::SceneObject& hud, engine::Toggle& hudHaptics, engine::Toggle& hudSound);
 
 }  // namespace content

@@ -4,13 +4,16 @@
 #include "board/EventManager.h"
 #include "content/board/BoardModels.h"
 #include "content/board/BoardTemplates.h"
+#include "content/hud/RadarIndicator.h"
 #include "content/levels/LevelCatalogue.h"
 #include "economy/PlayerController.h"
 #include "economy/PriceManager.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Canvas.h"
 #include "feedback/AnalyticsManager.h"
 #include "feedback/KettleAnalyticsHandler.h"
 #include "feedback/RetentionAnalytics.h"
+#include "feedback/SoundManager.h"
 #include "feedback/VibrationManager.h"
 #include "flow/CameraController.h"
 #include "flow/GameManager.h"
@@ -57,6 +60,7 @@ MainScene BuildMainScene(engine::Scene& scene) {
         services.AddComponent<EventManager>();
         m.prices = &services.AddComponent<PriceManager>();
         services.AddComponent<VibrationManager>();
+        services.AddComponent<SoundManager>();
 
         auto& controllers = scene.CreateObject("Controllers", r).AddComponent<Controllers>();
         m.player = &scene.CreateObject("Player", r).AddComponent<PlayerController>();
@@ -87,6 +91,7 @@ MainScene BuildMainScene(engine::Scene& scene) {
         analytics.AddComponent<RetentionAnalytics>();
 
         m.hud = BuildHud(scene, ghosts);
+        m.radar = &BuildRadarIndicator(m.hud.canvas->gameObject());
     });
     return m;
 }

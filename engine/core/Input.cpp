@@ -1,5 +1,7 @@
 #include "engine/core/Input.h"
 
+#include <iterator>
+
 #include "engine/core/Scene.h"
 #include "engine/math/Math.h"
 
@@ -11,6 +13,12 @@ constexpr float kAxisSensitivity = 3.0f;
 constexpr float kAxisGravity = 3.0f;
 
 size_t Index(Key k) { return static_cast<size_t>(k); }
+
+// In the order of the enumeration, from Key::Left on.
+constexpr std::string_view kKeyNames[] = {"Left",  "Right", "Up",     "Down",   "A",
+                                          "D",     "S",     "W",      "Q",      "E",
+                                          "Space", "Return", "Escape", "F11",   "F12"};
+static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::Count) - 1);
 
 float RawAxis(const InputState& s, Key negA, Key negB, Key posA, Key posB) {
     float v = 0;
@@ -25,6 +33,12 @@ float Ease(float current, float target, float dt) {
     return math::MoveTowards(current, target, kAxisSensitivity * dt);
 }
 }  // namespace
+
+std::optional<Key> KeyNamed(std::string_view name) {
+    for (size_t i = 0; i < std::size(kKeyNames); ++i)
+        if (kKeyNames[i] == name) return static_cast<Key>(i + 1);
+    return std::nullopt;
+}
 
 void InputState::SetKey(Key key, bool held) {
     const size_t i = Index(key);

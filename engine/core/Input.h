@@ -2,6 +2,7 @@
 // Input as the game reads it. The platform writes one InputState per frame before the frame
 // runs (step 1 of the frame); the static accessors read the current scene's state.
 #include <bitset>
+#include <optional>
 #include <string_view>
 
 #include "engine/math/Types.h"
@@ -11,6 +12,9 @@ namespace engine {
 enum class Key : unsigned char {
     None, Left, Right, Up, Down, A, D, S, W, Q, E, Space, Return, Escape, F11, F12, Count
 };
+
+// A key by the name of its enumerator ("Left", "Q", "Escape"); none for any other text.
+std::optional<Key> KeyNamed(std::string_view name);
 
 // At most one of down and up per frame: the platforms queue changes (PointerQueue), so a press
 // and release between two frames arrive in consecutive frames instead of cancelling out.

@@ -8,7 +8,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <cstdint>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -99,40 +102,103 @@ FilePreferenceStore::~FilePreferenceStore() {
     if (g_current == this) g_current = nullptr;
 }
 
+namespace {
+// One stored value, checked against the type of its section. A value of the wrong type or out
+// of the type's range is refused (with a warning naming it) rather than bent into something
+// else: the key then reads as its default and the other keys still load.
+std::optional<PreferenceStore::Value> Checked(const std::string& section, const std::string& key,
+                                              const nlohmann::json& v) {
+    auto refuse = [&](const char* why) -> std::optional<PreferenceStore::Value> {
+        Log::Warning("preference \"" + key + "\" holds " + v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                     ", " + why + "; using its default");
+        return std::nullopt;
+    };
+    if (section == "ints") {
+        if (!v.is_number_integer()) return refuse("not a whole number");
+        if (v.is_number_unsigned() ? v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())
+                                   : v.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                                         v.get<std::int64_t>() > std::numeric_limits<int>::max())
+            return refuse("beyond the range of a stored integer");
+        return PreferenceStore::Value(static_cast<int>(v.get<std::int64_t>()));
+    }
+    if (section == "floats") {
+        if (!v.is_number()) return refuse("not a number");
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::abs(d) > double(std::numeric_limits<float>::max()))
+            return refuse("beyond the range of a stored number");
+        return PreferenceStore::Value(static_cast<float>(d));
+    }
+    if (!v.is_string()) return refuse("not a text");
+    return PreferenceStore::Value(v.get<std::string>());
+}
+
+std::string ReadWhole(const std::filesystem::path& path) {
+    auto refuse = [&path] { return PreferenceStoreError("cannot read " + path.string() + ": " + std::strerror(errno)); };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw refuse();
+    std::string text;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const PreferenceStoreError error = refuse();
+            ::close(fd);
+            throw error;
+        }
+        text.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+// Renames `path` to the first free "<path>.damaged-<seconds>[-N]": an earlier set-aside file is
+// never replaced, even when two are set aside within one second. link() refuses an existing
+// name, which a check-then-rename could not promise.
+std::filesystem::path SetAside(const std::filesystem::path& path, std::error_code& ec) {
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    const std::string base = path.string() + ".damaged-" + std::to_string(stamp);
+    for (int n = 1;; ++n) {
+        const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
+        if (::link(path.c_str(), candidate.c_str()) == 0) {
+            ::unlink(path.c_str());
+            ec.clear();
+            return candidate;
+        }
+        if (errno != EEXIST) {
+            ec = std::error_code(errno, std::generic_category());
+            return {};
+        }
+    }
+}
+}  // namespace
+
 void FilePreferenceStore::Load() {
     std::error_code ec;
     if (!std::filesystem::exists(path_, ec)) return;
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
+    // A file that cannot be opened is not damaged: it is left alone and the refusal says why.
+    const std::string text = ReadWhole(path_);
     std::string problem;
     try {
-        const nlohmann::json j = nlohmann::json::parse(buffer.str());
+        const nlohmann::json j = nlohmann::json::parse(text);
         if (!j.is_object()) throw std::runtime_error("not a JSON object");
         std::map<std::string, Value> loaded;
-        auto section = [&](const char* name) -> const nlohmann::json* {
+        for (const char* name : {"ints", "floats", "strings"}) {
             auto it = j.find(name);
-            if (it == j.end()) return nullptr;
+            if (it == j.end()) continue;
             if (!it->is_object()) throw std::runtime_error(std::string("\"") + name + "\" is not an object");
-            return &*it;
-        };
-        if (auto* s = section("ints"))
-            for (auto& [k, v] : s->items()) loaded[k] = v.get<int>();
-        if (auto* s = section("floats"))
-            for (auto& [k, v] : s->items()) loaded[k] = v.get<float>();
-        if (auto* s = section("strings"))
-            for (auto& [k, v] : s->items()) loaded[k] = v.get<std::string>();
+            for (auto& [k, v] : it->items())
+                if (auto value = Checked(name, k, v)) loaded[k] = std::move(*value);
+        }
         values_ = std::move(loaded);
         return;
     } catch (const std::exception& e) {
         problem = e.what();
     }
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
-    setAside_ = path_;
-    setAside_ += ".damaged-" + std::to_string(stamp);
-    std::filesystem::rename(path_, setAside_, ec);
+    setAside_ = SetAside(path_, ec);
     if (ec)
         throw PreferenceStoreError(path_.string() + " is damaged (" + problem +
                                    ") and cannot be set aside: " + ec.message());

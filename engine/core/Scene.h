@@ -44,9 +44,15 @@ public:
 
     // The scene game code sees through the static accessors (Time, Input, lookups). The most
     // recently constructed scene becomes current; destroying it clears the slot.
-    static Scene& Current() { return *current_; }
+    // Current() without a scene stops the program with a message (Log::Fatal): code that can
+    // run outside a scene asks CurrentOrNull() instead.
+    static Scene& Current() {
+        if (!current_) NoCurrentScene();
+        return *current_;
+    }
     static Scene* CurrentOrNull() { return current_; }
     void MakeCurrent() { current_ = this; }
+    [[noreturn]] static void NoCurrentScene();
 
     // --- objects -----------------------------------------------------------------------------
     SceneObject& CreateObject(std::string name, Transform* parent = nullptr);

@@ -34,6 +34,25 @@ void Bounds::Encapsulate(Vector3 p) {
     extents = (hi - lo) * 0.5f;
 }
 
+bool Bounds::IntersectRay(const Ray& ray, float& distance) const {
+    const Vector3 lo = min(), hi = max();
+    float enter = -std::numeric_limits<float>::infinity();
+    float exit = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float o = ray.origin[axis], r = ray.direction[axis];
+        if (r == 0.0f) {
+            if (o < lo[axis] || o > hi[axis]) return false;
+            continue;
+        }
+        const float a = (lo[axis] - o) / r, b = (hi[axis] - o) / r;
+        enter = std::max(enter, std::min(a, b));
+        exit = std::min(exit, std::max(a, b));
+        if (enter > exit || exit < 0.0f) return false;
+    }
+    distance = enter;
+    return true;
+}
+
 namespace math {
 
 float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
@@ -64,6 +83,12 @@ float DeltaAngle(float current, float target) {
 }
 
 float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+
+float MoveTowardsAngle(float current, float target, float maxDelta) {
+    const float delta = DeltaAngle(current, target);
+    if (-maxDelta < delta && delta < maxDelta) return target;
+    return MoveTowards(current, current + delta, maxDelta);
+}
 bool Approximately(float a, float b) {
     return std::abs(b - a) <
            std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::epsilon() * 8);
@@ -94,6 +119,23 @@ Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
 Vector3 ClampMagnitude(Vector3 v, float maxLength) {
     const float len = glm::length(v);
     return len > maxLength ? v / len * maxLength : v;
+}
+
+Vector3 Slerp(Vector3 a, Vector3 b, float t) {
+    t = Clamp01(t);
+    const float lengthA = glm::length(a), lengthB = glm::length(b);
+    if (lengthA <= kNormalizeEpsilon || lengthB <= kNormalizeEpsilon) return Lerp(a, b, t);
+    const Vector3 from = a / lengthA, to = b / lengthB;
+    const float cosine = Clamp(glm::dot(from, to), -1.0f, 1.0f);
+    const float angle = std::acos(cosine);
+    Vector3 axis = glm::cross(from, to);
+    if (glm::length(axis) <= kNormalizeEpsilon) {
+        if (cosine > 0) return Lerp(a, b, t);  // same direction: only the length changes
+        // Opposite: any axis at right angles will do; take one away from `from`.
+        axis = glm::cross(from, std::abs(from.x) < 0.9f ? Vector3(1, 0, 0) : Vector3(0, 1, 0));
+    }
+    const Vector3 direction = glm::angleAxis(angle * t, glm::normalize(axis)) * from;
+    return direction * (lengthA + (lengthB - lengthA) * t);
 }
 
 Vector3 ProjectOnPlane(Vector3 v, Vector3 n) {

@@ -22,6 +22,9 @@ float Repeat(float t, float length);            // 0 <= result < length
 float PingPong(float t, float length);
 float DeltaAngle(float current, float target);  // shortest signed difference, -180..180
 float LerpAngle(float a, float b, float t);
+// Turns `current` towards `target` the shorter way round by at most `maxDelta` degrees; within
+// reach the result is `target` itself (as given, not re-wrapped to near `current`).
+float MoveTowardsAngle(float current, float target, float maxDelta);
 bool Approximately(float a, float b);
 float Sign(float v);                            // 1 for zero, as the engine's tradition has it
 
@@ -34,6 +37,10 @@ float Distance(Vector3 a, Vector3 b);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);
 Vector3 ClampMagnitude(Vector3 v, float maxLength);
 Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal);
+// Spherical interpolation of two vectors as directions with lengths: the direction turns from
+// a's towards b's at a steady angular rate and the length goes linearly; t clamped. Opposite
+// directions turn about an axis at right angles to them; a zero vector gives a straight lerp.
+Vector3 Slerp(Vector3 a, Vector3 b, float t);
 float Angle(Vector3 from, Vector3 to);          // unsigned degrees
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 

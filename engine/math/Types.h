@@ -96,6 +96,11 @@ struct Bounds {
     Vector3 max() const { return center + extents; }
     bool Contains(Vector3 p) const;
     void Encapsulate(Vector3 p);
+    // The slab test: true when the line origin + t * direction meets the box at some t with
+    // the exit at t >= 0; `distance` is then the entry t, negative when the origin is inside.
+    // An axis the direction does not move along constrains nothing while the origin lies
+    // between its two planes, and misses otherwise.
+    bool IntersectRay(const Ray& ray, float& distance) const;
 };
 
 }  // namespace engine

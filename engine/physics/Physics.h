@@ -40,7 +40,9 @@ class Physics {
     static bool Linecast(Vector3 start, Vector3 end, int layerMask = kAllLayers);
 
     // Contacts between the two colliders are skipped (they pass through each other) until
-    // undone or until either leaves the world (disabled, deactivated, destroyed).
+    // undone or until either leaves the world (disabled, deactivated, destroyed). Colliders of
+    // a tree that is still waking up count as in the world already, so an ignore set in Awake
+    // holds from the first step; colliders of inactive objects or disabled ones are refused.
     static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
     static bool GetIgnoreCollision(const Collider& a, const Collider& b);
 

@@ -93,6 +93,7 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
 // --- membership ------------------------------------------------------------------------------
 
 void PhysicsWorld::AddCollider(Collider& c) {
+    if (c.inWorld_) return;  // it entered early, for an ignore set while its tree woke
     c.world_ = this;
     c.inWorld_ = true;
     colliders_.push_back(&c);
@@ -438,6 +439,14 @@ void PhysicsWorld::SendContactReports() {
 }
 
 // --- ray casts -------------------------------------------------------------------------------
+//
+// Bullet's broadphase picks the candidates; each collider then computes its own hit exactly
+// (BoxCollider, SphereCollider, CapsuleCollider::IntersectRay). Bullet's narrow-phase ray test
+// would not do: it casts against convex shapes only to the tolerance of their collision margin
+// (0.04 by default), so near a box's edge its hit point stands off the face by up to a
+// hundredth of a unit (RaycastTest.BulletsOwnTestPutsAnEdgeHitOffTheFaceWhereTheExactTestIsOnIt
+// shows one). The drag and drop rays of the board aim at the tiles' exact colliders and place
+// items at the hit points, so the exact shapes are what must be hit.
 
 namespace {
 template <class Visit>
@@ -520,13 +529,22 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
 // --- ignores ---------------------------------------------------------------------------------
 
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
-    if (&a == &b || !a.inWorld_ || !b.inWorld_) return;
+    if (&a == &b || !EnterForIgnore(a) || !EnterForIgnore(b)) return;
     Pair p = &a < &b ? Pair{&a, &b} : Pair{&b, &a};
     auto it = std::find(ignored_.begin(), ignored_.end(), p);
     if (ignore && it == ignored_.end()) ignored_.push_back(p);
     if (!ignore && it != ignored_.end()) ignored_.erase(it);
     // Drop what Bullet already built for the pair, so that the change holds from the next step.
     ResetPairs(BulletObject(a));
+}
+
+bool PhysicsWorld::EnterForIgnore(Collider& c) {
+    // A component waking up before the rest of its tree (Awake and OnEnable run object by
+    // object) sees colliders that are active and enabled but not yet in the world. They would
+    // enter at their own OnEnable; entering now lets an ignore set on creation hold from the
+    // first step instead of being dropped.
+    if (!c.inWorld_ && c.isActiveAndEnabled()) AddCollider(c);
+    return c.inWorld_ && c.world_ == this;
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const {

@@ -94,6 +94,7 @@ class PhysicsWorld : public FrameSystem {
     void DropStatic(Collider& collider);
     void Forget(Collider& collider);  // its pairs and ignores
     bool Ignored(const btCollisionObject* a, const btCollisionObject* b) const;
+    bool EnterForIgnore(Collider& collider);  // false when it cannot be in this world
     void ResetPairs(btCollisionObject* object);
     btCollisionObject* BulletObject(const Collider& collider) const;
 

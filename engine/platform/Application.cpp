@@ -7,6 +7,7 @@ bool Application::Frame() {
     scene_.MakeCurrent();
     InputState& input = scene_.input();
     const bool wasHeld = input.pointer.held;
+    const auto keysWereHeld = input.keysHeld;
     if (!platform_.PollEvents(input, scene_.screen())) {
         quit_ = true;
         return false;
@@ -17,6 +18,13 @@ bool Application::Frame() {
         p.held = overrideHeld_;
         p.down = overrideHeld_ && !wasHeld;
         p.up = !overrideHeld_ && wasHeld;
+    }
+    // An overridden key sees no transition from the platform, only the override's own.
+    for (size_t k = 0; k < keyOverridden_.size(); ++k) {
+        if (!keyOverridden_[k]) continue;
+        input.keysHeld[k] = keysWereHeld[k];
+        input.keysDown[k] = input.keysUp[k] = false;
+        input.SetKey(static_cast<Key>(k), keyOverrideHeld_[k]);
     }
     scene_.RunFrame(platform_.NextDelta());
     platform_.Present(scene_.clock().targetFrameRate);
@@ -29,6 +37,13 @@ void Application::OverridePointer(Vector2 position, bool held) {
     overridePosition_ = position;
     overrideHeld_ = held;
 }
+
+void Application::OverrideKey(Key key, bool held) {
+    keyOverridden_[static_cast<size_t>(key)] = true;
+    keyOverrideHeld_[static_cast<size_t>(key)] = held;
+}
+
+void Application::ClearKeyOverride(Key key) { keyOverridden_[static_cast<size_t>(key)] = false; }
 
 uint64_t Application::RunFrames(uint64_t count) {
     uint64_t n = 0;

@@ -1,5 +1,6 @@
 #pragma once
 // The loop: platform events, one scene frame, present; over and over.
+#include <bitset>
 #include <functional>
 
 #include "engine/core/Scene.h"
@@ -23,6 +24,11 @@ public:
     // the next frame on the pointer is at `position`, held or not, until cleared.
     void OverridePointer(Vector2 position, bool held);
     void ClearPointerOverride() { override_ = false; }
+    // Likewise for one key: from the next frame on it reads held or not, whatever the platform
+    // reports, until cleared; clearing hands it back to the platform without a transition of
+    // its own when both agree.
+    void OverrideKey(Key key, bool held);
+    void ClearKeyOverride(Key key);
     Vector2 pointerPosition() const { return scene_.input().pointer.position; }
 
     void RequestQuit() { quit_ = true; }
@@ -37,6 +43,7 @@ private:
     bool override_ = false;
     Vector2 overridePosition_{0};
     bool overrideHeld_ = false;
+    std::bitset<static_cast<size_t>(Key::Count)> keyOverridden_, keyOverrideHeld_;
 };
 
 }  // namespace engine

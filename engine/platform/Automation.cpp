@@ -1,8 +1,12 @@
 #include "engine/platform/Automation.h"
 
+#include <charconv>
 #include <cmath>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 namespace engine::automation {
@@ -12,14 +16,90 @@ using json = nlohmann::json;
 
 std::string StepName(size_t index) { return "step " + std::to_string(index); }
 
+// A value as a message shows it: at most a few levels deep and a line long, so that a huge or
+// deeply nested bad value neither floods the message nor recurses without end.
+void AppendBrief(const json& v, int depth, std::string& out) {
+    constexpr size_t kLongest = 80;
+    if (out.size() > kLongest) return;
+    if (v.is_array() || v.is_object()) {
+        if (depth >= 3 || v.empty()) {
+            out += v.is_array() ? (v.empty() ? "[]" : "[...]") : (v.empty() ? "{}" : "{...}");
+            return;
+        }
+        out += v.is_array() ? '[' : '{';
+        bool first = true;
+        for (auto it = v.begin(); it != v.end() && out.size() <= kLongest; ++it) {
+            if (!first) out += ',';
+            first = false;
+            if (v.is_object()) out += json(it.key()).dump(-1, ' ', false, json::error_handler_t::replace) + ':';
+            AppendBrief(*it, depth + 1, out);
+        }
+        out += v.is_array() ? ']' : '}';
+        return;
+    }
+    out += v.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace
+
+// The text with every byte sequence that is not UTF-8 replaced, so that it can go into an answer.
+static std::string ValidUtf8(const std::string& text) {
+    return json::parse(json(text).dump(-1, ' ', false, json::error_handler_t::replace)).get<std::string>();
+}
+
+// The token of a number too large for a double, from the parser's message "... parsing 'TOKEN'".
+std::optional<std::string> OverflowingNumber(const json::out_of_range& e) {
+    const std::string what = e.what();
+    const size_t open = what.find('\''), close = what.rfind('\'');
+    if (e.id != 406 || open == std::string::npos || close <= open + 1) return std::nullopt;
+    return what.substr(open + 1, close - open - 1);
+}
+
+json ParseJson(const std::string& text) {
+    const json::parser_callback_t depthGuard = [](int depth, json::parse_event_t event, json&) {
+        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+            depth >= kMaxNesting)
+            throw ScriptError("not valid JSON (nested more than " + std::to_string(kMaxNesting) + " deep)");
+        return true;
+    };
+    // A number beyond the double range stops the parser, which cannot say where it stood; read
+    // it as a text that describes it instead, so that the step's own check names step and field.
+    std::string source = text;
+    for (int overflows = 0;; ++overflows) {
+        try {
+            return json::parse(source, depthGuard);
+        } catch (const json::out_of_range& e) {
+            const std::optional<std::string> token = OverflowingNumber(e);
+            const size_t at = token ? source.find(*token) : std::string::npos;
+            if (at == std::string::npos || overflows >= 16)
+                throw ScriptError("not valid JSON (" + ValidUtf8(e.what()) + ")");
+            source.replace(at, token->size(), "\"" + *token + " (beyond the range of a number)\"");
+        } catch (const json::exception& e) {
+            // The parser's message may quote bytes that are not UTF-8, which messages and
+            // answers must still be able to carry.
+            throw ScriptError("not valid JSON (" + ValidUtf8(e.what()) + ")");
+        }
+    }
+}
+
+std::string Brief(const json& v) {
+    std::string out;
+    AppendBrief(v, 0, out);
+    constexpr size_t kShown = 80;
+    if (out.size() > kShown) out = out.substr(0, kShown) + "...";
+    return out;
+}
+
+namespace {
+
 [[noreturn]] void Fail(size_t index, const std::string& field, const std::string& what) {
     throw ScriptError(StepName(index) + ", field \"" + field + "\": " + what);
 }
 
 double NonNegativeNumber(const json& v, size_t index, const std::string& field) {
-    if (!v.is_number()) Fail(index, field, "expected a number, got " + v.dump());
+    if (!v.is_number()) Fail(index, field, "expected a number, got " + Brief(v));
     const double d = v.get<double>();
-    if (!std::isfinite(d) || d < 0) Fail(index, field, "expected a number of 0 or more, got " + v.dump());
+    if (!std::isfinite(d) || d < 0) Fail(index, field, "expected a number of 0 or more, got " + Brief(v));
     return d;
 }
 
@@ -37,13 +117,22 @@ Target ParseTarget(const json& v, size_t index, const std::string& field) {
             auto it = v.find(axis);
             if (it == v.end()) Fail(index, field + "." + axis, "missing");
             if (!it->is_number() || !std::isfinite(it->get<double>()))
-                Fail(index, field + "." + axis, "expected a number, got " + it->dump());
+                Fail(index, field + "." + axis, "expected a number, got " + Brief(*it));
         }
         t.isPixels = true;
         t.pixels = {v["x"].get<float>(), v["y"].get<float>()};
         return t;
     }
-    Fail(index, field, "expected a target name or {\"x\": X, \"y\": Y}, got " + v.dump());
+    Fail(index, field, "expected a target name or {\"x\": X, \"y\": Y}, got " + Brief(v));
+}
+
+// The "seconds" of a move or a key step.
+double SecondsField(const json& v, size_t index) {
+    const double seconds = NonNegativeNumber(v, index, "seconds");
+    if (seconds > kMaxSeconds)
+        Fail(index, "seconds",
+             "at most " + std::to_string(static_cast<long>(kMaxSeconds)) + " seconds, got " + Brief(v));
+    return seconds;
 }
 
 std::string FileField(const json& v, size_t index, const std::string& field) {
@@ -53,9 +142,9 @@ std::string FileField(const json& v, size_t index, const std::string& field) {
 }  // namespace
 
 Step ParseStep(const json& v, size_t index) {
-    if (!v.is_object()) throw ScriptError(StepName(index) + ": expected an object, got " + v.dump());
-    static const char* kinds[] = {"wait", "frames", "press", "move", "release", "tap", "dump",
-                                  "screenshot", "expect"};
+    if (!v.is_object()) throw ScriptError(StepName(index) + ": expected an object, got " + Brief(v));
+    static const char* kinds[] = {"wait", "frames", "press", "move",       "release",
+                                  "tap",  "key",    "dump",  "screenshot", "expect"};
     std::string kind;
     for (const char* k : kinds)
         if (v.contains(k)) {
@@ -67,10 +156,11 @@ Step ParseStep(const json& v, size_t index) {
     if (kind.empty()) {
         const std::string first = v.empty() ? std::string("(none)") : v.begin().key();
         throw ScriptError(StepName(index) + ": unknown step \"" + first +
-                          "\" (expected wait, frames, press, move, release, tap, dump, screenshot or expect)");
+                          "\" (expected wait, frames, press, move, release, tap, key, dump, screenshot or expect)");
     }
     for (const auto& [key, _] : v.items())
-        if (key != kind && !(kind == "move" && key == "seconds")) Fail(index, key, "unknown field in a \"" + kind + "\" step");
+        if (key != kind && !((kind == "move" || kind == "key") && key == "seconds"))
+            Fail(index, key, "unknown field in a \"" + kind + "\" step");
 
     Step s;
     s.index = index;
@@ -78,10 +168,12 @@ Step ParseStep(const json& v, size_t index) {
     if (kind == "wait") {
         s.kind = Step::Kind::Wait;
         s.seconds = NonNegativeNumber(arg, index, kind);
+        if (s.seconds > kMaxSeconds) Fail(index, kind, "at most " + std::to_string(static_cast<long>(kMaxSeconds)) + " seconds, got " + Brief(arg));
     } else if (kind == "frames") {
         s.kind = Step::Kind::Frames;
         const double n = NonNegativeNumber(arg, index, kind);
-        if (n != std::floor(n) || n > 1e9) Fail(index, kind, "expected a whole number of frames, got " + arg.dump());
+        if (n != std::floor(n)) Fail(index, kind, "expected a whole number of frames, got " + Brief(arg));
+        if (n > kMaxFrames) Fail(index, kind, "at most " + std::to_string(kMaxFrames) + " frames, got " + Brief(arg));
         s.frames = static_cast<long>(n);
     } else if (kind == "press" || kind == "move" || kind == "release" || kind == "tap") {
         s.kind = kind == "press" ? Step::Kind::Press
@@ -89,7 +181,17 @@ Step ParseStep(const json& v, size_t index) {
                  : kind == "release" ? Step::Kind::Release
                                      : Step::Kind::Tap;
         s.target = ParseTarget(arg, index, kind);
-        if (v.contains("seconds")) s.seconds = NonNegativeNumber(v["seconds"], index, "seconds");
+        if (v.contains("seconds")) s.seconds = SecondsField(v["seconds"], index);
+    } else if (kind == "key") {
+        s.kind = Step::Kind::Key;
+        const std::optional<Key> key =
+            arg.is_string() ? KeyNamed(arg.get<std::string>()) : std::nullopt;
+        if (!key)
+            Fail(index, kind,
+                 "expected a key name (Left, Right, Up, Down, A, D, S, W, Q, E, Space, Return, "
+                 "Escape, F11, F12), got " + Brief(arg));
+        s.key = *key;
+        if (v.contains("seconds")) s.seconds = SecondsField(v["seconds"], index);
     } else if (kind == "dump") {
         s.kind = Step::Kind::Dump;
         s.file = FileField(arg, index, kind);
@@ -124,14 +226,8 @@ std::vector<Step> ParseScript(const json& script) {
 }
 
 std::vector<Step> ParseScriptText(const std::string& text, const std::string& source) {
-    json parsed;
     try {
-        parsed = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw ScriptError(source + ": not valid JSON (" + e.what() + ")");
-    }
-    try {
-        return ParseScript(parsed);
+        return ParseScript(ParseJson(text));
     } catch (const ScriptError& e) {
         throw ScriptError(source + ": " + e.what());
     }
@@ -147,8 +243,9 @@ const json* Lookup(const json& dump, const std::string& path) {
             if (it == at->end()) return nullptr;
             at = &*it;
         } else if (at->is_array()) {
-            if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos) return nullptr;
-            const size_t i = std::stoul(part);
+            size_t i = 0;
+            const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), i);
+            if (part.empty() || ec != std::errc() || end != part.data() + part.size()) return nullptr;
             if (i >= at->size()) return nullptr;
             at = &(*at)[i];
         } else {
@@ -205,16 +302,39 @@ void Runner::RunFrames(long frames) {
     }
 }
 
-void Runner::RunSeconds(double seconds) {
+bool Runner::RunSeconds(double seconds, std::string& error) {
     const Clock& c = app_.scene().clock();
     const double until = c.time + seconds - 1e-9;
-    const double unscaledUntil = c.unscaledTime + seconds - 1e-9;
-    // Game time stands still at a time scale of zero (a pause): the wait then lasts as long
-    // in unscaled time instead, rather than forever.
-    for (long guard = 0; c.time < until && guard < 10'000'000; ++guard) {
-        if (c.timeScale <= 0 && c.unscaledTime >= unscaledUntil) break;
-        if (!app_.Frame()) break;
+    // Game time stands still while the time scale is zero (a paused game): a wait would never
+    // end, so it gives up once game time has not moved for a while.
+    constexpr long kStillFrames = 600;
+    long still = 0;
+    double last = c.time;
+    while (c.time < until) {
+        if (!app_.Frame()) return true;  // the game quit: nothing left to wait for
+        still = c.time > last ? 0 : still + 1;
+        last = c.time;
+        if (still >= kStillFrames) {
+            error = "game time stood still for " + std::to_string(kStillFrames) +
+                    " frames (is the game paused?); the wait did not finish";
+            return false;
+        }
     }
+    return true;
+}
+
+bool Runner::PressKey(Key key, double seconds, std::string& error) {
+    app_.OverrideKey(key, true);
+    bool held = true;
+    if (seconds > 0)
+        held = RunSeconds(seconds, error);
+    else
+        RunFrames(1);
+    // Released even when the hold gave up, so that no key stays down behind the script's back.
+    app_.OverrideKey(key, false);
+    RunFrames(1);
+    app_.ClearKeyOverride(key);
+    return held;
 }
 
 bool Runner::WriteDump(const std::string& file, std::ostream& out, std::string& error) const {
@@ -224,7 +344,14 @@ bool Runner::WriteDump(const std::string& file, std::ostream& out, std::string& 
         return true;
     }
     std::ofstream f(file, std::ios::trunc);
-    if (!(f << text << '\n')) {
+    if (!f) {
+        error = "cannot write the dump to " + file + ": " + std::strerror(errno);
+        return false;
+    }
+    // A full disk shows only when the buffer goes out, so the close is checked too.
+    f << text << '\n';
+    f.close();
+    if (f.fail()) {
         error = "cannot write the dump to " + file;
         return false;
     }
@@ -240,7 +367,9 @@ StepResult Runner::Run(const Step& s) {
     };
     std::string why;
     switch (s.kind) {
-        case Step::Kind::Wait: RunSeconds(s.seconds); break;
+        case Step::Kind::Wait:
+            if (!RunSeconds(s.seconds, why)) return error(why);
+            break;
         case Step::Kind::Frames: RunFrames(s.frames); break;
         case Step::Kind::Press:
         case Step::Kind::Tap: {
@@ -276,6 +405,9 @@ StepResult Runner::Run(const Step& s) {
             }
             break;
         }
+        case Step::Kind::Key:
+            if (!PressKey(s.key, s.seconds, why)) return error(why);
+            break;
         case Step::Kind::Dump: {
             if (s.file == "-") {
                 result.answer = Dump();
@@ -293,8 +425,8 @@ StepResult Runner::Run(const Step& s) {
             const json* actual = Lookup(dump, s.path);
             if (!actual || !Matches(*actual, s.equals)) {
                 result.status = StepResult::Status::ExpectFailed;
-                result.message = StepName(s.index) + ": expected " + s.path + " = " + s.equals.dump() +
-                                 ", found " + (actual ? actual->dump() : std::string("nothing at that path"));
+                result.message = StepName(s.index) + ": expected " + s.path + " = " + Brief(s.equals) +
+                                 ", found " + (actual ? Brief(*actual) : std::string("nothing at that path"));
             }
             break;
         }
@@ -305,7 +437,7 @@ StepResult Runner::Run(const Step& s) {
 int Runner::RunScript(const std::vector<Step>& steps, std::ostream& out, std::ostream& err) {
     for (const Step& s : steps) {
         StepResult r = Run(s);
-        if (r.answer) out << r.answer->dump() << '\n' << std::flush;
+        if (r.answer) out << r.answer->dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
         if (r.status == StepResult::Status::ExpectFailed) {
             err << r.message << '\n';
             return 1;
@@ -327,7 +459,7 @@ int Runner::RunLines(std::istream& in, std::ostream& out) {
         ++index;
         json answer;
         try {
-            const Step s = ParseStep(json::parse(line), index);
+            const Step s = ParseStep(ParseJson(line), index);
             StepResult r = Run(s);
             if (r.status != StepResult::Status::Ok)
                 answer = {{"ok", false}, {"error", r.message}};
@@ -335,12 +467,12 @@ int Runner::RunLines(std::istream& in, std::ostream& out) {
                 answer = *r.answer;
             else
                 answer = {{"ok", true}};
-        } catch (const json::parse_error& e) {
-            answer = {{"ok", false}, {"error", StepName(index) + ": not valid JSON (" + e.what() + ")"}};
         } catch (const ScriptError& e) {
-            answer = {{"ok", false}, {"error", e.what()}};
+            const std::string what = e.what();
+            const bool named = what.rfind("step ", 0) == 0;
+            answer = {{"ok", false}, {"error", named ? what : StepName(index) + ": " + what}};
         }
-        out << answer.dump() << '\n' << std::flush;
+        out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
         if (app_.quitRequested()) break;
     }
     return 0;

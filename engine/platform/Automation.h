@@ -30,10 +30,11 @@ struct Target {
 };
 
 struct Step {
-    enum class Kind { Wait, Frames, Press, Move, Release, Tap, Dump, Screenshot, Expect };
+    enum class Kind { Wait, Frames, Press, Move, Release, Tap, Key, Dump, Screenshot, Expect };
     Kind kind = Kind::Frames;
     size_t index = 0;        // 1-based position in the script, for messages
-    double seconds = 0;      // wait; move over this many seconds
+    double seconds = 0;      // wait; move over this many seconds; hold a key this long
+    engine::Key key = engine::Key::None;
     long frames = 0;
     Target target;
     std::string file;        // dump / screenshot; "-" is standard output for a dump
@@ -46,6 +47,18 @@ class ScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Bounds on one step, so that a typing slip cannot mean hours of frames; docs/automation.md
+// gives them to users.
+inline constexpr double kMaxSeconds = 3600;   // a wait, a move's or a key's duration
+inline constexpr long kMaxFrames = 1'000'000;
+inline constexpr int kMaxNesting = 64;        // arrays and objects inside one another
+
+// Parses one JSON text for the automation: a number beyond the double range, deeper nesting
+// than kMaxNesting or bytes that are not UTF-8 throw ScriptError, never anything else.
+nlohmann::json ParseJson(const std::string& text);
+// A value shortened for a message: a few levels deep and about a line long.
+std::string Brief(const nlohmann::json& value);
 
 Step ParseStep(const nlohmann::json& step, size_t index);
 std::vector<Step> ParseScript(const nlohmann::json& script);
@@ -92,7 +105,10 @@ public:
 
 private:
     void RunFrames(long frames);
-    void RunSeconds(double seconds);
+    // False with the reason when the time could not pass (game time standing still).
+    bool RunSeconds(double seconds, std::string& error);
+    // Holds the key for one frame, or for `seconds`, then releases it; false as RunSeconds.
+    bool PressKey(Key key, double seconds, std::string& error);
 
     Application& app_;
     std::vector<Resolver> resolvers_;

@@ -1,6 +1,8 @@
 #include "engine/platform/SdlPlatform.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <chrono>
@@ -84,12 +86,30 @@ bool OnADisplay(std::string& error) {
     error = "no display to open the window on";
     return false;
 }
+
+// The GL driver's libraries stay loaded to the end of the process. Some drivers unload parts of
+// themselves when a context goes; a leak checker then finds their allocations in "unknown
+// modules" it can neither name nor tell from ours. Pinned, each is named, so that the
+// suppressions can name the driver's own leaks and nothing else.
+void PinLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name)
+                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 }  // namespace
 
 bool SdlPlatform::Open(std::string& error) {
     if (window_) return true;
     // Touches drive the pointer themselves; SDL's synthetic mouse events would double them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Without a Wayland session SDL's first try, the Wayland driver, has its library print an
+    // error of its own ("XDG_RUNTIME_DIR is invalid") before ours; skip it where it cannot work.
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen,dummy");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return false;
@@ -103,6 +123,7 @@ bool SdlPlatform::Open(std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // masked sprites (StencilRole)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings_.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -122,6 +143,7 @@ bool SdlPlatform::Open(std::string& error) {
         return false;
     }
     context_ = context;
+    PinLoadedLibraries();
     fullscreen_ = settings_.fullscreen;
     // Pacing is ours (Present), so that a missing or forced vsync changes nothing.
     SDL_GL_SetSwapInterval(0);

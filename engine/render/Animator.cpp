@@ -15,36 +15,66 @@ Animator::~Animator() {
 
 void Animator::SetClip(std::string trigger, AnimationClip clip) {
     for (auto& entry : clips_)
-        if (entry.first == trigger) {
-            entry.second = std::move(clip);
+        if (entry.trigger == trigger) {
+            entry.clip = std::move(clip);
             player_.Stop();
             return;
         }
     // Growing the list moves the clips; a playing clip would dangle, so playback stops.
     player_.Stop();
-    clips_.emplace_back(std::move(trigger), std::move(clip));
+    const int id = StringToHash(trigger);
+    clips_.push_back({std::move(trigger), id, std::move(clip)});
 }
 
 bool Animator::HasTrigger(std::string_view trigger) const {
     for (const auto& entry : clips_)
-        if (entry.first == trigger) return true;
+        if (entry.trigger == trigger) return true;
     return false;
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
+    SetTrigger(StringToHash(trigger));
+}
+
+void Animator::SetTrigger(int id) {
     for (size_t i = 0; i < clips_.size(); ++i)
-        if (clips_[i].first == trigger) {
+        if (clips_[i].id == id) {
             pending_ = static_cast<int>(i);
             return;
         }
 }
 
+int Animator::StringToHash(std::string_view name) {
+    // 32-bit FNV-1a: stable across runs and builds, unlike std::hash.
+    uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash);
+}
+
+void Animator::SetFloat(int id, float value) {
+    for (FloatParameter& p : floats_)
+        if (p.id == id) {
+            p.value = value;
+            return;
+        }
+    floats_.push_back({id, value});
+}
+
+float Animator::GetFloat(int id) const {
+    for (const FloatParameter& p : floats_)
+        if (p.id == id) return p.value;
+    return 0;
+}
+
 void Animator::ResetTrigger(std::string_view trigger) {
-    if (pending_ >= 0 && clips_[static_cast<size_t>(pending_)].first == trigger) pending_ = -1;
+    if (pending_ >= 0 && clips_[static_cast<size_t>(pending_)].trigger == trigger) pending_ = -1;
 }
 
 std::string_view Animator::currentTrigger() const {
-    return current_ >= 0 ? std::string_view(clips_[static_cast<size_t>(current_)].first)
+    return current_ >= 0 ? std::string_view(clips_[static_cast<size_t>(current_)].trigger)
                          : std::string_view();
 }
 
@@ -53,7 +83,7 @@ void Animator::Advance(float dt) {
         current_ = pending_;
         pending_ = -1;
         ++playCount_;
-        player_.Play(clips_[static_cast<size_t>(current_)].second);
+        player_.Play(clips_[static_cast<size_t>(current_)].clip);
         dt = 0;  // the first pose is the clip's start
     }
     AnimationClip::Pose pose;

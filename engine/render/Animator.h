@@ -5,6 +5,12 @@
 // renderer or mesh renderer (its own material instance). Poses are applied at step 7 of the
 // frame on scaled time, so a trigger set during Update shows its first pose that same frame.
 // A trigger without a clip is ignored.
+//
+// Float parameters ("Speed") are values the animator keeps for whoever drives or reads the
+// animation; a parameter never set reads 0. Names or their ids (StringToHash, the same number
+// for the same name in every run) address triggers and parameters alike, so a caller may look a
+// name up once. Setting a known parameter allocates nothing.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,8 +32,15 @@ class Animator : public Component {
     void SetClip(std::string trigger, AnimationClip clip);
     bool HasTrigger(std::string_view trigger) const;
     void SetTrigger(std::string_view trigger);
+    void SetTrigger(int id);
     // Forgets a trigger set this frame that has not started yet.
     void ResetTrigger(std::string_view trigger);
+
+    static int StringToHash(std::string_view name);
+    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    void SetFloat(int id, float value);
+    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+    float GetFloat(int id) const;
 
     bool isPlaying() const { return player_.isPlaying() || pending_ >= 0; }
     // The trigger whose clip played last, empty before any.
@@ -48,7 +61,18 @@ class Animator : public Component {
     void Leave();
     void Apply(const AnimationClip::Pose& pose);
 
-    std::vector<std::pair<std::string, AnimationClip>> clips_;
+    struct TriggerClip {
+        std::string trigger;
+        int id;
+        AnimationClip clip;
+    };
+    struct FloatParameter {
+        int id;
+        float value;
+    };
+
+    std::vector<TriggerClip> clips_;
+    std::vector<FloatParameter> floats_;
     ClipPlayer player_;
     int pending_ = -1;  // index of a clip triggered and not yet started
     int current_ = -1;

@@ -34,6 +34,8 @@ void DrawList::Sort(Vector3 eye, Vector3 forward) {
     });
     // std::sort with a total order: stable_sort would allocate a buffer every frame.
     std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
+        const bool aMask = a.stencil == StencilRole::Mask, bMask = b.stencil == StencilRole::Mask;
+        if (aMask != bMask) return aMask;
         if (a.viewDepth != b.viewDepth) return a.viewDepth > b.viewDepth;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.sequence < b.sequence;

@@ -19,6 +19,16 @@ enum class SpriteShape {
     Ring,    // disc minus an inner disc of `ringInner` (0..1 of the outer radius)
 };
 
+// How a transparent item takes part in masking, through the stencil buffer: a mask marks the
+// pixels it covers without drawing anything; a masked item draws only where no mask did. Masks
+// draw first in the transparent pass, whatever their depth, so that every masked item sees
+// all of them. The stencil is cleared every frame.
+enum class StencilRole : uint8_t {
+    None,
+    Mask,
+    OutsideMask,
+};
+
 struct DrawItem {
     const Mesh* mesh = nullptr;
     Matrix4 model{1.0f};
@@ -32,6 +42,7 @@ struct DrawItem {
     bool doubleSided = false;          // drawn from both sides (sprites, open shapes)
     const Texture* texture = nullptr;  // sampled and multiplied with the colour; none = white
     int sortingOrder = 0;              // transparent items: higher draws later at equal depth
+    StencilRole stencil = StencilRole::None;
     float viewDepth = 0;               // written by Sort()
     uint32_t sequence = 0;             // submission order, written by Add()
 };
@@ -40,9 +51,9 @@ class DrawList {
   public:
     void Clear();
     void Add(const DrawItem& item);
-    // Orders the opaque pass by mesh, then nearest first, and the transparent pass farthest
-    // first from `eye` along `forward`; equal depths keep sorting order (transparent), then
-    // submission order.
+    // Orders the opaque pass by mesh, then nearest first, and the transparent pass masks first,
+    // then farthest first from `eye` along `forward`; equal depths keep sorting order
+    // (transparent), then submission order.
     void Sort(Vector3 eye, Vector3 forward);
 
     const std::vector<DrawItem>& opaque() const { return opaque_; }

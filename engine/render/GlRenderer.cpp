@@ -270,10 +270,10 @@ bool GlRenderer::UseOffscreenTarget(int width, int height) {
         glBindRenderbuffer(GL_RENDERBUFFER, offscreenColor_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
         glBindRenderbuffer(GL_RENDERBUFFER, offscreenDepth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
                                   offscreenColor_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                   offscreenDepth_);
         offscreenWidth_ = width;
         offscreenHeight_ = height;
@@ -405,8 +405,10 @@ void GlRenderer::BeginFrame(int width, int height, const Color& clear) {
     ReleaseDestroyed();
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
     glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 namespace {
@@ -415,7 +417,33 @@ bool SameBatch(const DrawItem& a, const DrawItem& b) {
     return a.mesh == b.mesh && a.shader == b.shader && a.texture == b.texture &&
            a.shape == b.shape && a.ringInner == b.ringInner &&
            a.arcEmptyDegrees == b.arcEmptyDegrees && a.doubleSided == b.doubleSided &&
+           a.stencil == b.stencil &&
            (glm::determinant(glm::mat3(a.model)) < 0) == (glm::determinant(glm::mat3(b.model)) < 0);
+}
+
+// Masks set the stencil bit where they cover (drawing no colour); masked items pass where it
+// is clear. The bit is cleared with the frame.
+void ApplyStencil(StencilRole role) {
+    switch (role) {
+        case StencilRole::None:
+            glDisable(GL_STENCIL_TEST);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            break;
+        case StencilRole::Mask:
+            glEnable(GL_STENCIL_TEST);
+            glStencilMask(0x01);
+            glStencilFunc(GL_ALWAYS, 1, 0x01);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            break;
+        case StencilRole::OutsideMask:
+            glEnable(GL_STENCIL_TEST);
+            glStencilMask(0x00);
+            glStencilFunc(GL_NOTEQUAL, 1, 0x01);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            break;
+    }
 }
 }  // namespace
 
@@ -441,6 +469,7 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
     const Texture* bound = reinterpret_cast<const Texture*>(1);  // nothing bound yet
     int current = -1;
     int culling = -1;  // 0 off, 1 counter-clockwise front, 2 clockwise front (mirrored)
+    StencilRole stencil = StencilRole::None;
     for (size_t first = 0; first < items.size();) {
         const DrawItem& item = items[first];
         size_t end = first + 1;
@@ -458,6 +487,10 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
                 glFrontFace(cull == 1 ? GL_CCW : GL_CW);
             }
             culling = cull;
+        }
+        if (item.stencil != stencil) {
+            ApplyStencil(item.stencil);
+            stencil = item.stencil;
         }
         const int k = item.texture || item.shape != SpriteShape::None ? 1 : 0;
         if (k != current) {
@@ -496,6 +529,7 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
         ++drawCalls_;
         first = end;
     }
+    if (stencil != StencilRole::None) ApplyStencil(StencilRole::None);
 }
 
 void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,

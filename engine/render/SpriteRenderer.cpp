@@ -45,6 +45,7 @@ void SpriteRenderer::Collect(DrawList& list) const {
         item.arcEmptyDegrees = material_->GetFloat("_Arc2");
     }
     item.sortingOrder = sortingOrder();
+    item.stencil = stencil_;
     list.Add(item);
 }
 

@@ -18,6 +18,10 @@ class SpriteRenderer : public Renderer {
     const Color& color() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
 
+    // A mask draws nothing itself; it hides the masked sprites behind it (see StencilRole).
+    StencilRole stencil() const { return stencil_; }
+    void SetStencil(StencilRole role) { stencil_ = role; }
+
     const MaterialPtr& sharedMaterial() const { return material_.shared(); }
     void SetSharedMaterial(MaterialPtr material) { material_.SetShared(std::move(material)); }
     // This renderer's own copy, cloned on first call (see MeshRenderer::material()).
@@ -29,6 +33,7 @@ class SpriteRenderer : public Renderer {
   private:
     Sprite sprite_;
     Color color_ = Color::White();
+    StencilRole stencil_ = StencilRole::None;
     MaterialSlot material_;
 };
 

@@ -79,6 +79,11 @@ SceneObject* EventSystem::Raycast(Vector2 screen) const {
     return nullptr;
 }
 
+bool EventSystem::IsTouchOverGameObject(int touchIndex) const {
+    const PointerState& p = scene_.input().pointer;
+    return touchIndex == 0 && p.held && Raycast(p.position) != nullptr;
+}
+
 void EventSystem::PointerEvents() {
     UpdateCanvases();
     const PointerState& p = scene_.input().pointer;

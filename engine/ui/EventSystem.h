@@ -67,6 +67,10 @@ class EventSystem : public FrameSystem {
     SceneObject* Raycast(Vector2 screen) const;
     // Whether the pointer was over an interface element at the last pointer step.
     bool IsPointerOverGameObject() const { return data_.pointerCurrentRaycast.get() != nullptr; }
+    // Whether the first touch is over an interface element now: false while no finger is down
+    // (a pointer hovering is no touch), otherwise whether a raycast target of the last layout
+    // lies under it. Reads the frame's input, so it holds from the fixed steps on as well.
+    bool IsTouchOverGameObject(int touchIndex = 0) const;
     const PointerEventData& pointer() const { return data_; }
 
     // Pixels the pointer must travel from the press position before a drag begins.

@@ -10,7 +10,7 @@ check() {  # check NAME EXPECTED-CODE EXPECTED-TEXT -- ARGS...
   local name=$1 want=$2 text=$3; shift 4
   local out code
   out=$("$game" "$@" 2>&1); code=$?
-  if [ "$code" != "$want" ] || ! grep -qF -- "$text" <<<"$out"; then
+  if [ "$code" != "$want" ] || ! grep -qaF -- "$text" <<<"$out"; then
     echo "FAIL $name: exit $code (wanted $want), output:"; echo "$out"; fails=$((fails + 1))
   else
     echo "ok   $name"
@@ -42,6 +42,63 @@ if [ "$(wc -l <<<"$answers")" != 2 ] || ! grep -q '"frame":2' <<<"$answers"; the
 else
   echo "ok   stdin mode"
 fi
+# Bad input, each with its answer: a script file exits 2 naming the step and the field; the same
+# step on standard input answers ok:false naming it, and the run goes on to the next line.
+deep=$(printf '%*s' 100000 '' | tr ' ' '['); deep="{\"wait\": $deep$(printf '%*s' 100000 '' | tr ' ' ']')}"
+bad_steps=(
+  '{"wait": 1e400}|step 1, field "wait": expected a number'
+  $'{"tap": "\xff"}|not valid JSON ([json.exception.parse_error.101] parse error at line 1, column'
+  '{"expect": {"path": "player.99999999999999999999999", "equals": 1}}|step 1: expected player.99999999999999999999999 = 1, found nothing'
+  "$deep|not valid JSON (nested more than 64 deep)"
+  '{"frames": 1e9}|step 1, field "frames": at most 1000000 frames'
+  '{"wait": 1e7}|step 1, field "wait": at most 3600 seconds'
+  '{"move": {"x": 1, "y": 1}, "seconds": 1e6}|step 1, field "seconds": at most 3600 seconds'
+  '{"dump": "/dev/full"}|step 1: cannot write the dump to /dev/full'
+)
+# A file's syntax errors name the file and the place; on standard input they name the step.
+for row in "${bad_steps[@]}"; do
+  step=${row%|*} want=${row##*|}
+  shown=${step:0:60}
+  printf '{"steps": [%s]}' "$step" > "$dir/step.json"
+  want_code=2; [[ $want == *"found nothing"* ]] && want_code=1
+  check "file: $shown" $want_code "$want" -- --headless --data-dir "$dir/bad" --script "$dir/step.json"
+  answers=$(printf '%s\n{"frames": 1}\n' "$step" | "$game" --headless --data-dir "$dir/bad" --script - 2>&1)
+  first=$(head -1 <<<"$answers" | sed 's/\\"/"/g')
+  if [ "$(wc -l <<<"$answers")" != 2 ] || ! grep -qaF '"ok":false' <<<"$first" || ! grep -qaF '"error":"step 1' <<<"$first" ||
+     ! grep -qaF -- "$want" <<<"$first" || [ "$(tail -1 <<<"$answers")" != '{"ok":true}' ]; then
+    echo "FAIL line: $shown answered:"; head -c 600 <<<"$answers"; echo; fails=$((fails + 1))
+  else
+    echo "ok   line: $shown"
+  fi
+done
+check "dump flag to a full disk" 2 'cannot write the dump to /dev/full' -- --headless --data-dir "$dir/h" --frames 1 --dump /dev/full
+mkdir -p "$dir/ro" && chmod 555 "$dir/ro"
+if [ "$(id -u)" != 0 ]; then
+  check "dump into a read-only folder" 2 "cannot write the dump to $dir/ro/d.json" -- --headless --data-dir "$dir/h" --frames 1 --dump "$dir/ro/d.json"
+fi
+
+# Stored values out of range or of the wrong type: refused with a warning naming key and value,
+# the default used, the rest of the file kept.
+mkdir -p "$dir/p1" && echo '{"ints": {"CurrentLevel": 2147483647}}' > "$dir/p1/prefs.json"
+check "stored level past every index" 0 'CurrentLevel holds 2147483647; playing level 1000000 from the random rotation' -- --headless --data-dir "$dir/p1" --frames 2
+mkdir -p "$dir/p2" && echo '{"ints": {"CurrentLevel": 1e30, "IsVibrationOn": 0}}' > "$dir/p2/prefs.json"
+out=$("$game" --headless --data-dir "$dir/p2" --frames 2 --dump - 2>&1)
+if ! grep -qF 'preference "CurrentLevel" holds 1e+30, not a whole number; using its default' <<<"$out" ||
+   ! grep -qF '"IsVibrationOn":0' <<<"$out" || ! grep -qF '"index":0' <<<"$out"; then
+  echo "FAIL wrong-typed level:"; echo "$out" | head -c 800; echo; fails=$((fails + 1))
+else
+  echo "ok   wrong-typed level"
+fi
+# A store that cannot be read is not damaged: refused, left as it is.
+mkdir -p "$dir/p3/prefs.json"
+check "unreadable store" 2 "cannot read $dir/p3/prefs.json: Is a directory" -- --headless --data-dir "$dir/p3" --frames 1
+[ -d "$dir/p3/prefs.json" ] && [ "$(ls "$dir/p3")" = prefs.json ] || { echo "FAIL unreadable store was moved"; fails=$((fails + 1)); }
+# Two damaged stores set aside within one second both stay.
+mkdir -p "$dir/p4"
+for n in 1 2; do echo "{ damaged $n" > "$dir/p4/prefs.json"; "$game" --headless --data-dir "$dir/p4" --frames 1 >/dev/null 2>&1; done
+[ "$(cat "$dir"/p4/prefs.json.damaged-* | sort | tr '\n' ' ')" = "{ damaged 1 { damaged 2 " ] ||
+  { echo "FAIL set-aside stores:"; ls "$dir/p4"; fails=$((fails + 1)); }
+
 # Without a display the window is refused rather than opened where nobody sees it. The driver
 # list keeps the machine's console out of it: the X11 driver fails, the off-screen one is left
 # (or, where SDL was built without it, video does not start at all: refused all the same).

@@ -78,6 +78,16 @@ TEST_F(Pause, ThePanelsSwitchIsTheHapticsToggle) {
               false);
 }
 
+TEST_F(Pause, ThePanelsSoundSwitchIsTheSoundToggle) {
+    Settle();
+    const bool on = At("hud.soundOn").get<bool>();
+    Do(R"({"tap": "button:pause"})");
+    Do(R"({"tap": "ui:SoundSwitch"})");
+    EXPECT_EQ(At("hud.soundOn"), !on);
+    Do(R"({"tap": "ui:SoundSwitch"})");
+    EXPECT_EQ(At("hud.soundOn"), on);
+}
+
 TEST_F(Pause, EscapeOpensItEscapeAgainQuitsAndLosingTheFocusPauses) {
     Settle();
     Escape();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "toolkit/Errors.h"
@@ -59,6 +62,57 @@ TEST(LongInt, Minify6DigitsTable) {
     };
     for (const Abbreviation& row : rows)
         EXPECT_EQ(LongInt::Minify6DigitsDouble(row.value), row.minified) << "value " << row.value;
+}
+
+// The expected abbreviations of a number written as "<mantissa>e<exponent>", worked out from the
+// written digits alone, as a person reading them would.
+struct Written {
+    std::string minified, sixDigits;
+};
+Written FromWrittenDigits(const std::string& mantissa, int exponent) {
+    std::string digits;
+    for (char c : mantissa)
+        if (c != '.') digits += c;
+    const size_t length = static_cast<size_t>(exponent) + 1;
+    digits.resize(length, '0');
+    const std::string suffix(LongInt::Suffix(static_cast<int>(length)));
+    const size_t lead = length % 3 != 0 ? length % 3 : 3;
+    Written w;
+    w.minified = digits.substr(0, lead) + (lead < 3 ? "." + digits.substr(lead, 3 - lead) : "") + suffix;
+    w.sixDigits = digits.substr(0, lead) + "." + digits.substr(lead, 3) + suffix;
+    return w;
+}
+
+TEST(LongInt, WrittenPowersAndMultiplesKeepTheirDigitsAtEveryMagnitude) {
+    for (const char* mantissa : {"1", "1.5", "2.25", "9.99", "999"}) {
+        const int shift = std::string(mantissa) == "999" ? 2 : 0;
+        for (int exponent = 3; exponent + shift <= 308; ++exponent) {
+            const std::string written = std::string(mantissa) + "e" + std::to_string(exponent);
+            const double value = std::strtod(written.c_str(), nullptr);
+            if (!std::isfinite(value)) break;  // past the largest double
+            const Written want = FromWrittenDigits(mantissa, exponent + shift);
+            EXPECT_EQ(LongInt::MinifyDouble(value), want.minified) << written;
+            EXPECT_EQ(LongInt::Minify6DigitsDouble(value), want.sixDigits) << written;
+        }
+    }
+}
+
+TEST(LongInt, EverySuffixAtBothEndsOfItsGroup) {
+    for (size_t index = 1; index < LongInt::ShortNumbers.size(); ++index) {
+        const std::string suffix(LongInt::ShortNumbers[index]);
+        const int first = static_cast<int>(index) * 3;  // exponent of the group's first value
+        const double lowest = std::strtod(("1e" + std::to_string(first)).c_str(), nullptr);
+        const double below = std::nextafter(lowest, 0.0);
+        EXPECT_EQ(LongInt::MinifyDouble(lowest), "1.00" + suffix) << "1e" << first;
+        EXPECT_EQ(LongInt::Minify6DigitsDouble(lowest), "1.000" + suffix) << "1e" << first;
+        // The double just below the group's start stays in the group before, cut off.
+        EXPECT_EQ(LongInt::MinifyDouble(below), "999" + std::string(LongInt::ShortNumbers[index - 1]))
+            << "below 1e" << first;
+        if (index > 1) {
+            EXPECT_EQ(LongInt::Minify6DigitsDouble(below), "999.999" + std::string(LongInt::ShortNumbers[index - 1]))
+                << "below 1e" << first;
+        }
+    }
 }
 
 TEST(LongInt, DollarAndValuesOutsideTheRange) {

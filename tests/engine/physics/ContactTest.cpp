@@ -110,6 +110,47 @@ TEST_F(ContactTest, AnIgnoredPairPassesThroughUntilTheIgnoreIsLifted) {
     EXPECT_EQ(Log(ball), (std::vector<std::string>{"enter Ground"}));
 }
 
+// A component on the root of a tree wakes before the colliders of its children have entered
+// the world; an ignore it sets then must still hold from the first step.
+TEST_F(ContactTest, AnIgnoreSetWhileItsTreeWakesHoldsFromTheFirstStep) {
+    struct IgnoreChildren : Component {
+        void Awake() override {
+            auto colliders = GetComponentsInChildren<Collider>(true);
+            ASSERT_EQ(colliders.size(), 3u);
+            Physics::IgnoreCollision(*colliders[0], *colliders[1]);
+            disabled = colliders[2];
+        }
+        Collider* disabled = nullptr;
+    };
+    SceneObject& root = game.scene().Build("Pair", [](SceneObject& o) {
+        o.AddComponent<IgnoreChildren>();
+        SceneObject& ground = o.scene().CreateObject("Ground", &o.transform());
+        ground.transform().SetPosition({0, -0.5f, 0});
+        ground.AddComponent<BoxCollider>().SetSize({20, 1, 20});
+        SceneObject& ball = o.scene().CreateObject("Ball", &o.transform());
+        ball.transform().SetPosition({0, 1, 0});
+        ball.AddComponent<Rigidbody>();
+        ball.AddComponent<SphereCollider>();
+        ball.AddComponent<ContactLog>();
+        SceneObject& off = o.scene().CreateObject("Off", &o.transform());
+        off.SetActive(false);
+        off.AddComponent<BoxCollider>();
+    });
+    auto colliders = root.GetComponentsInChildren<Collider>();
+    ASSERT_EQ(colliders.size(), 2u);
+    EXPECT_TRUE(Physics::GetIgnoreCollision(*colliders[0], *colliders[1]));
+    ASSERT_NE(colliders[1]->attachedRigidbody(), nullptr);  // it still joined its body
+
+    Collider& inactive = *root.GetComponent<IgnoreChildren>()->disabled;
+    Physics::IgnoreCollision(*colliders[0], inactive);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(*colliders[0], inactive));
+
+    game.StepSeconds(1.5f);
+    SceneObject& ball = colliders[1]->gameObject();
+    EXPECT_LT(ball.transform().position().y, -1.5f);
+    EXPECT_TRUE(Log(ball).empty());
+}
+
 TEST_F(ContactTest, AHandlerDestroyingItsObjectIsSafe) {
     struct Vanish : Component {
         void OnCollisionEnter(const Collision&) override { scene().DestroyImmediate(gameObject()); }

@@ -31,6 +31,9 @@ TEST(AutomationParseTest, BadScriptsNameTheStepAndTheField) {
         {R"({"steps": [{"expect": {"equals": 1}}]})", "step 1, field \"expect.path\""},
         {R"({"steps": [{"wait": 1, "frames": 2}]})", "step 1: one action per step"},
         {R"({"steps": [{"dump": ""}]})", "step 1, field \"dump\": expected a file name"},
+        {R"({"steps": [{"key": "Tab"}]})", "step 1, field \"key\": expected a key name"},
+        {R"({"steps": [{"key": 5}]})", "step 1, field \"key\": expected a key name"},
+        {R"({"steps": [{"key": "Q", "seconds": -1}]})", "step 1, field \"seconds\": expected a number of 0 or more"},
         {R"({"steps": [)", "s.json: not valid JSON"},
     };
     for (const Case& c : cases) {
@@ -90,6 +93,35 @@ TEST_F(AutomationRunTest, PointerStepsDriveTheInputAndNamedTargetsUseTheResolver
     EXPECT_TRUE(seen[4].held && seen[4].position == Vector2(300, 100)) << "moves, then lifts";
     EXPECT_TRUE(seen[5].up && !seen[5].held);
     EXPECT_EQ(asked.front(), (std::pair<std::string, Gesture>{"cell:player:0", Gesture::Press}));
+}
+
+// A key step presses for one frame (or S seconds) and releases on the next, over whatever the
+// platform reports; the platform has the key back afterwards.
+TEST_F(AutomationRunTest, KeyStepsHoldTheKeyForTheirFramesThenHandItBack) {
+    struct Frame {
+        bool held, down, up;
+    };
+    std::vector<Frame> seen;
+    struct Probe : Component {
+        std::vector<Frame>* seen;
+        void Update() override {
+            seen->push_back({Input::GetKey(Key::Q), Input::GetKeyDown(Key::Q), Input::GetKeyUp(Key::Q)});
+        }
+    };
+    h.scene().CreateObject("probe").AddComponent<Probe>().seen = &seen;
+    std::ostringstream out, err;
+    ASSERT_EQ(runner.RunScript(Parse(R"({"steps": [{"key": "Q"}, {"key": "Q", "seconds": 0.05}]})"), out, err), 0)
+        << err.str();
+    // One frame held, one released; then three held (0.05 s of 1/60 s frames), one released.
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_TRUE(seen[0].held && seen[0].down);
+    EXPECT_TRUE(!seen[1].held && seen[1].up);
+    EXPECT_TRUE(seen[2].down && seen[3].held && !seen[3].down && seen[4].held);
+    EXPECT_TRUE(seen[5].up && !seen[5].held);
+    // The platform's own key reaches the game again.
+    h.platform().SetKey(Key::Q, true);
+    h.Step();
+    EXPECT_TRUE(seen.back().held && seen.back().down);
 }
 
 TEST_F(AutomationRunTest, ExpectFailureEndsWithCodeOneAndUnknownTargetsWithTwo) {

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/support/Harness.h"
+#include "tests/support/WindowRequirement.h"
 
 namespace engine {
 namespace {
@@ -30,7 +31,7 @@ TEST(OffscreenCaptureTest, HeadlessFrameIsDrawnOnDemandAtTheRequestedSize) {
     SdlOffscreenCapture capture;
     PixelImage image;
     std::string error;
-    if (!capture.Capture(270, 480, image, error)) GTEST_SKIP() << "no GL: " << error;
+    if (!capture.Capture(270, 480, image, error)) GS_NEED_WINDOW(error);
     EXPECT_EQ(RenderSystem::backend(), nullptr) << "the capture leaves no backend behind";
     ASSERT_EQ(image.width, 270);
     ASSERT_EQ(image.height, 480);

@@ -128,6 +128,29 @@ TEST_F(RenderComponentsTest, TriggerPlaysItsClipFromTheStartAndAppliesColourToTh
     EXPECT_EQ(animator.currentTrigger(), "GenerateCoin");
 }
 
+TEST_F(RenderComponentsTest, FloatParametersAndTriggersAnswerToTheirNamesAndIds) {
+    auto& animator = scene().CreateObject("Figure").AddComponent<Animator>();
+    animator.SetClip("Dancing", AnimationClip("Dancing").Position(0, {0, 3, 0}));
+    const int speed = Animator::StringToHash("Speed");
+    EXPECT_EQ(speed, Animator::StringToHash(std::string("Sp") + "eed")) << "one id per name";
+    EXPECT_NE(speed, Animator::StringToHash("Speed "));
+    EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 0) << "never set";
+    animator.SetFloat(speed, 2.5f);
+    EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 2.5f);
+    animator.SetFloat("Speed", -1);
+    animator.SetFloat("Lean", 4);
+    EXPECT_FLOAT_EQ(animator.GetFloat(speed), -1);
+    EXPECT_FLOAT_EQ(animator.GetFloat("Lean"), 4);
+
+    animator.SetTrigger(Animator::StringToHash("Death"));  // no clip: ignored
+    harness_.Step(1);
+    EXPECT_EQ(animator.playCount(), 0);
+    animator.SetTrigger(Animator::StringToHash("Dancing"));
+    harness_.Step(1);
+    EXPECT_EQ(animator.currentTrigger(), "Dancing");
+    EXPECT_FLOAT_EQ(animator.transform().localPosition().y, 3);
+}
+
 ParticleSettings OneBurst() {
     ParticleSettings s;
     s.bursts = {{0.0f, 10}};

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/WindowRequirement.h"
 
 namespace engine {
 namespace {
@@ -53,7 +54,7 @@ class WindowFrameTest : public ::testing::Test {
         settings.savePreferencesOnQuit = false;
         platform_ = std::make_unique<SdlPlatform>(settings);
         std::string error;
-        if (!platform_->Open(error)) GTEST_SKIP() << "no window: " << error;
+        if (!platform_->Open(error)) GS_NEED_WINDOW(error);
         if (platform_->drawableWidth() != kWidth || platform_->drawableHeight() != kHeight)
             GTEST_SKIP() << "the display gave a drawable of another size";
         scene_ = std::make_unique<Scene>();
@@ -157,6 +158,39 @@ TEST_F(WindowFrameTest, TransparentSpriteBlendsOverTheOpaqueMeshBehindIt) {
     const Color32 c = image.At(kWidth / 2, kHeight / 2);
     EXPECT_NEAR(c.r, 128, 3);
     EXPECT_NEAR(c.g, 128, 3);
+}
+
+// A progress ring holding fraction f leaves (1 - f) x 360 degrees empty, clockwise from the top
+// as seen on screen; what is drawn is the rest of the ring.
+TEST_F(WindowFrameTest, ARingSpriteDrawsTheArcItsArc2FloatLeavesAndNothingOfTheRest) {
+    const Color kRing(0.95f, 0.3f, 0.1f);
+    SceneObject& o = scene_->CreateObject("Ring");
+    auto& ring = o.AddComponent<SpriteRenderer>();
+    ring.SetSprite({nullptr, {0, 0, 1, 1}, {4, 4}, SpriteShape::Ring, 0.7f});
+    ring.SetColor(kRing);
+    // World units to pixels at the ring's depth (10 in front of a 40 degree view).
+    const float pixelsPerUnit = (kHeight / 2.0f) / (10 * std::tan(math::kDeg2Rad * 20));
+    const float midRadius = 0.85f * 2 * pixelsPerUnit;  // halfway across the band
+    constexpr int kSamples = 36;
+    for (const float fraction : {1.0f, 0.75f, 0.5f, 0.3f, 0.25f, 0.0f}) {
+        SCOPED_TRACE(fraction);
+        const float emptyDegrees = (1 - fraction) * 360;
+        ring.material().SetFloat("_Arc2", emptyDegrees);
+        const PixelImage image = RunAndCapture(1);
+        int drawn = 0;
+        for (int i = 0; i < kSamples; ++i) {
+            const float degrees = (i + 0.5f) * 360.0f / kSamples;  // clockwise from the top
+            const float x = kWidth / 2.0f + midRadius * std::sin(math::kDeg2Rad * degrees);
+            const float y = kHeight / 2.0f + midRadius * std::cos(math::kDeg2Rad * degrees);
+            const Color32 c = image.At(static_cast<int>(x), kHeight - 1 - static_cast<int>(y));
+            const bool shown = Near(c, kRing);
+            EXPECT_TRUE(shown || Near(c, kBackground)) << degrees;
+            EXPECT_EQ(shown, degrees > emptyDegrees) << degrees << " degrees from the top";
+            drawn += shown;
+        }
+        EXPECT_NEAR(drawn, fraction * kSamples, 0.5f);
+        EXPECT_TRUE(Near(image.At(kWidth / 2, kHeight / 2), kBackground)) << "the hole";
+    }
 }
 
 TEST_F(WindowFrameTest, WithoutACameraSourceTheMainCameraGivesTheViewAndBackground) {

@@ -102,6 +102,31 @@ TEST_F(EventSystemTest, AnElementHiddenDuringAPressGetsNoRelease) {
     EXPECT_FALSE(events().IsPointerOverGameObject());
 }
 
+TEST_F(EventSystemTest, TheFirstTouchIsOverAnElementOnlyWhileAFingerIsDown) {
+    struct Case {
+        const char* name;
+        Vector2 at;
+        bool held;
+        bool over;
+    };
+    const Case cases[] = {
+        {"no touch, hovering over B", {300, 480}, false, false},
+        {"touch over B", {300, 480}, true, true},
+        {"touch over the zone", {270, 780}, true, true},
+        {"touch over nothing", {500, 100}, true, false},
+        {"touch on B's edge", {370, 580}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.platform().SetPointer(c.at, c.held);
+        game.Step();
+        EXPECT_EQ(events().IsTouchOverGameObject(), c.over);
+        EXPECT_FALSE(events().IsTouchOverGameObject(1)) << "one finger only";
+        game.Release(c.at);
+        EXPECT_FALSE(events().IsTouchOverGameObject()) << "lifted";
+    }
+}
+
 TEST_F(EventSystemTest, PointerDataCarriesPositionsAndTargets) {
     struct Probe : Component, IDragHandler, IPointerDownHandler {
         PointerEventData last;

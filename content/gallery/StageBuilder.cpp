@@ -1,0 +1,65 @@
+#include "content/gallery/StageBuilder.h"
+
+#include "content/gallery/Gallery.h"
+#include "content/gallery/GalleryLayout.h"
+#include "content/gallery/GalleryWidgets.h"
+#include "content/gallery/StageReadout.h"
+#include "content/hud/HudKit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace content::gallery {
+
+using engine::SceneObject;
+using engine::Vector2;
+
+SceneObject& StageBuilder::Object(const std::string& name, engine::Vector3 position,
+                                  SceneObject* parent) const {
+    SceneObject& o = scene().CreateObject(name, &(parent ? *parent : world_).transform());
+    o.transform().SetLocalPosition(position);
+    return o;
+}
+
+SceneObject& StageBuilder::overlay() const {
+    return *gallery_.overlay_;
+}
+
+engine::Button& StageBuilder::CommandButton(const std::string& command,
+                                            std::function<void()> action) {
+    using namespace layout;
+    const int index = gallery_.commands_++;
+    const int column = index % kCommandsPerRow, row = index / kCommandsPerRow;
+    const float pitchX = kCommandSize.x + kCommandGap, pitchY = kCommandSize.y + kCommandGap;
+    const Vector2 at{(static_cast<float>(column) - (kCommandsPerRow - 1) * 0.5f) * pitchX,
+                     kCommandMargin + kCommandSize.y * 0.5f + static_cast<float>(row) * pitchY};
+    engine::Button& button =
+        LabelledButton(panel_, command, command, {0.5f, 0}, at, kCommandSize, kCommandButton, 38);
+    // Owned by the button: the handler goes with the stage's panel.
+    button.onClick.Add(std::move(action), &button);
+    return button;
+}
+
+void StageBuilder::Dump(const std::string& key, std::function<nlohmann::json()> read) {
+    gallery_.sections_.push_back({key, std::move(read)});
+}
+
+void StageBuilder::Readout(std::function<void(std::string& text)> write) {
+    using namespace layout;
+    const int index = gallery_.readouts_++;
+    const float y =
+        -kTopBarHeight - kReadoutGap - static_cast<float>(index) * (kReadoutHeight + kReadoutGap);
+    SceneObject& line =
+        hud::Element(panel_, "Readout", {0, 1}, {24, y}, {1032, kReadoutHeight}, {0, 1});
+    hud::Paint(line, hud::palette::kShadow, kReadoutHeight / 2);
+    SceneObject& inner = hud::Stretched(line, "ReadoutInset", {0, 0}, {1, 1}, 0);
+    inner.GetComponent<engine::RectTransform>()->SetSizeDelta({-48, 0});
+    engine::Text& text = hud::Label(inner, "ReadoutText", "", 32, engine::Color::White(),
+                                    engine::TextAnchor::MiddleLeft, false);
+    text.SetRichText(false);
+    auto& readout = line.AddComponent<StageReadout>();
+    readout._write = std::move(write);
+    readout._text = &text;
+}
+
+}  // namespace content::gallery

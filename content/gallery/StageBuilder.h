@@ -1,0 +1,58 @@
+#pragma once
+// What a stage's build receives (see GalleryStage.h): the stage's world and camera, its
+// interface panel, and the helpers that put an editor command on screen and a component's
+// state in the dump.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/math/Types.h"
+
+namespace engine {
+class Button;
+class Camera;
+}  // namespace engine
+
+namespace content::gallery {
+
+class Gallery;
+
+class StageBuilder {
+  public:
+    StageBuilder(Gallery& gallery, engine::SceneObject& world, engine::SceneObject& panel,
+                 engine::Camera& camera)
+        : gallery_(gallery), world_(world), panel_(panel), camera_(camera) {}
+
+    engine::Scene& scene() const { return world_.scene(); }
+    // The root of the stage's world; everything under it goes with the stage.
+    engine::SceneObject& world() const { return world_; }
+    // An empty object under the world root (or under `parent`), at a local position.
+    engine::SceneObject& Object(const std::string& name, engine::Vector3 position = {0, 0, 0},
+                                engine::SceneObject* parent = nullptr) const;
+    // The stage's main camera, under the world root: a sky background, looking at the origin
+    // from behind and above until the stage places it.
+    engine::Camera& camera() const { return camera_; }
+    // A full-screen interface element under the stage's bars, for what the stage draws over
+    // its world (a joystick's base and knob, a plot). Canvas units of the 1080 x 1920
+    // reference; presses pass through it unless an element of the stage catches them.
+    engine::SceneObject& overlay() const;
+
+    // A button named and labelled `command` (the target "ui:COMMAND"), in the command bar at
+    // the bottom, three to a row from the left; clicking it calls `action`.
+    engine::Button& CommandButton(const std::string& command, std::function<void()> action);
+    // "gallery.KEY" in the dump while the stage is open: what `read` returns at that moment.
+    // Keys "stage" and "stages" are the gallery's own.
+    void Dump(const std::string& key, std::function<nlohmann::json()> read);
+    // A line of text under the caption, rewritten every frame by `write` into a string it
+    // keeps (so a steady readout allocates nothing).
+    void Readout(std::function<void(std::string& text)> write);
+
+  private:
+    Gallery& gallery_;
+    engine::SceneObject& world_;
+    engine::SceneObject& panel_;
+    engine::Camera& camera_;
+};
+
+}  // namespace content::gallery

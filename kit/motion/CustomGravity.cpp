@@ -1,0 +1,9 @@
+#include "kit/motion/CustomGravity.h"
+
+void CustomGravity::Awake() {
+    _body = GetComponent<engine::Rigidbody>();
+}
+
+void CustomGravity::FixedUpdate() {
+    if (engine::Rigidbody* body = _body.get()) body->AddForce(force, forceMode);
+}

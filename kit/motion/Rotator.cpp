@@ -1,0 +1,9 @@
+#include "kit/motion/Rotator.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+void Rotator::Update() {
+    const float degrees = -(_rotationAnglePerSecond * speedFactor * engine::Time::deltaTime());
+    transform().Rotate(_axis, degrees, engine::Space::Self);
+}
