@@ -2,6 +2,7 @@
 
 #include "content/hud/HudKit.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace content::gallery {
@@ -20,6 +21,12 @@ engine::Button& LabelledButton(engine::SceneObject& parent, const std::string& n
     Paint(face, color, corner, true);
     Label(face, "Label", label, fontSize, engine::Color::White());
     return button.AddComponent<engine::Button>();
+}
+
+engine::Vector2 ScreenToCanvas(const engine::SceneObject& element, engine::Vector2 screen) {
+    const auto* canvas = element.GetComponentInParent<engine::Canvas>();
+    const float scale = canvas ? canvas->scaleFactor() : 1;
+    return screen / (scale > 0 ? scale : 1);
 }
 
 }  // namespace content::gallery

@@ -17,4 +17,9 @@ engine::Button& LabelledButton(engine::SceneObject& parent, const std::string& n
                                engine::Vector2 position, engine::Vector2 size, engine::Color color,
                                float fontSize = 44);
 
+// A screen point (pixels from the bottom-left) in the canvas units of the canvas over
+// `element`, from that canvas's bottom-left corner: the anchored position of an element
+// anchored at the bottom-left of a full-screen parent.
+engine::Vector2 ScreenToCanvas(const engine::SceneObject& element, engine::Vector2 screen);
+
 }  // namespace content::gallery
