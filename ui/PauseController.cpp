@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/services/Sound.h"
 #include "ui/UIController.h"
 
 void PauseController::Update() {
@@ -17,11 +18,16 @@ void PauseController::Update() {
     wasFocused_ = focused;
 }
 
+void PauseController::OnDestroySpecific() {
+    if (paused_) engine::Sound::SetHeld(false);
+}
+
 void PauseController::Pause() {
     if (paused_) return;
     paused_ = true;
     resumeScale_ = engine::Time::timeScale();
     engine::Time::SetTimeScale(0);
+    engine::Sound::SetHeld(true);  // a burning cell's loop waits with the fire
     if (engine::SceneObject* panel = _panel.get()) panel->SetActive(true);
 }
 
@@ -29,6 +35,7 @@ void PauseController::Resume() {
     if (!paused_) return;
     paused_ = false;
     engine::Time::SetTimeScale(resumeScale_);
+    engine::Sound::SetHeld(false);
     if (engine::SceneObject* panel = _panel.get()) panel->SetActive(false);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The pause. Pausing stops the game's clock (time scale 0: routines, the level's script,
-// incomes, warnings and game tweens all wait) and shows the pause panel, which lies over
+// incomes, warnings and game tweens all wait), holds the sound, and shows the pause panel, which lies over
 // everything and keeps presses off the board; Resume gives the clock back its scale. The panel
 // offers Resume, Restart level (the game-over panel's replay), the vibration and sound switches
 // and Quit.
@@ -23,6 +23,8 @@ class PauseController : public Singleton<PauseController> {
 
   protected:
     void Update() override;
+    // The sound is process-wide: a scene that ends paused lets go of it.
+    void OnDestroySpecific() override;
 
   private:
     bool paused_ = false;
