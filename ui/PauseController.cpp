@@ -14,7 +14,7 @@ void PauseController::Update() {
             Pause();
     }
     const bool focused = engine::Screen::Current().focused;
-    if (wasFocused_ && !focused) Pause();
+    if (wasFocused_ && !focused && _pauseWhenUnfocused) Pause();
     wasFocused_ = focused;
 }
 

@@ -14,6 +14,7 @@
 class PauseController : public Singleton<PauseController> {
   public:
     engine::Ref<engine::SceneObject> _panel;
+    bool _pauseWhenUnfocused = true;  // off for windows that share a desktop with others (tests)
 
     void Pause();
     void Resume();
