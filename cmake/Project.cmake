@@ -17,10 +17,17 @@ function(gs_library name)
   target_link_libraries(${name} PUBLIC gs_options ${ARG_DEPS})
 endfunction()
 
-# gs_test(name SOURCES... DEPS ...): a GoogleTest program registered with CTest.
+# gs_test(name [WINDOW] SOURCES... DEPS ...): a GoogleTest program registered with CTest.
+# WINDOW: its tests open windows on the display, so they take the "display" lock and run one at
+# a time: a window that opens takes the focus from another test's, and the game pauses when it
+# loses the focus.
 function(gs_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE gs_options gs_test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "GS_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  set(properties ENVIRONMENT "GS_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(ARG_WINDOW)
+    list(APPEND properties RESOURCE_LOCK display)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

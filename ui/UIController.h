@@ -1,6 +1,6 @@
 #pragma once
-// The HUD's service: level label and progress bar, haptics and sound toggles, the shop buttons' price
-// labels, the fight controls, and the end-of-level panels with their buttons.
+// The HUD's service: level label and progress bar, haptics and sound toggles, the shop buttons'
+// price labels, the fight controls, and the end-of-level panels with their buttons.
 //
 // Fight controls alternate between two states: outside the fight the shop buttons show and
 // the end-fight zone hides (the state after every FightEnd, level-up and game over); during
@@ -35,10 +35,10 @@ class UIController : public Singleton<UIController> {
     engine::Ref<engine::SceneObject> _hapticOn;   // icon while haptics are on
     engine::Ref<engine::SceneObject> _hapticOff;  // icon while haptics are off
     engine::Ref<engine::Toggle> _soundBtn;
-    engine::Ref<engine::SceneObject> _soundOn;    // icon while sound is on
-    engine::Ref<engine::SceneObject> _soundOff;   // icon while sound is off
-    float _gameOverPopupShowDelay = 0.1f;         // seconds of game time after the loss
-    engine::Ref<engine::SceneObject> _fight;      // the fight zone, shown while a bomb is dragged
+    engine::Ref<engine::SceneObject> _soundOn;   // icon while sound is on
+    engine::Ref<engine::SceneObject> _soundOff;  // icon while sound is off
+    float _gameOverPopupShowDelay = 0.1f;        // seconds of game time after the loss
+    engine::Ref<engine::SceneObject> _fight;     // the fight zone, shown while a bomb is dragged
     engine::Ref<engine::SceneObject> _creatingButtons;  // the shop bar
     engine::Ref<ConsumableUI> _homeUI;
     engine::Ref<ConsumableUI> _bombUI;

@@ -212,17 +212,18 @@ json Level(const MainScene& s) {
             {"started", s.game->IsGameStarted()}};
 }
 
-// What the recording backend of a headless run heard: the sounds started in the last frame, in
-// order, and the loops playing. Empty lists with any other backend.
+// The sounds started in the last frame, in order, as the recording backend of a headless run
+// heard them (none with any other backend), and the loops playing: wanted by the game, with
+// the sound on and a backend to play them, in a window as headless.
 json Sounds() {
     json started = json::array(), loops = json::array();
-    if (const auto* heard = dynamic_cast<const engine::RecordingSound*>(engine::Sound::backend())) {
+    if (const auto* heard = dynamic_cast<const engine::RecordingSound*>(engine::Sound::backend()))
         for (engine::SoundId id : heard->StartedIn(engine::Time::frameCount()))
             started.push_back(ToString(static_cast<GameSound>(id)));
+    if (engine::Sound::backend() && engine::Sound::enabled())
         for (int i = 0; i < static_cast<int>(GameSound::Count); ++i)
-            if (heard->looping(static_cast<engine::SoundId>(i)))
+            if (engine::Sound::looping(static_cast<engine::SoundId>(i)))
                 loops.push_back(ToString(static_cast<GameSound>(i)));
-    }
     return {{"started", started}, {"loops", loops}};
 }
 

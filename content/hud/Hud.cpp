@@ -89,13 +89,13 @@ ScoreGroupUIController& BuildCoinCounter(SceneObject& hud) {
 
 engine::Toggle& BuildHapticsToggle(SceneObject& hud, UIController& ui) {
     SceneObject& button =
-        Element(hud, "HapticsToggle", {kRight, kTop}, TopRowSlot(0),
-                {kTopButtonSide, kTopButtonSide}, {kRight, kTop});
-    Paint(button, palette::kCard, kTopButtonSide / 2, true);
+        Element(hud, "HapticsToggle", {kRight, kTop}, {-kTopRowRight, -40},
+                {kTopRowIcon, kTopRowIcon}, {kRight, kTop});
+    Paint(button, palette::kCard, kTopRowIcon / 2, true);
     SceneObject& on = Stretched(button, "HapticOn");
-    VibrationIcon(on, kTopButtonSide, true);
+    VibrationIcon(on, kTopRowIcon, true);
     SceneObject& off = Stretched(button, "HapticOff");
-    VibrationIcon(off, kTopButtonSide, false);
+    VibrationIcon(off, kTopRowIcon, false);
     auto& toggle = button.AddComponent<engine::Toggle>();
     ui._hapticBtn = &toggle;
     ui._hapticOn = &on;
@@ -106,13 +106,13 @@ engine::Toggle& BuildHapticsToggle(SceneObject& hud, UIController& ui) {
 // Beside the haptics toggle, to its left.
 engine::Toggle& BuildSoundToggle(SceneObject& hud, UIController& ui) {
     SceneObject& button =
-        Element(hud, "SoundToggle", {kRight, kTop}, TopRowSlot(1),
-                {kTopButtonSide, kTopButtonSide}, {kRight, kTop});
-    Paint(button, palette::kCard, kTopButtonSide / 2, true);
+        Element(hud, "SoundToggle", {kRight, kTop}, {-TopRowSlot(1), -40},
+                {kTopRowIcon, kTopRowIcon}, {kRight, kTop});
+    Paint(button, palette::kCard, kTopRowIcon / 2, true);
     SceneObject& on = Stretched(button, "SoundOn");
-    SpeakerIcon(on, kTopButtonSide, true);
+    SpeakerIcon(on, kTopRowIcon, true);
     SceneObject& off = Stretched(button, "SoundOff");
-    SpeakerIcon(off, kTopButtonSide, false);
+    SpeakerIcon(off, kTopRowIcon, false);
     auto& toggle = button.AddComponent<engine::Toggle>();
     ui._soundBtn = &toggle;
     ui._soundOn = &on;

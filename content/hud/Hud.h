@@ -1,7 +1,7 @@
 #pragma once
-// The HUD laid over the board: level label and progress bar, coin counter, pause button,
-// haptics and sound toggles, tutorial banner and hints, the shop bar with its three buttons,
-// the fight and end-fight zones, the level-up, game-over and pause panels, and the play-area
+// The HUD laid over the board: level label and progress bar, coin counter, pause button and
+// panel, haptics and sound toggles, tutorial banner and hints, the shop bar with its three
+// buttons, the fight and end-fight zones, the level-up and game-over panels, and the play-area
 // element that carries the drag input.
 #include "content/hud/PausePanel.h"
 #include "content/hud/TutorialHints.h"

@@ -134,6 +134,21 @@ void VibrationIcon(SceneObject& parent, float s, bool on) {
     }
 }
 
+void SpeakerIcon(SceneObject& parent, float s, bool on) {
+    const Color ink = on ? palette::kInk : palette::kMuted;
+    Shape(parent, "SpeakerBack", {-s * 0.2f, 0}, {s * 0.16f, s * 0.24f}, ink, s * 0.03f);
+    Shape(parent, "SpeakerCone", {-s * 0.07f, 0}, {s * 0.14f, s * 0.5f}, ink, s * 0.05f);
+    if (on) {
+        Shape(parent, "WaveInner", {s * 0.1f, 0}, {s * 0.06f, s * 0.24f}, ink, s * 0.03f);
+        Shape(parent, "WaveOuter", {s * 0.22f, 0}, {s * 0.06f, s * 0.42f}, ink, s * 0.03f);
+    } else {
+        Shape(parent, "Badge", {s * 0.17f, -s * 0.2f}, {s * 0.34f, s * 0.34f}, Color::Hex(0xEE5253),
+              s * 0.17f);
+        Shape(parent, "BadgeBar", {s * 0.17f, -s * 0.2f}, {s * 0.2f, s * 0.06f}, Color::White(),
+              s * 0.03f);
+    }
+}
+
 engine::Button& ThickButton(SceneObject& parent, const std::string& name, Vector2 position,
                             Vector2 size, Color color, const std::string& text, float textSize) {
     SceneObject& button = Element(parent, name, {0.5f, 0}, position, size, {0.5f, 0});
@@ -148,21 +163,6 @@ engine::Button& ThickButton(SceneObject& parent, const std::string& name, Vector
 void PauseIcon(SceneObject& parent, float s) {
     for (float x : {-0.15f, 0.15f})
         Shape(parent, "PauseBar", {s * x, 0}, {s * 0.17f, s * 0.46f}, palette::kInk, s * 0.06f);
-}
-
-void SpeakerIcon(SceneObject& parent, float s, bool on) {
-    const Color ink = on ? palette::kInk : palette::kMuted;
-    Shape(parent, "SpeakerBack", {-s * 0.2f, 0}, {s * 0.16f, s * 0.24f}, ink, s * 0.03f);
-    Shape(parent, "SpeakerCone", {-s * 0.07f, 0}, {s * 0.14f, s * 0.5f}, ink, s * 0.05f);
-    if (on) {
-        Shape(parent, "WaveInner", {s * 0.1f, 0}, {s * 0.06f, s * 0.24f}, ink, s * 0.03f);
-        Shape(parent, "WaveOuter", {s * 0.22f, 0}, {s * 0.06f, s * 0.42f}, ink, s * 0.03f);
-    } else {
-        Shape(parent, "Badge", {s * 0.17f, -s * 0.2f}, {s * 0.34f, s * 0.34f},
-              Color::Hex(0xEE5253), s * 0.17f);
-        Shape(parent, "BadgeBar", {s * 0.17f, -s * 0.2f}, {s * 0.2f, s * 0.06f}, Color::White(),
-              s * 0.03f);
-    }
 }
 
 void ArrowUp(SceneObject& parent, Vector2 position, float s, Color color) {

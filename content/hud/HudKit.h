@@ -30,6 +30,14 @@ inline const engine::Color kOrange = engine::Color::Hex(0xFF7F2A);
 inline const engine::Color kMuted = engine::Color::Hex(0x747D8C);
 }  // namespace palette
 
+// The round buttons at the right of the top row, from the right: haptics, sound, pause. Sized
+// so that the three stay clear of the level label in the middle.
+inline constexpr float kTopRowIcon = 104;
+inline constexpr float kTopRowRight = 36;  // the first one's gap to the right edge
+inline constexpr float kTopRowGap = 14;
+// The right edge of slot `i` (0 the rightmost), from the canvas's right edge.
+constexpr float TopRowSlot(int i) { return kTopRowRight + i * (kTopRowIcon + kTopRowGap); }
+
 // A child element of `parent`: anchored at `anchor` (a fraction of the parent), its pivot
 // `pivot` at `position` from there, of `size`.
 engine::SceneObject& Element(engine::SceneObject& parent, const std::string& name,
@@ -54,13 +62,6 @@ engine::SceneObject& Shape(engine::SceneObject& parent, const std::string& name,
                            engine::Vector2 position, engine::Vector2 size, engine::Color color,
                            float cornerRadius = 0, float degrees = 0);
 
-// The round buttons at the right of the top row, right to left: haptics, sound, pause. `slot`
-// counts from the right edge; the result is the button's offset from the top right corner.
-inline constexpr float kTopButtonSide = 104;
-inline engine::Vector2 TopRowSlot(int slot) {
-    return {-(36 + static_cast<float>(slot) * (kTopButtonSide + 8)), -40};
-}
-
 // A big panel button with a darker base under its face, anchored at the bottom middle of
 // `parent` at `position`, with `text` on it.
 engine::Button& ThickButton(engine::SceneObject& parent, const std::string& name,
@@ -73,8 +74,8 @@ void HomeIcon(engine::SceneObject& parent, float side);
 void BombIcon(engine::SceneObject& parent, float side);
 void ToolsIcon(engine::SceneObject& parent, float side);
 void VibrationIcon(engine::SceneObject& parent, float side, bool on);
-void PauseIcon(engine::SceneObject& parent, float side);
 void SpeakerIcon(engine::SceneObject& parent, float side, bool on);
+void PauseIcon(engine::SceneObject& parent, float side);
 // Three gold medals in a row, the middle one larger; `side` is the middle one's diameter.
 void Medals(engine::SceneObject& parent, float side);
 // A red disc with a white exclamation mark.

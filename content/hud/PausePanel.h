@@ -21,13 +21,14 @@ struct PauseRefs {
     engine::Button* quitButton = nullptr;
     engine::Toggle* haptics = nullptr;  // the panel's switches
     engine::Toggle* sound = nullptr;
+    engine::Toggle* music = nullptr;
 };
 
 // The pause button, in the top row beside the sound toggle; built with the top row, so that the
 // level-up and game-over panels lie over it.
 engine::Button& BuildPauseButton(engine::SceneObject& hud);
-// The panel, over everything built before it, and the controller; `pauseButton` opens it and
-// its switches mirror the HUD's toggles.
+// The panel, over everything built before it, and the controller; `pauseButton` opens it.
+// `hudHaptics` and `hudSound` are the HUD's toggles the panel's switches mirror.
 PauseRefs BuildPause(engine::SceneObject& hud, engine::Button& pauseButton,
                      engine::Toggle& hudHaptics, engine::Toggle& hudSound);
 

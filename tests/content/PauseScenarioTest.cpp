@@ -81,14 +81,20 @@ TEST_F(Pause, ThePanelsSwitchIsTheHapticsToggle) {
               false);
 }
 
-TEST_F(Pause, ThePanelsSoundSwitchIsTheSoundToggle) {
+TEST_F(Pause, ThePanelsSoundSwitchIsTheSoundToggleAndItsMusicSwitchIsStored) {
     Settle();
-    const bool on = At("hud.soundOn").get<bool>();
     Do(R"({"tap": "button:pause"})");
     Do(R"({"tap": "ui:SoundSwitch"})");
-    EXPECT_EQ(At("hud.soundOn"), !on);
-    Do(R"({"tap": "ui:SoundSwitch"})");
-    EXPECT_EQ(At("hud.soundOn"), on);
+    EXPECT_EQ(At("hud.soundOn"), false);
+    EXPECT_EQ(At("prefs.IsSoundOn"), 0);
+    EXPECT_EQ(At("prefs.IsMusicOn"), nullptr) << "music stays unset until chosen";
+    Do(R"({"tap": "ui:MusicSwitch"})");
+    EXPECT_EQ(At("prefs.IsMusicOn"), 1);
+    Do(R"({"tap": "button:resume"})");
+    Do(R"({"tap": "toggle:sound"})");
+    Do(R"({"tap": "button:pause"})");
+    EXPECT_TRUE(h.scene().FindObject("SoundSwitch")->GetComponent<engine::Toggle>()->isOn());
+    EXPECT_TRUE(h.scene().FindObject("MusicSwitch")->GetComponent<engine::Toggle>()->isOn());
 }
 
 TEST_F(Pause, EscapeOpensItEscapeAgainQuitsAndLosingTheFocusPauses) {

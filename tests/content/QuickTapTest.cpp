@@ -135,6 +135,7 @@ void Settle(QuickTap& t) { t.Frames(60); }
 
 const Control kControls[] = {
     {"HapticsToggle", Settle, "toggle:haptics", "toggle:haptics", "hud.hapticsOn", true, false},
+    {"SoundToggle", Settle, "toggle:sound", "toggle:sound", "hud.soundOn", true, false},
     {"NextLevelButton",
      [](QuickTap& t) {
          Settle(t);

@@ -196,7 +196,7 @@ TEST(SdlMixerSoundTest, WithoutADeviceItLogsOneInfoLineAndEveryCallIsSilent) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST(SdlMixerSoundTest, SdlsDummyDeviceOpensAndPlaysWithoutAWord) {
+TEST(SdlMixerSoundTest, SdlsDummyDeviceOpensTakesEveryCallAndSaysItIsSilentOnce) {
     const AudioDriver dummy("dummy");
     testing::LogCapture log;
     SdlMixerSound sound(LoudClips(2));
@@ -205,7 +205,8 @@ TEST(SdlMixerSoundTest, SdlsDummyDeviceOpensAndPlaysWithoutAWord) {
     sound.SetLooping(1, true);
     sound.SetLooping(1, false);
     sound.Play(7);  // no such clip
-    EXPECT_TRUE(log.lines().empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("the game runs silent"));
 }
 
 // The mixer's real output, written by SDL's disk driver: every clip at full scale at once
