@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/services/Sound.h"
 #include "engine/ui/Toggle.h"
 #include "feedback/SoundManager.h"
 #include "ui/UIController.h"
@@ -31,8 +32,12 @@ void PauseController::Update() {
             Pause();
     }
     const bool focused = engine::Screen::Current().focused;
-    if (wasFocused_ && !focused) Pause();
+    if (wasFocused_ && !focused && _pauseWhenUnfocused) Pause();
     wasFocused_ = focused;
+}
+
+void PauseController::OnDestroySpecific() {
+    if (paused_) engine::Sound::SetHeld(false);
 }
 
 void PauseController::Pause() {
@@ -40,6 +45,7 @@ void PauseController::Pause() {
     paused_ = true;
     resumeScale_ = engine::Time::timeScale();
     engine::Time::SetTimeScale(0);
+    engine::Sound::SetHeld(true);  // a burning cell's loop waits with the fire
     Mirror(_hapticToggle, _hudHapticToggle);
     Mirror(_soundToggle, _hudSoundToggle);
     if (engine::Toggle* music = _musicToggle.get()) music->SetIsOnWithoutNotify(SoundManager::musicOn());
@@ -50,6 +56,7 @@ void PauseController::Resume() {
     if (!paused_) return;
     paused_ = false;
     engine::Time::SetTimeScale(resumeScale_);
+    engine::Sound::SetHeld(false);
     if (engine::SceneObject* panel = _panel.get()) panel->SetActive(false);
 }
 

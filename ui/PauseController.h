@@ -1,6 +1,6 @@
 #pragma once
 // The pause. Pausing stops the game's clock (time scale 0: routines, the level's script,
-// incomes, warnings and game tweens all wait) and shows the pause panel, which lies over
+// incomes, warnings and game tweens all wait), holds the sound, and shows the pause panel, which lies over
 // everything and keeps presses off the board; Resume gives the clock back its scale. The panel
 // offers Resume, Restart level (the game-over panel's replay), the haptics, sound and music
 // switches and Quit.
@@ -28,6 +28,7 @@ class PauseController : public Singleton<PauseController> {
     engine::Ref<engine::Toggle> _soundToggle;      // the panel's switch
     engine::Ref<engine::Toggle> _hudSoundToggle;   // the HUD's, the one that decides
     engine::Ref<engine::Toggle> _musicToggle;
+    bool _pauseWhenUnfocused = true;  // off for a player that plays on unwatched (the autoplayer)
 
     void Pause();
     void Resume();
@@ -38,6 +39,8 @@ class PauseController : public Singleton<PauseController> {
   protected:
     void Start() override;
     void Update() override;
+    // The sound is process-wide: a scene that ends paused lets go of it.
+    void OnDestroySpecific() override;
 
   private:
     void OnPanelHapticsChanged(bool isOn);

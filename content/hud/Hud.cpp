@@ -298,6 +298,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     BuildLevelGroup(hud, ui);
     refs.haptics = &BuildHapticsToggle(hud, ui);
     refs.sound = &BuildSoundToggle(hud, ui);
+    engine::Button& pauseButton = BuildPauseButton(hud);
     BuildTutorialPanel(hud, ui);
     ui._creatingButtons = &BuildShopBar(hud, refs, ghosts);
     ui._homeUI = refs.shop[0];
@@ -317,7 +318,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     ui._gameOverPanel = gameOver;
     refs.nextButton->onClick.Add(&ui, &UIController::OnNextLevelBtnClick);
     refs.replayButton->onClick.Add(&ui, &UIController::OnReplayBtnClick);
-    refs.pause = BuildPause(hud, *refs.haptics, *refs.sound);  // over everything
+    refs.pause = BuildPause(hud, pauseButton, *refs.haptics, *refs.sound);  // over everything
     return refs;
 }
 

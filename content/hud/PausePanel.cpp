@@ -39,15 +39,20 @@ engine::Toggle& Switch(SceneObject& row, const char* name, const char* text, flo
 
 }  // namespace
 
-PauseRefs BuildPause(SceneObject& hud, engine::Toggle& hudHaptics, engine::Toggle& hudSound) {
-    PauseRefs refs;
+engine::Button& BuildPauseButton(SceneObject& hud) {
     // The top row: coins on the left, the level in the middle, then pause, sound and haptics.
     SceneObject& button = Element(hud, "PauseButton", {1, 1}, {-TopRowSlot(2), -40},
                                   {kTopRowIcon, kTopRowIcon}, {1, 1});
     Paint(button, palette::kCard, kTopRowIcon / 2, true);
     SceneObject& icon = Stretched(button, "PauseIcon");
     PauseIcon(icon, kTopRowIcon);
-    refs.pauseButton = &button.AddComponent<engine::Button>();
+    return button.AddComponent<engine::Button>();
+}
+
+PauseRefs BuildPause(SceneObject& hud, engine::Button& pauseButton, engine::Toggle& hudHaptics,
+                     engine::Toggle& hudSound) {
+    PauseRefs refs;
+    refs.pauseButton = &pauseButton;
 
     SceneObject& panel = Stretched(hud, "PausePanel");
     Paint(panel, Color{0.05f, 0.07f, 0.12f, 0.62f}, 0, true);  // holds presses off the board

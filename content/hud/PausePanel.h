@@ -24,9 +24,12 @@ struct PauseRefs {
     engine::Toggle* music = nullptr;
 };
 
-// The button goes into the top row (between the level label and the haptics toggle), the
-// panel over everything built before it. `hudHaptics` and `hudSound` are the HUD's toggles the
-// panel's switches mirror.
-PauseRefs BuildPause(engine::SceneObject& hud, engine::Toggle& hudHaptics, engine::Toggle& hudSound);
+// The pause button, in the top row beside the sound toggle; built with the top row, so that the
+// level-up and game-over panels lie over it.
+engine::Button& BuildPauseButton(engine::SceneObject& hud);
+// The panel, over everything built before it, and the controller; `pauseButton` opens it.
+// `hudHaptics` and `hudSound` are the HUD's toggles the panel's switches mirror.
+PauseRefs BuildPause(engine::SceneObject& hud, engine::Button& pauseButton,
+                     engine::Toggle& hudHaptics, engine::Toggle& hudSound);
 
 }  // namespace content

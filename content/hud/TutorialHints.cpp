@@ -48,13 +48,14 @@ class DragHintText : public engine::Component {
 SceneObject& Hint(SceneObject& hud, const char* name, engine::Vector2 anchor,
                   engine::Vector2 position, float width, const char* line,
                   engine::Text** textOut = nullptr) {
-    SceneObject& card = Element(hud, name, anchor, position, {width, 112}, {0.5f, anchor.y});
+    SceneObject& card = Element(hud, name, anchor, position, {width, 100}, {0.5f, anchor.y});
     Paint(card, palette::kCard, 40);
     SceneObject& edge = Stretched(card, std::string(name) + "Edge", {0, 0}, {0, 1});
     edge.GetComponent<engine::RectTransform>()->SetSizeDelta({22, 0});
     Paint(edge, palette::kOrange, 11);
     // Clear of the edge strip, so that a long line shrinks before it runs over it.
-    SceneObject& box = Stretched(card, std::string(name) + "TextBox", {0, 0}, {1, 1}, 26);
+    SceneObject& box = Stretched(card, std::string(name) + "TextBox", {0, 0}, {1, 1}, 20);
+    box.GetComponent<engine::RectTransform>()->SetSizeDelta({-52, -32});
     engine::Text& text = Label(box, std::string(name) + "Text", line, 46, palette::kInk);
     if (textOut) *textOut = &text;
     card.SetActive(false);
@@ -79,8 +80,9 @@ SceneObject& WarningCard(SceneObject& hud) {
 
 TutorialHints BuildTutorialHints(SceneObject& hud, ConsumableUI* const shop[3]) {
     TutorialHints out;
-    // Just above the shop bar (which ends 344 units up), centred over each button.
-    constexpr float kOverShop = 372;
+    // Just above the shop bar (which ends 344 units up), centred over each button, and below
+    // the player's near row of tiles, which the shop's drag aims at.
+    constexpr float kOverShop = 352;
     constexpr float kHomeX = -340, kBombX = 0, kToolsX = 340;
     constexpr engine::Vector2 kBottom{0.5f, 0}, kTop{0.5f, 1};
     constexpr float kUnderTopBar = -326;

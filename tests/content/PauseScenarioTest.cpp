@@ -1,6 +1,7 @@
 // The pause: it stops the game's clock and everything that runs on it, its panel's buttons,
 // and the keys and focus that open it.
 #include "engine/core/Input.h"
+#include "engine/services/Sound.h"
 #include "engine/ui/Toggle.h"
 #include "tests/content/GameScenario.h"
 
@@ -35,8 +36,10 @@ TEST_F(Pause, StopsIncomeTheScriptAndWarningsUntilResumed) {
     Drag("cell:player:1", "cell:player:5");
     EXPECT_EQ(At("player.1.item.type"), "Home");
 
+    EXPECT_TRUE(engine::Sound::held());
     Do(R"({"tap": "button:resume"})");
     EXPECT_EQ(At("hud.paused"), false);
+    EXPECT_FALSE(engine::Sound::held());
     Wait(3);
     EXPECT_GT(Time(), time + 2.9);
     EXPECT_GT(Purse(), purse);  // the home pays again
@@ -109,6 +112,8 @@ TEST_F(Pause, EscapeOpensItEscapeAgainQuitsAndLosingTheFocusPauses) {
     Escape();
     EXPECT_TRUE(h.scene().quitRequested());
     EXPECT_FALSE(h.app().Frame());  // the loop stops
+    h.scene().DestroyAll();
+    EXPECT_FALSE(engine::Sound::held());  // ended paused: the process's sound is let go
 }
 
 TEST_F(Pause, TheQuitButtonEndsTheRun) {

@@ -20,12 +20,21 @@ class Progress : public GameScenario {
         return total == 0 ? 0 : ruined / total;
     }
     double Bar() const { return At("hud.levelProgress").get<double>(); }
+    int EnemyItems() const {
+        int n = 0;
+        for (const json& cell : At("opponent"))
+            if (!cell["item"].is_null() && cell["item"]["type"] != "Bomb") ++n;
+        return n;
+    }
 };
 
 TEST_F(Progress, TheBarFollowsTheEnemysRuinsAndStartsEmptyOnEveryLevel) {
     Settle();
     Wait(1);
     ASSERT_EQ(At("opponent.3.item.type"), "Home");
+    EXPECT_EQ(Bar(), 0);
+    // Until the enemy has built a second item, so that one strike ruins only a share.
+    ASSERT_TRUE(h.StepUntil([&] { return EnemyItems() >= 2; }, 60 * 60));
     EXPECT_EQ(Bar(), 0);
     EarnUntil(At("prices.Bomb").get<int>());
     Drag("shop:Bomb", "cell:player:0");
@@ -36,6 +45,7 @@ TEST_F(Progress, TheBarFollowsTheEnemysRuinsAndStartsEmptyOnEveryLevel) {
     Wait(1.4);
     ASSERT_EQ(At("opponent.3.item.destroyed"), true);
     EXPECT_GT(Bar(), 0);
+    EXPECT_LT(Bar(), 1);
     EXPECT_NEAR(Bar(), ShareOnBoard(), 1e-6);
 
     Do(R"({"tap": "button:pause"})");

@@ -66,6 +66,9 @@ class QuickTap : public ::testing::TestWithParam<std::tuple<Backend, Control>> {
         runner_ = std::make_unique<engine::automation::Runner>(*app_);
         game_ = content::BuildMainScene(*scene_);
         content::RegisterAutomation(*runner_, game_);
+        // Tests open their windows side by side on one display: a window that loses the focus
+        // to the next one must not pause under the test's taps.
+        game_.hud.pause.controller->_pauseWhenUnfocused = false;
     }
     void TearDown() override {
         if (scene_) scene_->DestroyAll();

@@ -34,6 +34,7 @@ class SoundTest : public ::testing::Test {
         Sound::SetLooping(kMusic, false);
         Sound::SetBackend(nullptr);
         Sound::SetEnabled(true);
+        Sound::SetHeld(false);
         Sound::EndFrame();
     }
     RecordingSound recorder_;
@@ -63,6 +64,26 @@ TEST_F(SoundTest, TheSwitchSilencesSoundsAndLoopsAndBringsTheWantedLoopsBack) {
     EXPECT_TRUE(recorder_.looping(kFire));
     EXPECT_TRUE(recorder_.looping(kMusic));
     Sound::SetLooping(kFire, false);
+    EXPECT_FALSE(recorder_.looping(kFire));
+}
+
+TEST_F(SoundTest, AHoldSilencesEverythingWithoutTouchingTheSwitch) {
+    Sound::SetLooping(kFire, true);
+    Sound::SetHeld(true);
+    EXPECT_FALSE(recorder_.looping(kFire));
+    EXPECT_TRUE(Sound::enabled());
+    Sound::Play(kClick);
+    EXPECT_EQ(recorder_.count(kClick), 0);
+    // The switch flipped off and on again while held: still nothing until the hold ends.
+    Sound::SetEnabled(false);
+    Sound::SetEnabled(true);
+    EXPECT_FALSE(recorder_.looping(kFire));
+    Sound::SetHeld(false);
+    EXPECT_TRUE(recorder_.looping(kFire));
+    // Switched off while held: letting go brings nothing back.
+    Sound::SetHeld(true);
+    Sound::SetEnabled(false);
+    Sound::SetHeld(false);
     EXPECT_FALSE(recorder_.looping(kFire));
 }
 
