@@ -18,7 +18,7 @@ void TutorialBombStep::Start() {
 
 void TutorialBombStep::Begin() {
     begun_ = true;
-    shown_ = Bomb::Unknown;
+    hintsShownFor_ = BombPlace::Unknown;
     Update();
 }
 
@@ -26,19 +26,19 @@ void TutorialBombStep::Update() {
     // Without a surviving enemy item the level is decided, or its enemy has not come yet
     // (the first tutorial's comes with the first bomb): the tutorial's own steps lead.
     if (!begun_ || decided_ || !EnemyStands()) return;
-    const Bomb now = Current();
-    if (now == shown_) return;
-    shown_ = now;
+    const BombPlace now = Current();
+    if (now == hintsShownFor_) return;
+    hintsShownFor_ = now;
     TutorialUIController* ui = TutorialUIController::Instance();
     if (!ui) return;
-    if (now == Bomb::None) ui->TutorialBombLost();
-    if (now == Bomb::OnBoard) ui->TutorialBombHeld();
+    if (now == BombPlace::None) ui->TutorialBombLost();
+    if (now == BombPlace::OnBoard) ui->TutorialBombHeld();
 }
 
-TutorialBombStep::Bomb TutorialBombStep::Current() const {
-    if (PlayerHasBomb()) return fighting_ ? Bomb::InFight : Bomb::OnBoard;
+TutorialBombStep::BombPlace TutorialBombStep::Current() const {
+    if (PlayerHasBomb()) return fighting_ ? BombPlace::InFight : BombPlace::OnBoard;
     // A bomb fired and still falling counts as carried: it may yet win.
-    return ShopCarriesBomb() || BombFalling() ? Bomb::Carried : Bomb::None;
+    return ShopCarriesBomb() || BombFalling() ? BombPlace::Carried : BombPlace::None;
 }
 
 bool TutorialBombStep::EnemyStands() {

@@ -24,8 +24,8 @@ class TutorialBombStep : public engine::Component {
     void Update() override;
 
   private:
-    enum class Bomb { Unknown, None, Carried, OnBoard, InFight };
-    Bomb Current() const;
+    enum class BombPlace { Unknown, None, Carried, OnBoard, InFight };
+    BombPlace Current() const;
     static bool PlayerHasBomb();
     static bool ShopCarriesBomb();
     static bool EnemyStands();
@@ -37,5 +37,5 @@ class TutorialBombStep : public engine::Component {
     bool begun_ = false;
     bool decided_ = false;  // won or lost: the panels take over
     bool fighting_ = false;
-    Bomb shown_ = Bomb::Unknown;
+    BombPlace hintsShownFor_ = BombPlace::Unknown;
 };

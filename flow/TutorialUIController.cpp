@@ -4,92 +4,92 @@
 #include "flow/IGameHud.h"
 
 namespace {
-void Set(const engine::Ref<engine::SceneObject>& object, bool shown) {
+void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (engine::SceneObject* o = object.get()) o->SetActive(shown);
 }
 }  // namespace
 
 void TutorialUIController::Reset() {
-    Set(_homeButton, true);
-    Set(_bombButton, true);
-    Set(_toolsButton, true);
-    Set(_toolCreating, false);
-    Set(_toolUsing, false);
-    Set(_homeCreating, false);
-    Set(_bombCreating, false);
-    Set(_shooting, false);
+    SetShown(_homeButton, true);
+    SetShown(_bombButton, true);
+    SetShown(_toolsButton, true);
+    SetShown(_toolCreating, false);
+    SetShown(_toolUsing, false);
+    SetShown(_homeCreating, false);
+    SetShown(_bombCreating, false);
+    SetShown(_shooting, false);
 }
 
 void TutorialUIController::TutorialStart() {
-    Set(_homeButton, false);
-    Set(_bombButton, false);
-    Set(_toolCreating, true);
+    SetShown(_homeButton, false);
+    SetShown(_bombButton, false);
+    SetShown(_toolCreating, true);
 }
 
 void TutorialUIController::TutorialToolsCreated() {
-    Set(_toolCreating, false);
-    Set(_toolUsing, true);
+    SetShown(_toolCreating, false);
+    SetShown(_toolUsing, true);
 }
 
 void TutorialUIController::TutorialHomeFixed() {
-    Set(_bombButton, true);
-    Set(_toolsButton, false);
-    Set(_toolUsing, false);
-    Set(_bombCreating, true);
+    SetShown(_bombButton, true);
+    SetShown(_toolsButton, false);
+    SetShown(_toolUsing, false);
+    SetShown(_bombCreating, true);
 }
 
 void TutorialUIController::TutorialBombCreated() {
-    Set(_bombButton, false);
-    Set(_bombCreating, false);
-    Set(_shooting, true);
+    SetShown(_bombButton, false);
+    SetShown(_bombCreating, false);
+    SetShown(_shooting, true);
 }
 
 void TutorialUIController::OnShootingStart() {
-    Set(_shooting, false);
+    SetShown(_shooting, false);
 }
 
 void TutorialUIController::Tutorial2Start() {
     Reset();  // every button on, every hint but the dodge hint off
-    Set(_bombButton, false);
-    Set(_toolsButton, false);
-    Set(_homeCreating, true);
+    SetShown(_bombButton, false);
+    SetShown(_toolsButton, false);
+    SetShown(_homeCreating, true);
 }
 
 void TutorialUIController::Tutorial2HomeCreated() {
-    Set(_homeButton, false);
-    Set(_toolUsing, true);
-    Set(_homeCreating, false);
+    SetShown(_homeButton, false);
+    SetShown(_toolUsing, true);
+    SetShown(_homeCreating, false);
 }
 
 void TutorialUIController::TutorialHomeMerged() {
-    Set(_toolUsing, false);
-    Set(_dodging, true);
+    SetShown(_toolUsing, false);
+    SetShown(_dodging, true);
 }
 
 void TutorialUIController::TutorialDodged() {
-    Set(_bombButton, true);
-    Set(_dodging, false);
+    SetShown(_bombButton, true);
+    SetShown(_dodging, false);
 }
 
 void TutorialUIController::TutorialHomeCreated() {
-    Set(_homeButton, false);
-    Set(_bombButton, true);
-    Set(_homeCreating, false);
-    Set(_bombCreating, true);
+    SetShown(_homeButton, false);
+    SetShown(_bombButton, true);
+    SetShown(_homeCreating, false);
+    SetShown(_bombCreating, true);
 }
 
 void TutorialUIController::EndTutorial2() {
-    Set(_homeCreating, false);
+    SetShown(_homeCreating, false);
     if (IGameHud* hud = engine::ServiceSlot<IGameHud>::Get()) hud->HideTutorial();
 }
 
 void TutorialUIController::TutorialBombLost() {
-    Set(_bombButton, true);
-    Set(_bombCreating, true);
-    Set(_shooting, false);
+    SetShown(_bombButton, true);
+    SetShown(_bombCreating, true);
+    SetShown(_shooting, false);
 }
 
 void TutorialUIController::TutorialBombHeld() {
-    Set(_bombCreating, false);
-    Set(_shooting, true);
+    SetShown(_bombCreating, false);
+    SetShown(_shooting, true);
 }

@@ -9,7 +9,7 @@
 #include "ui/UIController.h"
 
 namespace {
-void Mirror(const engine::Ref<engine::Toggle>& panel, const engine::Ref<engine::Toggle>& hud) {
+void MirrorHudToggle(const engine::Ref<engine::Toggle>& panel, const engine::Ref<engine::Toggle>& hud) {
     if (engine::Toggle* mirror = panel.get())
         if (const engine::Toggle* source = hud.get()) mirror->SetIsOnWithoutNotify(source->isOn());
 }
@@ -46,8 +46,8 @@ void PauseController::Pause() {
     resumeScale_ = engine::Time::timeScale();
     engine::Time::SetTimeScale(0);
     engine::Sound::SetHeld(true);  // a burning cell's loop waits with the fire
-    Mirror(_hapticToggle, _hudHapticToggle);
-    Mirror(_soundToggle, _hudSoundToggle);
+    MirrorHudToggle(_hapticToggle, _hudHapticToggle);
+    MirrorHudToggle(_soundToggle, _hudSoundToggle);
     if (engine::Toggle* music = _musicToggle.get()) music->SetIsOnWithoutNotify(SoundManager::musicOn());
     if (engine::SceneObject* panel = _panel.get()) panel->SetActive(true);
 }

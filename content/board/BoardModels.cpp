@@ -177,14 +177,14 @@ const PartSpec kEmpty[] = {
 
 const char* const kLevelNames[] = {"Level0", "Level1", "Level2"};
 
-int Clamped(int level) {
+int ClampedLevel(int level) {
     return level < 0 ? 0 : level > 2 ? 2 : level;
 }
 
 }  // namespace
 
 engine::SceneObject& AddHomeModel(engine::SceneObject& parent, int level, bool shown) {
-    switch (Clamped(level)) {
+    switch (ClampedLevel(level)) {
         case 0:
             return AddModel(parent, kLevelNames[0], kHome0, shown);
         case 1:
@@ -196,7 +196,7 @@ engine::SceneObject& AddHomeModel(engine::SceneObject& parent, int level, bool s
 
 engine::SceneObject& AddBombModel(engine::SceneObject& parent, int level, bool shown,
                                   const char* name) {
-    const int l = Clamped(level);
+    const int l = ClampedLevel(level);
     const char* n = name ? name : kLevelNames[l];
     switch (l) {
         case 0:
@@ -209,7 +209,7 @@ engine::SceneObject& AddBombModel(engine::SceneObject& parent, int level, bool s
 }
 
 engine::SceneObject& AddToolsModel(engine::SceneObject& parent, int level, bool shown) {
-    switch (Clamped(level)) {
+    switch (ClampedLevel(level)) {
         case 0:
             return AddModel(parent, kLevelNames[0], kTools0, shown);
         case 1:

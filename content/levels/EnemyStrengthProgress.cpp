@@ -26,8 +26,8 @@ void EnemyStrengthProgress::Start() {
 
 void EnemyStrengthProgress::Update() {
     const float share = Share();
-    if (share == reported_) return;
-    reported_ = share;
+    if (share == reportedShare_) return;
+    reportedShare_ = share;
     if (LevelCompleteDetector* detector = LevelCompleteDetector::Instance())
         detector->LevelProgressUpdateEvent.Raise(share);
 }

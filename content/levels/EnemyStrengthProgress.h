@@ -20,7 +20,7 @@ class EnemyStrengthProgress : public engine::Component {
     void Update() override;
 
   private:
-    float reported_ = -1;
+    float reportedShare_ = -1;  // the share last given to the bar; -1 before the first
 };
 
 }  // namespace content
