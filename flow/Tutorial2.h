@@ -36,11 +36,11 @@ class Tutorial2 : public engine::Component {
 
     int _createdConmsumablesCount = 0;   // purchase announcements since the tutorial started
     bool _shoted = false;                // the scripted shot has been fired
-    int _pos = 0;                        // designer data; nothing reads it
+    int _pos = 0;  // kept as designer data; nothing reads it (the scripted shot aims at cell 0)
     engine::Ref<Consumable> _startHome;  // placed in the template, unshielded
     engine::Ref<Cell> _startCell;        // the player's cell 0
     engine::Ref<Tutorial2AI> _tutorialAI;
-    std::vector<engine::Ref<Cell>> _otherCells;  // designer data; nothing reads it
+    std::vector<engine::Ref<Cell>> _otherCells;  // kept as designer data, as in Tutorial; unread
     engine::Ref<engine::SceneObject> _warning;   // shown when the opponent's bomb arrives
     engine::Ref<TutorialBombStep> _bombStep;     // may be none
     bool _merged = false;                        // a merge has brought the opponent's bomb

@@ -23,7 +23,9 @@ class Consumable;
 
 class OpponentAI : public Singleton<OpponentAI>, public IOpponentEnd {
   public:
-    std::vector<engine::Ref<Consumable>> _consumables;  // set by the designer; nothing reads it
+    // The designer's list of the opponent's items. Kept as part of the component's designer data;
+    // nothing in the game reads it, and the cells found on the first frame (`Grid`) serve instead.
+    std::vector<engine::Ref<Consumable>> _consumables;
     // The Cells on active objects among this object and its descendants, in hierarchy order;
     // filled on the first frame.
     std::vector<engine::Ref<Cell>> Grid;
