@@ -5,8 +5,8 @@
 
 LevelData LevelDataProvider::GetLevelData(int index) {
     const int count = static_cast<int>(_levelData.size());
-    const int i = _fixedLevelIndex >= 0 ? _fixedLevelIndex : index;
-    if (i >= 0 && i < count) return _levelData[i];
+    const int requested = _fixedLevelIndex >= 0 ? _fixedLevelIndex : index;
+    if (requested >= 0 && requested < count) return _levelData[requested];
     if (count == 0) return {};
 
     // Entries 0 and 1 are left out of the rotation; a catalogue too small to leave them out
@@ -17,9 +17,9 @@ LevelData LevelDataProvider::GetLevelData(int index) {
         engine::Log::Warning("The level catalogue has too few entries for the random rotation");
         first = 0;
     }
-    int r = engine::Random::Range(first, count);
+    int drawn = engine::Random::Range(first, count);
     if (count - first > 1)
-        while (r == _previousRandomIndex) r = engine::Random::Range(first, count);
-    _previousRandomIndex = r;
-    return _levelData[r];
+        while (drawn == _previousRandomIndex) drawn = engine::Random::Range(first, count);
+    _previousRandomIndex = drawn;
+    return _levelData[drawn];
 }
