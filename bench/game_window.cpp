@@ -2,9 +2,9 @@
 // starting home paying out, the opponent building, the HUD, the camera brain), at 540 x 960.
 // Compared with bench_bare_window by bench/render_vs_bare.sh.
 //
-//   bench_game_window [FRAMES]           unpaced: prints "game frame: M ms over N frames"
+//   bench_game_window [FRAMES]           unpaced: prints "game frame: M ms over N frames ..."
 //   bench_game_window --paced [FRAMES]   at the game's 60 frames a second: prints
-//                                        "game paced: C s CPU per second over N frames"
+//                                        "game paced: C s CPU per second over N frames ..."
 //
 // The paced figure is the process's processor time (every thread, user and system, from
 // getrusage) over the wall time of those frames: what the game costs the battery while it is
@@ -63,19 +63,28 @@ int main(int argc, char** argv) {
         // turns pacing off for the unpaced figure.
         if (!paced) engine::Time::SetTargetFrameRate(1000000);
         using clock = std::chrono::steady_clock;
+        const engine::GlRenderer& gl = platform.renderer();
+        const uint64_t drawnStart = gl.frameNumber(), sceneryStart = gl.sceneryDraws();
         const double cpuStart = ProcessorSeconds();
         const clock::time_point start = clock::now();
         long n = 0;
         while (n < frames && app.Frame()) ++n;
         const double ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
         const double cpu = ProcessorSeconds() - cpuStart;
+        // How many frames were drawn (the others looked like the one on screen and were kept)
+        // and how often the scenery layer was drawn again.
+        const auto drawn = static_cast<unsigned long long>(gl.frameNumber() - drawnStart);
+        const auto scenery = static_cast<unsigned long long>(gl.sceneryDraws() - sceneryStart);
         if (n == 0)
             status = 1;
         else if (paced)
-            std::printf("game paced: %.3f s CPU per second over %ld frames\n", cpu / (ms / 1000),
-                        n);
+            std::printf("game paced: %.3f s CPU per second over %ld frames (%llu drawn, scenery "
+                        "drawn %llu times)\n",
+                        cpu / (ms / 1000), n, drawn, scenery);
         else
-            std::printf("game frame: %.3f ms over %ld frames\n", ms / n, n);
+            std::printf("game frame: %.3f ms over %ld frames (%llu drawn, scenery drawn %llu "
+                        "times)\n",
+                        ms / n, n, drawn, scenery);
         scene.DestroyAll();
     }
     engine::PreferenceStore::SetCurrent(nullptr);

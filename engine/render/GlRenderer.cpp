@@ -1,5 +1,6 @@
 #include "engine/render/GlRenderer.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameDigest.h"
 #include "engine/render/Gl.h"
 
 namespace engine {
@@ -284,16 +286,44 @@ bool GlRenderer::UseOffscreenTarget(int width, int height) {
         return false;
     }
     glReadBuffer(GL_COLOR_ATTACHMENT0);
+    target_ = offscreenFbo_;
     return true;
 }
 
 void GlRenderer::UseDefaultFramebuffer() {
-    if (initialized_) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!initialized_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    target_ = 0;
+}
+
+void GlRenderer::SetSceneryLayerEnabled(bool enabled) {
+    sceneryLayerEnabled_ = enabled;
+    if (!enabled) sceneryLayer_.Forget();
+}
+
+PixelRect GlRenderer::ChangedArea(const ScreenDamage& frame) const {
+    const PixelRect whole{0, 0, frame.width(), frame.height()};
+    if (target_ != 0 || !shownValid_) return whole;
+    const PixelRect changed = frame.ChangedSince(shown_);
+    return changed.empty() || backBufferKept_ ? changed : whole;
+}
+
+void GlRenderer::SetShownFrame(const ScreenDamage& frame) {
+    if (target_ != 0) return;
+    shown_ = frame;
+    shownValid_ = true;
+}
+
+bool GlRenderer::TakeKeptFrame() {
+    const bool kept = frameKept_;
+    frameKept_ = false;
+    return kept;
 }
 
 void GlRenderer::Shutdown() {
     if (!initialized_) return;
     ReleaseDestroyed();
+    sceneryLayer_.Release();
     if (offscreenFbo_) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteFramebuffers(1, &offscreenFbo_);
@@ -398,17 +428,77 @@ unsigned GlRenderer::Bind(const Texture* texture) {
 // Frame
 // ---------------------------------------------------------------------------------------------
 void GlRenderer::BeginFrame(int width, int height, const Color& clear) {
+    StartFrame(width, height);
+    Clear(clear);
+}
+
+void GlRenderer::StartFrame(int width, int height) {
     width_ = width;
     height_ = height;
     drawCalls_ = 0;
     ++frameNumber_;
+    sceneryDrawn_ = false;
+    shownValid_ = false;
     ReleaseDestroyed();
+    glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
+}
+
+void GlRenderer::Clear(const Color& clear) {
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, DrawList& list,
+                                 const CameraMatrices& camera, const DirectionalLight& light,
+                                 const PixelRect& area) {
+    if (!initialized_) return;
+    list.Sort(camera.position, camera.forward);
+    const bool layered = sceneryLayerEnabled_ && !list.scenery().empty() &&
+                         sceneryLayer_.Prepare(width, height, target_);
+    StartFrame(width, height);
+    const PixelRect whole{0, 0, width, height};
+    const PixelRect& drawn = area.empty() ? whole : area;
+    const auto limit = [&] {
+        if (drawn == whole) return;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
+    };
+    if (!layered) {
+        limit();
+        Clear(clear);
+        if (list.scenery().empty()) return;
+        SetWorldUniforms(camera, light);
+        DrawOpaque(list.scenery());
+        sceneryDrawn_ = true;
+        return;
+    }
+    FrameDigest digest;
+    digest.Add(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
+    digest.Add(clear);
+    digest.Add(camera);
+    digest.Add(light);
+    digest.Add(list.scenery());
+    if (!sceneryLayer_.Holds(digest.value())) {
+        sceneryLayer_.BindForDrawing();
+        Clear(clear);
+        // The layer holds the scenery upside down; SceneryLayer::CopyTo turns it back.
+        CameraMatrices flipped = camera;
+        flipped.projection = glm::scale(Matrix4(1.0f), Vector3(1, -1, 1)) * camera.projection;
+        SetWorldUniforms(flipped, light);
+        upsideDown_ = true;
+        DrawOpaque(list.scenery());
+        upsideDown_ = false;
+        sceneryLayer_.Remember(digest.value());
+        ++sceneryDraws_;
+    }
+    // The copy replaces the clear.
+    limit();
+    sceneryLayer_.CopyTo(target_, drawn);
+    sceneryDrawn_ = true;
 }
 
 namespace {
@@ -484,7 +574,8 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
             } else {
                 glEnable(GL_CULL_FACE);
                 glCullFace(GL_BACK);
-                glFrontFace(cull == 1 ? GL_CCW : GL_CW);
+                // Upside down (the scenery layer) swaps the winding on screen.
+                glFrontFace((cull == 1) != upsideDown_ ? GL_CCW : GL_CW);
             }
             culling = cull;
         }
@@ -532,10 +623,7 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
     if (stencil != StencilRole::None) ApplyStencil(StencilRole::None);
 }
 
-void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,
-                           const DirectionalLight& light) {
-    if (!initialized_) return;
-    list.Sort(camera.position, camera.forward);
+void GlRenderer::SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light) {
     const Matrix4 viewProjection = camera.projection * camera.view;
     const Vector3 direction = glm::normalize(light.direction);
     for (int k = 0; k < 2; ++k) {
@@ -547,23 +635,30 @@ void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,
                     light.color.b * light.intensity);
         glUniform3f(u.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
     }
+}
 
+void GlRenderer::DrawOpaque(const std::vector<DrawItem>& items) {
     // Back faces are culled except for double-sided items, and the opaque pass runs front to
     // back so that depth testing rejects hidden fragments before shading.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    DrawItems(list.opaque());
+    DrawItems(items);
+}
+
+void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,
+                           const DirectionalLight& light) {
+    if (!initialized_) return;
+    list.Sort(camera.position, camera.forward);
+    SetWorldUniforms(camera, light);
+    if (!sceneryDrawn_) DrawOpaque(list.scenery());
+    DrawOpaque(list.opaque());
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawItems(list.transparent());
-    // Hands the world to the rasteriser now: a software driver (llvmpipe) then shades it on its
-    // worker threads while this thread goes on with particles, texts and the canvas, instead of
-    // doing all of it at the swap.
-    glFlush();
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);

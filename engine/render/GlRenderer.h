@@ -13,6 +13,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/ParticleBatch.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/SceneryLayer.h"
+#include "engine/render/ScreenDamage.h"
 #include "engine/render/ShaderProgram.h"
 
 namespace engine {
@@ -47,6 +49,15 @@ class GlRenderer {
 
     // Sets the viewport to the drawable size in pixels and clears colour and depth.
     void BeginFrame(int width, int height, const Color& clear);
+    // BeginFrame for a world with scenery: the frame starts as a copy of the scenery layer,
+    // which is drawn again first only when `list.scenery()`, the view, the light, the clear
+    // colour or the size changed since it was last drawn. Without the layer (disabled, or a
+    // target it cannot serve) the scenery is drawn into the frame directly. Sorts `list`.
+    // With an `area` (ChangedArea), everything drawn up to the next frame stays inside it.
+    void BeginWorldFrame(int width, int height, const Color& clear, DrawList& list,
+                         const CameraMatrices& camera, const DirectionalLight& light,
+                         const PixelRect& area = {});
+    // The opaque pass (with the scenery unless BeginWorldFrame drew it), then the transparent.
     void DrawWorld(DrawList& list, const CameraMatrices& camera, const DirectionalLight& light);
     void DrawParticles(const ParticleBatch& batch, const CameraMatrices& camera);
     // `transform` maps the batch's units to clip space. With `depthTest` the batch is tested
@@ -58,6 +69,27 @@ class GlRenderer {
     void UseDefaultFramebuffer();
     // The current read framebuffer's pixels, rows top to bottom.
     PixelImage ReadPixels() const;
+
+    // On by default; off, every frame draws its scenery itself (to compare the two).
+    void SetSceneryLayerEnabled(bool enabled);
+    bool sceneryLayerEnabled() const { return sceneryLayerEnabled_; }
+    // How many times the scenery layer was drawn, for tests and benchmarks.
+    uint64_t sceneryDraws() const { return sceneryDraws_; }
+
+    // What the window shows. A frame drawn into the window is recorded by its damage tiles
+    // (SetShownFrame). ChangedArea gives the part of the next frame that differs from it:
+    // empty, and the frame is only kept (KeepFrame: nothing drawn, nothing presented, the
+    // window keeps its image); a part, when the platform said that the back buffer still holds
+    // the presented frame after a swap (SetBackBufferKept); else the whole screen. Any other
+    // drawing, or ForgetShownFrame (the window lost its image), makes the next frame whole.
+    PixelRect ChangedArea(const ScreenDamage& frame) const;
+    void SetShownFrame(const ScreenDamage& frame);
+    void ForgetShownFrame() { shownValid_ = false; }
+    void SetBackBufferKept(bool kept) { backBufferKept_ = kept; }
+    bool backBufferKept() const { return backBufferKept_; }
+    void KeepFrame() { frameKept_ = true; }
+    // Whether the frame since the last call was kept rather than drawn; clears the mark.
+    bool TakeKeptFrame();
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -71,6 +103,10 @@ class GlRenderer {
     unsigned Bind(const Texture* texture);
     void ReleaseDestroyed();
     void DrawItems(const std::vector<DrawItem>& items);
+    void SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light);
+    void DrawOpaque(const std::vector<DrawItem>& items);
+    void StartFrame(int width, int height);
+    void Clear(const Color& clear);
 
     bool initialized_ = false;
     int width_ = 0, height_ = 0, drawCalls_ = 0;
@@ -87,6 +123,16 @@ class GlRenderer {
     unsigned whiteTexture_ = 0;
     unsigned offscreenFbo_ = 0, offscreenColor_ = 0, offscreenDepth_ = 0;
     int offscreenWidth_ = 0, offscreenHeight_ = 0;
+    unsigned target_ = 0;  // the framebuffer frames go to: 0 the window's, else offscreenFbo_
+    SceneryLayer sceneryLayer_;
+    bool sceneryLayerEnabled_ = true;
+    bool sceneryDrawn_ = false;
+    bool upsideDown_ = false;  // drawing the scenery layer  // this frame's scenery went in with BeginWorldFrame
+    uint64_t sceneryDraws_ = 0;
+    ScreenDamage shown_;
+    bool shownValid_ = false;
+    bool backBufferKept_ = false;
+    bool frameKept_ = false;
     // Per-instance data of one pass: model matrix, normal matrix, colour.
     struct Instance {
         float model[16];

@@ -87,7 +87,11 @@ class RenderSystem : public FrameSystem {
 
   private:
     void StepParticles(float dt);
-    void DrawFrame(GlRenderer& gl, int width, int height);
+    ViewSetup CurrentView(int width, int height) const;
+    // With `keepUnchanged`, a frame that looks like the one the window shows is kept, not drawn.
+    void DrawFrame(GlRenderer& gl, int width, int height, bool keepUnchanged);
+    // Fills damage_ with this frame's screen tiles.
+    void TrackDamage(int width, int height, const ViewSetup& view);
 
     Scene& scene_;
     std::vector<Renderer*> renderers_;
@@ -101,6 +105,7 @@ class RenderSystem : public FrameSystem {
     DrawList drawList_;
     ParticleBatch particleBatch_;
     CanvasBatch canvasBatch_;
+    ScreenDamage damage_;
     int lastDrawCalls_ = 0;
 };
 
