@@ -439,6 +439,7 @@ void GlRenderer::StartFrame(int width, int height) {
     ++frameNumber_;
     sceneryDrawn_ = false;
     shownValid_ = false;
+    drawnArea_ = {0, 0, width, height};
     ReleaseDestroyed();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
@@ -462,6 +463,7 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
     StartFrame(width, height);
     const PixelRect whole{0, 0, width, height};
     const PixelRect& drawn = area.empty() ? whole : area;
+    drawnArea_ = drawn;
     const auto limit = [&] {
         if (drawn == whole) return;
         glEnable(GL_SCISSOR_TEST);

@@ -87,6 +87,8 @@ class GlRenderer {
     void ForgetShownFrame() { shownValid_ = false; }
     void SetBackBufferKept(bool kept) { backBufferKept_ = kept; }
     bool backBufferKept() const { return backBufferKept_; }
+    // The part of the screen the last frame drew: the whole unless it began with an area.
+    const PixelRect& drawnArea() const { return drawnArea_; }
     void KeepFrame() { frameKept_ = true; }
     // Whether the frame since the last call was kept rather than drawn; clears the mark.
     bool TakeKeptFrame();
@@ -131,6 +133,7 @@ class GlRenderer {
     uint64_t sceneryDraws_ = 0;
     ScreenDamage shown_;
     bool shownValid_ = false;
+    PixelRect drawnArea_;
     bool backBufferKept_ = false;
     bool frameKept_ = false;
     // Per-instance data of one pass: model matrix, normal matrix, colour.
