@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/AllocationCounter.h"
+#include "content/levels/LevelCatalogue.h"
 #include "content/scene/MainScene.h"
+#include "economy/PlayerController.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
@@ -17,11 +19,12 @@ namespace {
 void BM_CanvasRendererGameHud(benchmark::State& state) {
     engine::MemoryPreferenceStore prefs;
     engine::PreferenceStore::SetCurrent(&prefs);
+    prefs.SetInt("CurrentLevel", content::kFirstAuthoredEntry);  // a paying home: the counter moves
     {
         engine::Scene scene;
         engine::HeadlessPlatform platform;
         engine::Application app(platform, scene);
-        content::BuildMainScene(scene);
+        content::MainScene game = content::BuildMainScene(scene);
         app.RunFrames(100);
         engine::CanvasRenderer* renderer = scene.FindObjectOfType<engine::CanvasRenderer>();
         if (!renderer) {
@@ -36,6 +39,7 @@ void BM_CanvasRendererGameHud(benchmark::State& state) {
             renderer->BuildCanvas(batch, 540, 960);
         }
         uint64_t frames = 0, allocations = 0;
+        const int coinsBefore = game.player->GetCoinCount();
         for (auto _ : state) {
             state.PauseTiming();
             app.Frame();  // the game's own frame is not what is measured here
@@ -50,6 +54,9 @@ void BM_CanvasRendererGameHud(benchmark::State& state) {
             static_cast<double>(allocations) / static_cast<double>(frames);
         state.counters["quads"] = static_cast<double>(batch.vertices().size() / 4);
         state.counters["draw_commands"] = static_cast<double>(batch.commands().size());
+        state.counters["coins_earned"] = game.player->GetCoinCount() - coinsBefore;
+        if (game.player->GetCoinCount() <= coinsBefore)
+            state.SkipWithError("the coin counter never changed: not what this measures");
         scene.DestroyAll();
     }
     engine::PreferenceStore::SetCurrent(nullptr);

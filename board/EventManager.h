@@ -40,4 +40,15 @@ class EventManager : public Singleton<EventManager> {
     // start it drops the previous level's grid service and the previous tutorial's merge
     // listener. A listener of the new level must subscribe to these two after this call.
     void DeleteOnCheckLossSubscriptions();
+
+    // How often each On... operation ran since the hub was made, listeners or not: a trace for
+    // the state dump and for tests, read nowhere in play.
+    struct Trace {
+        int FightStart = 0, FightEnd = 0, Shot = 0, CheckLoss = 0, Loss = 0, Win = 0,
+            BuyConsumable = 0, FixConsumable = 0, MergeConsumable = 0, MoveConsumable = 0;
+    };
+    const Trace& trace() const { return trace_; }
+
+  private:
+    Trace trace_;
 };

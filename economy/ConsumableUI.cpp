@@ -41,7 +41,9 @@ void ConsumableUI::OnCoinsUpdate(int coins) {
 void ConsumableUI::OnPointerDown(const engine::PointerEventData& data) {
     const engine::Vector2 position = data.position;
     if (_newConsumableModel) return;  // another finger is already dragging from here
+    _refusedPress = false;
     if (!CheckCoins()) {
+        _refusedPress = true;
         if (_coinsAnim) _coinsAnim->SetTrigger(kCantBuy);
         PlayGameSound(GameSound::CantBuy);
         return;
@@ -81,6 +83,7 @@ void ConsumableUI::EndHighlight() {
 
 void ConsumableUI::OnPointerUp(const engine::PointerEventData& data) {
     const engine::Vector2 position = data.position;
+    _refusedPress = false;
     if (!_isDrag) return;  // a refused press leads to no purchase
     _isDrag = false;
     if (engine::SceneObject* ghost = _newConsumableModel.get()) scene().Destroy(*ghost);
@@ -99,5 +102,5 @@ void ConsumableUI::OnPointerUp(const engine::PointerEventData& data) {
     PlayGameSound(GameSound::Purchase);
     PlayGameSound(GameSound::Drop);
     item->Activate(player);
-    EventManager::Instance()->OnBuyConsumable(_type);
+    if (EventManager* hub = EventManager::Require("ConsumableUI")) hub->OnBuyConsumable(_type);
 }

@@ -9,7 +9,7 @@ void HomeAtStart::Start() {
     Cell* cell = GetComponent<Cell>();
     if (!cell) return;
     cell->CreateConsumable(ConsumableType::Home);
-    if (Consumable* home = cell->GetConsumable())
-        home->Activate(Controllers::Instance()->_player.get());
-    EventManager::Instance()->OnBuyConsumable(ConsumableType::Home);
+    Controllers* accounts = Controllers::Require("HomeAtStart");
+    if (Consumable* home = cell->GetConsumable(); home && accounts) home->Activate(accounts->_player.get());
+    if (EventManager* hub = EventManager::Require("HomeAtStart")) hub->OnBuyConsumable(ConsumableType::Home);
 }

@@ -21,7 +21,8 @@ void Highlight(Cell* cell, bool on) {
 }  // namespace
 
 void Merging::Start() {
-    EventManager* events = EventManager::Instance();
+    EventManager* events = EventManager::Require("Merging");
+    if (!events) return;
     events->FightStart.Add(this, &Merging::OnFightStart);
     events->FightEnd.Add(this, &Merging::OnFightEnd);
 }
@@ -116,7 +117,7 @@ void Merging::CheckMerge() {
             first->SetConsumableBack();  // a ruin cannot be moved
             PlayGameSound(GameSound::Drop);
         } else {
-            EventManager::Instance()->OnMoveConsumable();
+            if (EventManager* hub = EventManager::Require("Merging")) hub->OnMoveConsumable();
             second->SetConsumable(dragged);
             first->SetConsumable(nullptr);
             second->SetConsumableBack();

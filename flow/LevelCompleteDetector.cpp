@@ -5,7 +5,8 @@
 
 void LevelCompleteDetector::Awake() {
     Singleton<LevelCompleteDetector>::Awake();
-    EventManager* events = EventManager::Instance();
+    EventManager* events = EventManager::Require("LevelCompleteDetector");
+    if (!events) return;
     events->Win.Add(this, &LevelCompleteDetector::OnLevelComplete);
     events->Loss.Add(this, &LevelCompleteDetector::OnLevelFailed);
 }

@@ -22,7 +22,8 @@ void Tutorial::Start() {
             home->Activate(accounts->_player.get());
     }
 
-    EventManager* hub = EventManager::Instance();
+    EventManager* hub = EventManager::Require("Tutorial");
+    if (!hub) return;
     hub->BuyConsumable.Add(this, &Tutorial::OnConsumableCreated);
     hub->FixConsumable.Add(this, &Tutorial::OnHomeFixed);
     if (ui) {
@@ -49,6 +50,6 @@ void Tutorial::OnHomeFixed() {
     if (TutorialUIController* ui = TutorialUIController::Instance()) ui->TutorialHomeFixed();
     if (Controllers* accounts = Controllers::Instance())
         if (Controller* player = accounts->_player.get()) player->GenerateCoin(kRepairReward);
-    EventManager::Instance()->FixConsumable.Remove(this, &Tutorial::OnHomeFixed);
+    if (EventManager* hub = EventManager::Instance()) hub->FixConsumable.Remove(this, &Tutorial::OnHomeFixed);
     if (TutorialBombStep* step = _bombStep.get()) step->Begin();
 }

@@ -5,5 +5,5 @@
 
 void FightEndUI::OnPointerEnter(const engine::PointerEventData& /*data*/) {
     gameObject().SetActive(false);
-    EventManager::Instance()->OnFightEnd();
+    if (EventManager* hub = EventManager::Require("FightEndUI")) hub->OnFightEnd();
 }

@@ -5,5 +5,5 @@
 
 void FightUI::OnPointerEnter(const engine::PointerEventData& /*data*/) {
     gameObject().SetActive(false);
-    EventManager::Instance()->OnFightStart();
+    if (EventManager* hub = EventManager::Require("FightUI")) hub->OnFightStart();
 }

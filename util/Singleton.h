@@ -38,6 +38,17 @@ class Singleton : public engine::Component {
         return instance_.get();
     }
 
+    // As Instance(), for a caller that cannot do its work without the service: none is logged
+    // as an error naming the caller and the service, and the caller skips its work. A scene
+    // missing a service thus refuses loudly instead of reaching through nothing.
+    static T* Require(const char* caller) {
+        T* found = Instance();
+        if (!found)
+            engine::Log::Error(std::string(caller) + ": no " + ShortTypeName<T>() +
+                               " in the scene; skipped");
+        return found;
+    }
+
     // Shows or hides the registered instance's scene object.
     static void ShowInstance(bool shown) {
         if (T* instance = Instance()) instance->gameObject().SetActive(shown);

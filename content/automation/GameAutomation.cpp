@@ -1,6 +1,7 @@
 #include "content/automation/GameAutomation.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "board/CellView.h"
 #include "board/Consumable.h"
 #include "board/GameSound.h"
+#include "board/EventManager.h"
 #include "board/LevelGrids.h"
 #include "content/automation/UiTargets.h"
 #include "economy/ConsumableUI.h"
@@ -33,6 +35,8 @@
 #include "flow/Tutorial2.h"
 #include "opponent/OpponentAI.h"
 #include "ui/LevelText.h"
+#include "ui/MainPlayerProgressHandler.h"
+#include "ui/PauseController.h"
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
 #include "ui/UIController.h"
@@ -128,10 +132,14 @@ json Cells(const std::vector<engine::Ref<Cell>>& cells) {
             continue;
         }
         const CellView* view = cell->_view.get();
-        const bool warned = view && view->_warning && view->_warning->activeSelf();
+        auto on = [view](const engine::Ref<SceneObject> CellView::*part) {
+            return view && (view->*part) && (view->*part)->activeSelf();
+        };
         out.push_back({{"burning", cell->_isFired},
                        {"item", Item(cell->GetConsumable())},
-                       {"warned", warned}});
+                       {"warned", on(&CellView::_warning)},
+                       {"marked", on(&CellView::_emptyHighlighter)},
+                       {"highlighted", on(&CellView::_placeHighlighter)}});
     }
     return out;
 }
@@ -182,7 +190,11 @@ json Hud(const MainScene& s) {
             {"hints", hints},
             {"tutorialWarning", TutorialWarningShown()},
             {"hapticsOn", ui._hapticBtn && ui._hapticBtn->isOn()},
-            {"soundOn", ui._soundBtn && ui._soundBtn->isOn()}};
+            {"soundOn", ui._soundBtn && ui._soundBtn->isOn()},
+            {"paused", s.hud.pause.controller && s.hud.pause.controller->IsPaused()},
+            {"levelProgress", ui._levelProgressController
+                                  ? ui._levelProgressController->GetProgress()
+                                  : 0.0f}};
 }
 
 json Level(const MainScene& s) {
@@ -200,18 +212,47 @@ json Level(const MainScene& s) {
             {"started", s.game->IsGameStarted()}};
 }
 
-// What the recording backend of a headless run heard: the sounds started in the last frame, in
-// order, and the loops playing. Empty lists with any other backend.
+// The sounds started in the last frame, in order, as the recording backend of a headless run
+// heard them (none with any other backend), and the loops playing: wanted by the game, with
+// the sound on and a backend to play them, in a window as headless.
 json Sounds() {
     json started = json::array(), loops = json::array();
-    if (const auto* heard = dynamic_cast<const engine::RecordingSound*>(engine::Sound::backend())) {
+    if (const auto* heard = dynamic_cast<const engine::RecordingSound*>(engine::Sound::backend()))
         for (engine::SoundId id : heard->StartedIn(engine::Time::frameCount()))
             started.push_back(ToString(static_cast<GameSound>(id)));
+    if (engine::Sound::backend() && engine::Sound::enabled())
         for (int i = 0; i < static_cast<int>(GameSound::Count); ++i)
-            if (heard->looping(static_cast<engine::SoundId>(i)))
+            if (engine::Sound::looping(static_cast<engine::SoundId>(i)))
                 loops.push_back(ToString(static_cast<GameSound>(i)));
-    }
     return {{"started", started}, {"loops", loops}};
+}
+
+// The shop drag under way: the ghost's type (null when none is carried) and whether the press
+// on a button was refused for want of coins.
+json Shop(const MainScene& s) {
+    json shop = {{"ghost", nullptr}, {"refused", false}};
+    for (const ConsumableUI* button : s.hud.shop) {
+        if (!button) continue;
+        if (button->_newConsumableModel) shop["ghost"] = TypeName(button->_type);
+        if (button->_refusedPress) shop["refused"] = true;
+    }
+    return shop;
+}
+
+json Events() {
+    const EventManager* hub = EventManager::Instance();
+    if (!hub) return json::object();
+    const EventManager::Trace& t = hub->trace();
+    return {{"Shot", t.Shot},           {"CheckLoss", t.CheckLoss},
+            {"BuyConsumable", t.BuyConsumable}, {"MergeConsumable", t.MergeConsumable},
+            {"FixConsumable", t.FixConsumable}, {"MoveConsumable", t.MoveConsumable},
+            {"FightStart", t.FightStart}, {"FightEnd", t.FightEnd},
+            {"Loss", t.Loss},           {"Win", t.Win}};
+}
+
+json ColorJson(const engine::Color& c) {
+    auto round3 = [](float v) { return std::round(v * 1000.0f) / 1000.0f; };
+    return {round3(c.r), round3(c.g), round3(c.b), round3(c.a)};
 }
 
 json Prefs() {
@@ -243,6 +284,8 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
         if (n == "button:replay") return ElementCentre(&s->hud.replayButton->gameObject());
         if (n == "toggle:haptics") return ElementCentre(&s->hud.haptics->gameObject());
         if (n == "toggle:sound") return ElementCentre(&s->hud.sound->gameObject());
+        if (n == "button:pause") return ElementCentre(&s->hud.pause.pauseButton->gameObject());
+        if (n == "button:resume") return ElementCentre(&s->hud.pause.resumeButton->gameObject());
         if (n.substr(0, 3) == "ui:")
             return ElementCentre(FindShownElement(s->hud.canvas->gameObject(), n.substr(3)));
         return std::nullopt;
@@ -261,6 +304,9 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
         dump["hud"] = Hud(*s);
         const auto* fight = s->world.fightView;
         dump["camera"] = {{"fightPriority", fight ? fight->priority() : 0}};
+        dump["shop"] = Shop(*s);
+        dump["events"] = Events();
+        dump["ground"] = s->world.ground ? ColorJson(s->world.ground->color()) : json(nullptr);
         dump["sound"] = Sounds();
         dump["prefs"] = Prefs();
     });

@@ -4,10 +4,12 @@
 #include "board/EventManager.h"
 #include "content/board/BoardModels.h"
 #include "content/board/BoardTemplates.h"
+#include "content/hud/RadarIndicator.h"
 #include "content/levels/LevelCatalogue.h"
 #include "economy/PlayerController.h"
 #include "economy/PriceManager.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Canvas.h"
 #include "feedback/AnalyticsManager.h"
 #include "feedback/KettleAnalyticsHandler.h"
 #include "feedback/RetentionAnalytics.h"
@@ -89,6 +91,7 @@ MainScene BuildMainScene(engine::Scene& scene) {
         analytics.AddComponent<RetentionAnalytics>();
 
         m.hud = BuildHud(scene, ghosts);
+        m.radar = &BuildRadarIndicator(m.hud.canvas->gameObject());
     });
     return m;
 }

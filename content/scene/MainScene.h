@@ -15,6 +15,7 @@ class LevelDataProvider;
 class LevelManager;
 class PlayerController;
 class PriceManager;
+class RadarManager;
 
 namespace content {
 
@@ -29,6 +30,7 @@ struct MainScene {
     LevelManager* levels = nullptr;
     LevelDataProvider* provider = nullptr;
     CameraController* cameraController = nullptr;
+    RadarManager* radar = nullptr;  // its target and player are unassigned: it stays hidden
 };
 
 // Builds the main scene into `scene`. The preference store must be in place: the level index

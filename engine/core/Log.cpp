@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -33,6 +34,17 @@ void Log::Write(LogLevel level, std::string_view message) {
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Fatal(std::string_view message) {
+    Write(LogLevel::Error, message);
+    if (!g_enabled || g_sink) DefaultSink(LogLevel::Error, message);
+    std::abort();
+}
+namespace detail {
+void RefReadsNone() {
+    Log::Fatal("reached through a reference that reads none (its target was destroyed or never set)");
+}
+}  // namespace detail
+
 void Log::SetEnabled(bool enabled) { g_enabled = enabled; }
 bool Log::Enabled() { return g_enabled; }
 

@@ -17,6 +17,10 @@ public:
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
+    // A broken promise of the program itself (reaching through a reference that reads none):
+    // logged as an error, written to standard error even when logging is off, then the process
+    // stops. Defined behaviour where the alternative would be undefined.
+    [[noreturn]] static void Fatal(std::string_view message);
 
     // false: every message is dropped until switched on again.
     static void SetEnabled(bool enabled);

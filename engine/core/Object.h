@@ -9,6 +9,8 @@
 namespace engine {
 
 namespace detail {
+[[noreturn]] void RefReadsNone();  // Log::Fatal with the reason; in Log.cpp
+
 struct LifeToken {
     uint32_t refs = 1;  // the object itself holds one
     bool alive = true;
@@ -83,8 +85,10 @@ public:
 
     // The target, or nullptr once it has been destroyed (or was never set).
     T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through a reference that reads none is a fault of the caller, who checks first
+    // where the target may be gone; it stops the program with a message, never reads garbage.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return get() != nullptr; }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
@@ -92,6 +96,11 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
 private:
+    T* Checked() const {
+        T* target = get();
+        if (!target) detail::RefReadsNone();
+        return target;
+    }
     void Reset(T* target) {
         Drop();
         if (target) {

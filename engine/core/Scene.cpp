@@ -6,6 +6,8 @@
 #include "engine/math/Math.h"
 
 namespace engine {
+
+void Scene::NoCurrentScene() { Log::Fatal("no scene is current here"); }
 Scene::Scene() { current_ = this; }
 
 Scene::~Scene() {

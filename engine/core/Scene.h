@@ -44,9 +44,15 @@ public:
 
     // The scene game code sees through the static accessors (Time, Input, lookups). The most
     // recently constructed scene becomes current; destroying it clears the slot.
-    static Scene& Current() { return *current_; }
+    // Current() without a scene stops the program with a message (Log::Fatal): code that can
+    // run outside a scene asks CurrentOrNull() instead.
+    static Scene& Current() {
+        if (!current_) NoCurrentScene();
+        return *current_;
+    }
     static Scene* CurrentOrNull() { return current_; }
     void MakeCurrent() { current_ = this; }
+    [[noreturn]] static void NoCurrentScene();
 
     // --- objects -----------------------------------------------------------------------------
     SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -111,6 +117,9 @@ public:
     }
 
     bool inFrame() const { return inFrame_; }
+    // The game asks to end the run (a Quit button): the loop stops after this frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     size_t componentCount() const;
 
 private:
@@ -158,6 +167,7 @@ private:
     std::unordered_map<std::type_index, size_t> systemIndex_;
     inline static Scene* current_ = nullptr;
     bool inFrame_ = false;
+    bool quitRequested_ = false;
     int walking_ = 0;  // > 0 while a step walks components_: nothing may be freed meanwhile
 };
 

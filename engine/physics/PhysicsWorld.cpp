@@ -439,6 +439,14 @@ void PhysicsWorld::SendContactReports() {
 }
 
 // --- ray casts -------------------------------------------------------------------------------
+//
+// Bullet's broadphase picks the candidates; each collider then computes its own hit exactly
+// (BoxCollider, SphereCollider, CapsuleCollider::IntersectRay). Bullet's narrow-phase ray test
+// would not do: it casts against convex shapes only to the tolerance of their collision margin
+// (0.04 by default), so near a box's edge its hit point stands off the face by up to a
+// hundredth of a unit (RaycastTest.BulletsOwnTestPutsAnEdgeHitOffTheFaceWhereTheExactTestIsOnIt
+// shows one). The drag and drop rays of the board aim at the tiles' exact colliders and place
+// items at the hit points, so the exact shapes are what must be hit.
 
 namespace {
 template <class Visit>

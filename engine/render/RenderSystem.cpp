@@ -183,15 +183,21 @@ void RenderSystem::TrackDamage(int width, int height, const ViewSetup& view) {
             else
                 damage_.AddEverywhere(digest.value());
         }
-    AddQuads(damage_, particleBatch_.vertices(), viewProjection, size);
-    for (WorldText* text : texts_) {
-        const CanvasBatch& batch = text->Batch();
-        if (batch.empty() || text->color().a <= 0) continue;
-        AddQuads(damage_, batch.vertices(),
-                 viewProjection * text->transform().localToWorldMatrix(), size);
+    // In drawing order: effects under the interface, the interface, effects over it.
+    for (const bool overInterface : {false, true}) {
+        AddQuads(damage_, particleBatches_[overInterface].vertices(), viewProjection, size);
+        for (WorldText* text : texts_) {
+            const CanvasBatch& batch = text->Batch();
+            if (text->drawsOverInterface() != overInterface || batch.empty() ||
+                text->color().a <= 0)
+                continue;
+            AddQuads(damage_, batch.vertices(),
+                     viewProjection * text->transform().localToWorldMatrix(), size);
+        }
+        if (!overInterface)
+            AddQuads(damage_, canvasBatch_.vertices(),
+                     glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f), size);
     }
-    AddQuads(damage_, canvasBatch_.vertices(), glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f),
-             size);
 }
 
 void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height, bool keepUnchanged) {
@@ -202,9 +208,9 @@ void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height, bool keepUnc
     // frame differs from the one the window shows is drawn, and nothing when that is none.
     drawList_.Clear();
     for (const Renderer* r : renderers_) r->Collect(drawList_);
-    particleBatch_.Clear();
+    for (ParticleBatch& batch : particleBatches_) batch.Clear();
     for (const ParticleSystem* p : particleSystems_)
-        particleBatch_.Add(p->simulation(), camera.right, camera.up);
+        particleBatches_[p->drawsOverInterface()].Add(p->simulation(), camera.right, camera.up);
     canvasBatch_.Clear();
     for (CanvasSource* canvas : canvases_) canvas->BuildCanvas(canvasBatch_, width, height);
 
@@ -221,22 +227,27 @@ void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height, bool keepUnc
 
     gl.BeginWorldFrame(width, height, view.background, drawList_, camera, light_, area);
     gl.DrawWorld(drawList_, camera, light_);
-    gl.DrawParticles(particleBatch_, camera);
-
-    const Matrix4 viewProjection = camera.projection * camera.view;
-    for (WorldText* text : texts_) {
-        const CanvasBatch& batch = text->Batch();
-        if (batch.empty() || text->color().a <= 0) continue;
-        gl.DrawCanvas(batch, viewProjection * text->transform().localToWorldMatrix(), true);
-    }
-
+    DrawEffects(gl, camera, false);
     if (!canvasBatch_.empty()) {
         const Matrix4 screen = glm::ortho(0.0f, static_cast<float>(width), 0.0f,
                                           static_cast<float>(height), -1.0f, 1.0f);
         gl.DrawCanvas(canvasBatch_, screen, false);
     }
+    DrawEffects(gl, camera, true);
     lastDrawCalls_ = gl.drawCalls();
     if (keepUnchanged) gl.SetShownFrame(damage_);
+}
+
+void RenderSystem::DrawEffects(GlRenderer& gl, const CameraMatrices& camera, bool overInterface) {
+    gl.DrawParticles(particleBatches_[overInterface], camera);
+
+    const Matrix4 viewProjection = camera.projection * camera.view;
+    for (WorldText* text : texts_) {
+        if (text->drawsOverInterface() != overInterface) continue;
+        const CanvasBatch& batch = text->Batch();
+        if (batch.empty() || text->color().a <= 0) continue;
+        gl.DrawCanvas(batch, viewProjection * text->transform().localToWorldMatrix(), true);
+    }
 }
 
 CameraMatrices LookAtCamera(Vector3 eye, Vector3 target, float fieldOfView, float aspect,

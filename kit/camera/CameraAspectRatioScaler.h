@@ -18,10 +18,10 @@
 class CameraAspectRatioScaler : public engine::Component {
   public:
     engine::Vector2 _referenceResolution{0};  // width, height; either 0: nothing is fitted
-    engine::Vector3 _zoomFactor{1, 1, 1};      // units along right, up, forward per unit of k
-    bool _alwaysUpdate = false;                // fit again every frame
-    engine::Ref<engine::Camera> _camera;       // the main camera, taken on creation
-    engine::Vector3 _originPosition{0};        // the local position on creation
+    engine::Vector3 _zoomFactor{1, 1, 1};     // units along right, up, forward per unit of k
+    bool _alwaysUpdate = false;               // fit again every frame
+    engine::Ref<engine::Camera> _camera;      // the main camera, taken on creation
+    engine::Vector3 _originPosition{0};       // the local position on creation
 
     // k for the camera's current shape; 0 when nothing can be fitted.
     float AspectCorrection() const;

@@ -10,4 +10,6 @@ void FloatingAnimation::Start() {
 }
 
 // The tween dies with the object anyway; this covers the component going alone.
-void FloatingAnimation::OnDestroy() { float_.Kill(); }
+void FloatingAnimation::OnDestroy() {
+    float_.Kill();
+}

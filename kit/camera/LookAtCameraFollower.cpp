@@ -10,12 +10,15 @@ constexpr engine::Vector3 kWorldUp{0, 1, 0};
 
 void LookAtCameraFollower::Awake() {
     UpdateGoal();
-    UpdateRotation();
 }
 
-// The velocity of an earlier stint would fling the camera off whatever pose another follower
-// left it in.
-void LookAtCameraFollower::OnEnable() { _movementSmoothVelocity = engine::Vector3(0); }
+// The creation turn is taken on every enabling, so that a follower created disabled beside
+// others does not turn their camera. The velocity of an earlier stint would fling the camera
+// off whatever pose another follower left it in.
+void LookAtCameraFollower::OnEnable() {
+    _movementSmoothVelocity = engine::Vector3(0);
+    UpdateRotation();
+}
 
 void LookAtCameraFollower::Update() {
     if (_shouldFollow) UpdateGoal();
@@ -44,9 +47,8 @@ engine::Quaternion LookAtCameraFollower::HeadingFactor(const engine::SceneObject
 void LookAtCameraFollower::UpdateGoal() {
     const engine::SceneObject* target = _target.get();
     if (!target) return;
-    _moveToPosition =
-        FollowPosition(target->transform().position(), _followX, _followY, _followZ) +
-        (RelativeRotation(transform().right()) * HeadingFactor(*target)) * _offset;
+    _moveToPosition = FollowPosition(target->transform().position(), _followX, _followY, _followZ) +
+                      (RelativeRotation(transform().right()) * HeadingFactor(*target)) * _offset;
 }
 
 void LookAtCameraFollower::UpdateRotation() {

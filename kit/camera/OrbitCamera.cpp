@@ -22,17 +22,18 @@ float HeadingOf(engine::Vector2 direction) {
 }
 }  // namespace
 
-void OrbitCamera::Awake() {
+// The creation step, taken on every enabling: an orbit created disabled beside other followers
+// does not turn their camera, and one enabled again neither drags the camera in from where the
+// focus was in its earlier stint nor keeps the rotation another follower left (it keeps the
+// current rotation on frames without a turn).
+void OrbitCamera::OnEnable() {
     SeatFocusPoint();
     transform().SetLocalRotation(math::Euler(orbitAngles.x, orbitAngles.y, 0));
 }
 
-// A focus point left from an earlier stint would drag the camera in from wherever the focus
-// was then.
-void OrbitCamera::OnEnable() { SeatFocusPoint(); }
-
 void OrbitCamera::SeatFocusPoint() {
-    if (const engine::SceneObject* target = focus.get()) focusPoint = target->transform().position();
+    if (const engine::SceneObject* target = focus.get())
+        focusPoint = target->transform().position();
     previousFocusPoint = focusPoint;
 }
 

@@ -8,8 +8,9 @@
 // Runs after the frame's updates, once the focus moved.
 //
 // Placing it: on the camera; set `focus`. Switching with other followers on the same camera:
-// enable one, disable the others; on enabling, the focus point starts at the focus again and
-// the camera takes its orbit pose on the next frame (PlaceAtOnce does it at once).
+// enable one, disable the others. What creation does (the focus point on the focus, the
+// rotation from `orbitAngles`) is done on every enabling; the camera takes its place on the
+// next frame (PlaceAtOnce does it at once).
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -18,15 +19,15 @@
 class OrbitCamera : public engine::Component {
   public:
     engine::Ref<engine::SceneObject> focus;  // may be none: the camera orbits the last point
-    float distance = 5;                // 1..30
-    float focusRadius = 1;             // >= 0; 0 keeps the focus point on the focus
-    float focusCentering = 0.5f;       // 0..1
-    engine::Vector2 orbitAngles{45, 0};  // degrees: x pitch, y yaw (yaw kept in 0..360)
-    float rotationSpeed = 90;          // degrees per second, 1..360
-    float minVerticalAngle = -30;      // degrees, -89..89
-    float maxVerticalAngle = 60;       // degrees, -89..89
-    float alignDelay = 5;              // seconds of unscaled time, >= 0
-    float alignSmoothRange = 45;       // degrees, 0..90
+    float distance = 5;                      // 1..30
+    float focusRadius = 1;                   // >= 0; 0 keeps the focus point on the focus
+    float focusCentering = 0.5f;             // 0..1
+    engine::Vector2 orbitAngles{45, 0};      // degrees: x pitch, y yaw (yaw kept in 0..360)
+    float rotationSpeed = 90;                // degrees per second, 1..360
+    float minVerticalAngle = -30;            // degrees, -89..89
+    float maxVerticalAngle = 60;             // degrees, -89..89
+    float alignDelay = 5;                    // seconds of unscaled time, >= 0
+    float alignSmoothRange = 45;             // degrees, 0..90
     engine::Vector3 focusPoint{0};
     engine::Vector3 previousFocusPoint{0};
     float lastManualRotationTime = 0;  // unscaled time
@@ -36,7 +37,6 @@ class OrbitCamera : public engine::Component {
     void PlaceAtOnce();
 
   protected:
-    void Awake() override;
     void OnEnable() override;
     void LateUpdate() override;
 

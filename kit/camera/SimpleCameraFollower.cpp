@@ -4,11 +4,15 @@
 #include "engine/math/Math.h"
 #include "kit/camera/FollowPosition.h"
 
-void SimpleCameraFollower::Awake() { UpdateGoal(); }
+void SimpleCameraFollower::Awake() {
+    UpdateGoal();
+}
 
 // The velocity of an earlier stint would fling the camera off whatever pose another follower
 // left it in.
-void SimpleCameraFollower::OnEnable() { _smoothVelocity = engine::Vector3(0); }
+void SimpleCameraFollower::OnEnable() {
+    _smoothVelocity = engine::Vector3(0);
+}
 
 void SimpleCameraFollower::Update() {
     if (_shouldFollow) UpdateGoal();

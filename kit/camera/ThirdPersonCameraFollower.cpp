@@ -25,7 +25,9 @@ void ThirdPersonCameraFollower::Awake() {
 
 // The velocity of an earlier stint would fling the camera off whatever pose another follower
 // left it in.
-void ThirdPersonCameraFollower::OnEnable() { _velocity = engine::Vector3(0); }
+void ThirdPersonCameraFollower::OnEnable() {
+    _velocity = engine::Vector3(0);
+}
 
 void ThirdPersonCameraFollower::Reset() {
     if (const engine::SceneObject* target = _target.get())

@@ -24,12 +24,12 @@
 class ThirdPersonCameraFollower : public engine::Component {
   public:
     engine::Ref<engine::SceneObject> _target;  // the character; may be none: the camera rests
-    engine::Vector3 _offset{0};  // from the anchor, in the frame of the followed heading
-    engine::Vector3 _shift{0};   // anchor from the target along its right, up, forward axes
-    FloatRange _minMaxY{0, 0};   // allowed height above the target; editor slider 0..20
-    float _lookAtOffset = 0;     // height above the anchor the camera looks at
-    float _smoothDampXZ = 0.1f;  // seconds
-    float _smoothDampY = 0.2f;   // seconds
+    engine::Vector3 _offset{0};      // from the anchor, in the frame of the followed heading
+    engine::Vector3 _shift{0};       // anchor from the target along its right, up, forward axes
+    FloatRange _minMaxY{0, 0};       // allowed height above the target; editor slider 0..20
+    float _lookAtOffset = 0;         // height above the anchor the camera looks at
+    float _smoothDampXZ = 0.1f;      // seconds
+    float _smoothDampY = 0.2f;       // seconds
     float _rotationalFollow = 0.5f;  // fraction of the way to the target's heading per frame
     float _rotationSpeedXZ = 55;     // 1/s
     float _rotationSpeedY = 10;      // 1/s

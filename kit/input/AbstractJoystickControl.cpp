@@ -32,6 +32,7 @@ void AbstractJoystickControl::PlaceBase() {
 }
 
 void AbstractJoystickControl::OnTap(Vector3 p) {
+    _held = true;
     _currentPosition = p;
     Clear();
     PlaceBase();
@@ -47,6 +48,7 @@ void AbstractJoystickControl::OnMove(Vector3 p) {
 }
 
 void AbstractJoystickControl::OnRelease(Vector3 p) {
+    _held = false;
     _currentPosition = p;
     Clear();
     PlaceBase();

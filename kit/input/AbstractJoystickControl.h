@@ -37,6 +37,8 @@ class AbstractJoystickControl : public engine::Component {
     // |arrow| / _maxDistance; above 1 in a move that drags the base.
     float DistanceFactor() const;
     bool HasMoved() const;
+    // From tap to release: a finger is on the stick.
+    bool IsHeld() const { return _held; }
 
   protected:
     void Awake() override;
@@ -57,4 +59,5 @@ class AbstractJoystickControl : public engine::Component {
     engine::Vector3 _direction{0};
     engine::Vector3 _basePosition{0};
     engine::Vector3 _currentPosition{0};
+    bool _held = false;
 };

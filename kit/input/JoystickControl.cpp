@@ -6,7 +6,8 @@
 
 void JoystickControl::Awake() {
     if (!_cameraTransform)
-        if (engine::Camera* camera = engine::Camera::main()) _cameraTransform = &camera->gameObject();
+        if (engine::Camera* camera = engine::Camera::main())
+            _cameraTransform = &camera->gameObject();
     AbstractJoystickControl::Awake();
 }
 

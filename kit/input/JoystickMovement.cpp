@@ -41,8 +41,8 @@ void JoystickMovement::FixedUpdate() {
     const engine::Vector3 direction = stick->Direction();
     if (stick->HasMoved()) {
         engine::Transform& t = transform();
-        t.SetRotation(math::Slerp(t.rotation(), math::LookRotation(direction, {0, 1, 0}),
-                                  kTurnShare));
+        t.SetRotation(
+            math::Slerp(t.rotation(), math::LookRotation(direction, {0, 1, 0}), kTurnShare));
     }
     const float speed = std::max(0.0f, _speedFactor.Evaluate(stick->DistanceFactor()) * _speed);
     BodyMover::SetHorizontalVelocity(*body, direction * speed);

@@ -21,6 +21,13 @@ Vector3 MouseInputController::ConvertMousePositionToCameraSpace(
     return {local.x, 0, local.y};
 }
 
+Vector3 MouseInputController::ConvertCameraSpaceToScreen(Vector3 planePoint) const {
+    const engine::Camera* camera = _camera.get();
+    if (!camera) return Vector3(0);
+    const Vector3 local(planePoint.x, planePoint.z, kPlaneDepth);
+    return camera->WorldToScreenPoint(camera->transform().TransformPoint(local));
+}
+
 Vector3 MouseInputController::GetMouseWorldPosition() const {
     return ConvertMousePositionToCameraSpace(Input::mousePosition());
 }

@@ -23,6 +23,9 @@ class MouseInputController : public AbstractInputController {
     // A screen position in pixels (its z is ignored) on the input plane; zero without a camera.
     engine::Vector3 ConvertMousePositionToCameraSpace(
         engine::Vector3 mousePositionInScreenSpace) const;
+    // The way back: the screen pixel (z: the depth, 20) where the camera shows a point of the
+    // input plane; zero without a camera. Views draw the plane's points with it.
+    engine::Vector3 ConvertCameraSpaceToScreen(engine::Vector3 planePoint) const;
     // The current pointer on the input plane.
     engine::Vector3 GetMouseWorldPosition() const;
     // Raises release at the current pointer, whether or not input is enabled: a scene that

@@ -70,6 +70,29 @@ TEST_F(ShopScenario, ToolsAreBoughtFor80ThenFor155AndTheLabelFollows) {
     EXPECT_EQ(At("hud.buttons.Tools.label"), "230");
 }
 
+TEST_F(ShopScenario, TheDumpShowsTheDragUnderWayAndTheHubsEvents) {
+    Settle();
+    Do(R"({"press": "shop:Home"})");  // 195 against a purse of 130
+    EXPECT_EQ(At("shop.refused"), true);
+    EXPECT_EQ(At("shop.ghost"), nullptr);
+    Do(R"({"release": "cell:player:0"})");
+    EXPECT_EQ(At("shop.refused"), false);
+
+    Do(R"({"press": "shop:Tools"})");
+    Do(R"({"move": "cell:player:2", "seconds": 0.2})");
+    EXPECT_EQ(At("shop.ghost"), "Tools");
+    EXPECT_EQ(At("player.2.highlighted"), true);
+    EXPECT_EQ(At("player.0.highlighted"), false);
+    EXPECT_EQ(At("player.0.marked"), true) << "every empty cell is marked";
+    EXPECT_EQ(At("player.1.marked"), false) << "the starting home's cell is not empty";
+    Do(R"({"release": "cell:player:2"})");
+    EXPECT_EQ(At("shop.ghost"), nullptr);
+    EXPECT_EQ(At("player.0.marked"), false);
+    EXPECT_EQ(At("events.BuyConsumable"), 2) << "the starting home and the tools";
+    EXPECT_EQ(At("events.FightStart"), 0);
+    EXPECT_TRUE(At("ground").is_array());
+}
+
 TEST_F(ShopScenario, ReleasingOnAnOccupiedCellOrOffTheGridBuysNothing) {
     Settle();
     Drag("shop:Tools", "cell:player:1");  // the starting home's cell

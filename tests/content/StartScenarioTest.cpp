@@ -1,6 +1,8 @@
 // The first press, the level label, the haptics toggle.
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 #include "feedback/VibrationManager.h"
+#include "ui/RadarManager.h"
 #include "tests/content/GameScenario.h"
 
 namespace scenario {
@@ -50,6 +52,17 @@ TEST_F(StartScenario, TheHapticsToggleIsStoredAndAtMostOnePulsePlaysPerFrame) {
     h.Step(3);
     ASSERT_EQ(haptics.pulses().size(), 4u);
     EXPECT_EQ(haptics.pulses()[3].preset, engine::HapticPreset::RigidImpact);
+}
+
+TEST_F(StartScenario, TheRadarIsTheScenesServiceWithTheCameraAndNothingToPointAt) {
+    Settle();
+    ASSERT_NE(game.radar, nullptr);
+    EXPECT_EQ(RadarManager::Instance(), game.radar);
+    EXPECT_TRUE(game.radar->_mainCamera) << "the camera exists when the radar wakes";
+    EXPECT_FALSE(game.radar->_target);
+    EXPECT_FALSE(game.radar->_player);
+    ASSERT_FALSE(game.radar->_images.empty());
+    for (const auto& image : game.radar->_images) EXPECT_FALSE(image->enabled());
 }
 
 }  // namespace

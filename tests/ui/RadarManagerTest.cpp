@@ -105,7 +105,7 @@ TEST_F(RadarTest, TheViewportEdgesCountAsOnScreenAndJustBeyondThemDoesNot) {
         bool shown;
     };
     const Case cases[] = {
-        {{1, 0.5f}, false}, {{0, 0.5f}, false},     {{0.5f, 1}, false},    {{0.5f, 0}, false},
+        {{1, 0.5f}, false}, {{0, 0.5f}, false},     {{0.5f, 1}, false},      {{0.5f, 0}, false},
         {{1, 1}, false},    {{1.002f, 0.5f}, true}, {{0.5f, -0.002f}, true},
     };
     for (const Case& c : cases) {

@@ -46,9 +46,8 @@ void InGameLinearAbstractProgressBar::MoveImmediately(engine::Slider* slider, fl
 void InGameLinearAbstractProgressBar::Animate(engine::Slider* slider, float value) const {
     if (!slider) return;
     TweenSystem::Of(slider->scene()).Kill(slider);
-    auto move = engine::tween::DoValue(*slider, value, _fillSpeed)
-                    .SetSpeedBased()
-                    .SetEase(Ease::Linear);
+    auto move =
+        engine::tween::DoValue(*slider, value, _fillSpeed).SetSpeedBased().SetEase(Ease::Linear);
     if (!_useOneLayer) move.SetDelay(_backSliderDelay);
 }
 

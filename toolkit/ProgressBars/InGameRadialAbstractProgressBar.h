@@ -22,12 +22,12 @@ class InGameRadialAbstractProgressBar : public AbstractProgressBar {
     static constexpr const char* Arc2PropertyIn = "_Arc2";
 
     engine::Ref<engine::SpriteRenderer> _progressBar;  // the ring
-    float _fillSpeed = 360;     // degrees per second
-    float _moveUpAmount = 1;    // world units risen when shown
-    float _scaleUpFactor = 1;   // uniform scale when shown
-    float _showDuration = 0.15f;  // seconds, pop-in and pop-out
+    float _fillSpeed = 360;                            // degrees per second
+    float _moveUpAmount = 1;                           // world units risen when shown
+    float _scaleUpFactor = 1;                          // uniform scale when shown
+    float _showDuration = 0.15f;                       // seconds, pop-in and pop-out
     bool _hideAtStart = false;
-    float _currentValue = 0;  // 0..1
+    float _currentValue = 0;                   // 0..1
     engine::MaterialPtr _progressBarMaterial;  // the ring's own instance, taken on creation
     engine::Vector3 _initialLocalPosition{0};  // the rest position, taken on creation
 

@@ -11,11 +11,13 @@ void TestProgressBar::Hide() {
 }
 
 void TestProgressBar::Increment() {
-    if (_abstractProgressBar) _abstractProgressBar->SetValue(_abstractProgressBar->GetValue() + kStep);
+    if (_abstractProgressBar)
+        _abstractProgressBar->SetValue(_abstractProgressBar->GetValue() + kStep);
 }
 
 void TestProgressBar::Decrement() {
-    if (_abstractProgressBar) _abstractProgressBar->SetValue(_abstractProgressBar->GetValue() - kStep);
+    if (_abstractProgressBar)
+        _abstractProgressBar->SetValue(_abstractProgressBar->GetValue() - kStep);
 }
 
 }  // namespace TarnGames

@@ -25,6 +25,21 @@ TEST(RefTest, ReadsNoneOnceTheTargetIsDestroyedAndCopiesAgreeAfterTheTargetIsGon
     EXPECT_TRUE(copiedAfter == nullptr);
 }
 
+TEST(RefDeathTest, ReachingThroughNoneStopsWithAMessageInsteadOfReadingGarbage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            testing::Harness h;
+            SceneObject& o = h.scene().CreateObject("o");
+            Ref<SceneObject> gone(o);
+            h.scene().Destroy(o);
+            h.Step();
+            (void)gone->name();
+        },
+        "reached through a reference that reads none");
+    EXPECT_DEATH((void)*Ref<Marker>(), "reads none");
+}
+
 TEST(RefTest, DestroyingOnlyAComponentKeepsItsObject) {
     testing::Harness h;
     SceneObject& o = h.scene().CreateObject("o");

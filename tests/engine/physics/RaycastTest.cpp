@@ -1,3 +1,4 @@
+#include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
 
 #include "engine/math/Math.h"
@@ -22,6 +23,32 @@ class RaycastTest : public ::testing::Test {
 
     testing::Harness game;
 };
+
+// Why the colliders compute their own hits: the same unit box in a bare Bullet world, cast at
+// by Bullet itself, reports a ray just inside an edge as hitting in front of the face, off
+// the box (its convex cast works to the collision margin's tolerance).
+TEST_F(RaycastTest, BulletsOwnTestPutsAnEdgeHitOffTheFaceWhereTheExactTestIsOnIt) {
+    Box("Box", {0, 0, 0});
+    const Ray ray{{-2, 0.49f, 0.49f}, {1, 0, 0}};
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit, 10));
+    EXPECT_FLOAT_EQ(hit.point.x, -0.5f);
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher(&configuration);
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world(&dispatcher, &broadphase, &configuration);
+    btBoxShape shape(btVector3(0.5f, 0.5f, 0.5f));
+    btCollisionObject box;
+    box.setCollisionShape(&shape);
+    world.addCollisionObject(&box);
+    const btVector3 from(-2, 0.49f, 0.49f), to(8, 0.49f, 0.49f);
+    btCollisionWorld::ClosestRayResultCallback bullet(from, to);
+    world.rayTest(from, to, bullet);
+    ASSERT_TRUE(bullet.hasHit());
+    EXPECT_LT(bullet.m_hitPointWorld.x(), -0.505f) << "Bullet's hit stands off the face";
+    world.removeCollisionObject(&box);
+}
 
 TEST_F(RaycastTest, HitsTheNearestOfSeveralBoxesWithinTheMaximumDistance) {
     Box("Far", {0, 0, 15});

@@ -17,7 +17,8 @@ namespace math = engine::math;
 class CameraAspectRatioScalerTest : public ::testing::Test {
   protected:
     // A main camera at `origin`, turned down and aside, with the scaler on it.
-    CameraAspectRatioScaler& PlaceCamera(const std::function<void(CameraAspectRatioScaler&)>& setUp) {
+    CameraAspectRatioScaler& PlaceCamera(
+        const std::function<void(CameraAspectRatioScaler&)>& setUp) {
         CameraAspectRatioScaler* scaler = nullptr;
         game.scene().Build("Camera", [&](engine::SceneObject& o) {
             o.SetTag("MainCamera");

@@ -101,7 +101,8 @@ TEST_F(LookAtCameraFollowerTest, LooksAtTheTargetWhileChasingIt) {
         ExpectLooksAt(follower, target->transform().position() + Vector3(0, 1.5f, 0));
     }
     game.StepSeconds(2);
-    ExpectNear(follower.transform().position(), target->transform().position() + Vector3(0, 11, -10));
+    ExpectNear(follower.transform().position(),
+               target->transform().position() + Vector3(0, 11, -10));
 }
 
 TEST_F(LookAtCameraFollowerTest, SwingsBehindATurningTarget) {

@@ -43,7 +43,8 @@ class OrbitCameraTest : public ::testing::Test {
         }));
     }
     void ExpectOrbitPose(const OrbitCamera& orbit) {
-        const engine::Quaternion rotation = math::Euler(orbit.orbitAngles.x, orbit.orbitAngles.y, 0);
+        const engine::Quaternion rotation =
+            math::Euler(orbit.orbitAngles.x, orbit.orbitAngles.y, 0);
         EXPECT_LT(AngleBetween(orbit.transform().rotation(), rotation), 0.01f);
         ExpectNear(orbit.transform().position(),
                    orbit.focusPoint - rotation * Vector3(0, 0, 1) * orbit.distance);
@@ -230,7 +231,8 @@ TEST_F(OrbitCameraTest, TheFocusPointRecentresAtTheCenteringRate) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.focusCentering);
         focus->transform().SetPosition({0, 0, 0});
-        OrbitCamera& orbit = PlaceOrbit([&](OrbitCamera& o) { o.focusCentering = c.focusCentering; });
+        OrbitCamera& orbit =
+            PlaceOrbit([&](OrbitCamera& o) { o.focusCentering = c.focusCentering; });
         focus->transform().SetPosition({0.8f, 0, 0});
         game.StepSeconds(1);
         EXPECT_NEAR(math::Distance(orbit.focusPoint, {0.8f, 0, 0}), c.gapAfterOneSecond, 2e-3f);

@@ -85,7 +85,8 @@ TEST_F(ThirdPersonCameraFollowerTest, TheHeadingLagsByAFixedFractionPerFrame) {
         SCOPED_TRACE(c.rotationalFollow);
         character->transform().SetRotation(math::Identity());
         ThirdPersonCameraFollower& follower = PlaceFollower(
-            {0, 3, -6}, [&](ThirdPersonCameraFollower& f) { f._rotationalFollow = c.rotationalFollow; });
+            {0, 3, -6},
+            [&](ThirdPersonCameraFollower& f) { f._rotationalFollow = c.rotationalFollow; });
         character->transform().SetRotation(math::Euler(0, 90, 0));
         for (float expectedYaw : c.yawAfterFrames) {
             game.Step();
@@ -96,7 +97,8 @@ TEST_F(ThirdPersonCameraFollowerTest, TheHeadingLagsByAFixedFractionPerFrame) {
 }
 
 TEST_F(ThirdPersonCameraFollowerTest, ACharacterTiltedOnARampDoesNotTiltTheHeading) {
-    ThirdPersonCameraFollower& follower = PlaceFollower({0, 3, -6}, [](ThirdPersonCameraFollower&) {});
+    ThirdPersonCameraFollower& follower =
+        PlaceFollower({0, 3, -6}, [](ThirdPersonCameraFollower&) {});
     character->transform().SetRotation(math::Euler(25, 90, 10));
     game.StepSeconds(1);
     // A pure turn about up; its yaw is the pitched and rolled character's nearly (the slerp
@@ -133,7 +135,8 @@ TEST_F(ThirdPersonCameraFollowerTest, ResetReturnsToTheCreationPoseAtRest) {
 }
 
 TEST_F(ThirdPersonCameraFollowerTest, FollowsAnotherTargetOnceTold) {
-    ThirdPersonCameraFollower& follower = PlaceFollower({0, 3, -6}, [](ThirdPersonCameraFollower&) {});
+    ThirdPersonCameraFollower& follower =
+        PlaceFollower({0, 3, -6}, [](ThirdPersonCameraFollower&) {});
     engine::SceneObject& other = PlaceObject(game.scene(), "Other", {20, 0, 0});
     follower.UpdateTarget(&other);
     game.StepSeconds(4);

@@ -42,7 +42,12 @@ TEST_F(JoystickControlTest, TheBaseTrailsTheFingerByTheRadius) {
         // The release clears the arrow and puts the base under the finger.
         {Up, {1, 0, 1}, {0, 0, 0}, {1, 0, 1}, {0, 0, 0}, 0, false},
         {Down, {-2, 0, 4}, {0, 0, 0}, {-2, 0, 4}, {0, 0, 0}, 0, false},
-        {Held, {-1, 0, 5}, {1, 0, 1}, {-1.88388f, 0, 4.11612f}, {0.7071f, 0, 0.7071f}, 1.1314f,
+        {Held,
+         {-1, 0, 5},
+         {1, 0, 1},
+         {-1.88388f, 0, 4.11612f},
+         {0.7071f, 0, 0.7071f},
+         1.1314f,
          true},
     };
     int row = 0;
@@ -66,7 +71,7 @@ TEST_F(JoystickControlTest, ArrowsInsideTheDeadZoneHaveNotMoved) {
         bool hasMoved;
     };
     const Case cases[] = {
-        {{0.05f, 0, 0.05f}, false}, {{0, 0, -0.09f}, false}, {{0.09f, 0, 0}, false},
+        {{0.05f, 0, 0.05f}, false}, {{0, 0, -0.09f}, false},    {{0.09f, 0, 0}, false},
         {{0.11f, 0, 0}, true},      {{-0.08f, 0, 0.08f}, true},
     };
     for (const Case& c : cases) {
@@ -91,7 +96,7 @@ TEST_F(JoystickControlTest, TheDirectionTurnsWithTheCamerasYawOnly) {
         Vector3 direction;
     };
     const Case cases[] = {
-        {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},    // up the screen: away from the camera
+        {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},  // up the screen: away from the camera
         {{0, 90, 0}, {1, 0, 0}, {0, 0, -1}},
         {{50, 180, 0}, {0, 0, 1}, {0, 0, -1}},  // the pitch is not read
         {{0, 45, 0}, {0, 0, 2}, {0.7071f, 0, 0.7071f}},
@@ -112,8 +117,8 @@ TEST_F(JoystickControlTest, RaisesItsOwnEventsAfterUpdatingItsState) {
     Tap({0, 0, 0});
     Move({2, 0, 0});
     Lift({2, 0, 1});
-    EXPECT_EQ(record.Take(), (Lines{"tap 0.00 0.00 0.00", "move 2.00 0.00 0.00",
-                                    "release 2.00 0.00 1.00"}));
+    EXPECT_EQ(record.Take(),
+              (Lines{"tap 0.00 0.00 0.00", "move 2.00 0.00 0.00", "release 2.00 0.00 1.00"}));
     ExpectNear(baseAtRelease, {2, 0, 1});
 }
 

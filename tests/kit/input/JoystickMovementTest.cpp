@@ -55,7 +55,9 @@ TEST_F(JoystickMovementTest, RunsAtTheCurvesSpeedAndTurnsOnlyOutsideTheDeadZone)
     // The curve is linear 0..1 and the speed 2, so the speed is 2 x DistanceFactor up to 2.
     const Row rows[] = {
         {"right, 0.4 of the radius", {0.5f, 0, 0}, true, {0.8f, 0, 0}},
-        {"inside the dead zone: runs slowly, keeps its heading", {0.05f, 0, 0}, false,
+        {"inside the dead zone: runs slowly, keeps its heading",
+         {0.05f, 0, 0},
+         false,
          {0.08f, 0, 0}},
         {"forward, 0.96 of the radius", {0, 0, 1.2f}, true, {0, 0, 1.92f}},
         // Factor 1.2 in the move that drags the base to (0, 0, 0.25): the curve holds 1.

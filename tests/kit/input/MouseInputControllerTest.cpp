@@ -53,10 +53,16 @@ TEST_F(MouseInputControllerTest, ThePlaneIsTheScreenAtDepthTwentyInTheCamerasOwn
         {"centre", {0, 0, 0}, {0, 0, 0}, {270, 480, 0}, {0, 0, 0}},
         {"right", {0, 0, 0}, {0, 0, 0}, {370, 480, 0}, {100 * unitsPerPixel, 0, 0}},
         {"up", {0, 0, 0}, {0, 0, 0}, {270, 580, 0}, {0, 0, 100 * unitsPerPixel}},
-        {"depth of the input ignored", {0, 0, 0}, {0, 0, 0}, {270, 380, -7},
+        {"depth of the input ignored",
+         {0, 0, 0},
+         {0, 0, 0},
+         {270, 380, -7},
          {0, 0, -100 * unitsPerPixel}},
-        {"a moved and turned camera changes nothing", {5, 9, -3}, {60, 135, 0},
-         {170, 580, 0}, {-100 * unitsPerPixel, 0, 100 * unitsPerPixel}},
+        {"a moved and turned camera changes nothing",
+         {5, 9, -3},
+         {60, 135, 0},
+         {170, 580, 0},
+         {-100 * unitsPerPixel, 0, 100 * unitsPerPixel}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

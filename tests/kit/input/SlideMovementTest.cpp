@@ -39,16 +39,16 @@ TEST_F(SlideMovementTest, TheBodyFollowsTheFingerAlongXAndStopsOnRelease) {
         bool shouldMove;
     };
     const Frame frames[] = {
-        {Down, 0, 0, 0, true},          // the tap comes after this frame's physics step
-        {Held, 0.1f, 5, 0.1f, true},    // 0.1 units in one 0.02 s step
-        {Held, 0.1f, 0, 0.1f, true},    // finger still
+        {Down, 0, 0, 0, true},        // the tap comes after this frame's physics step
+        {Held, 0.1f, 5, 0.1f, true},  // 0.1 units in one 0.02 s step
+        {Held, 0.1f, 0, 0.1f, true},  // finger still
         {Held, -0.3f, -20, -0.3f, true},
         {Held, -0.25f, 2.5f, -0.25f, true},
         // The frame's physics step comes before the release is heard: the body reaches the
         // lifted finger, then stops there.
         {Up, 2, 0, 2, false},
-        {Idle, 3, 0, 2, false},    // hovering moves nothing
-        {Down, 3, 0, 2, true},     // a new tap starts from the new finger position
+        {Idle, 3, 0, 2, false},  // hovering moves nothing
+        {Down, 3, 0, 2, true},   // a new tap starts from the new finger position
         {Held, 3.2f, 10, 2.2f, true},
     };
     int row = 0;

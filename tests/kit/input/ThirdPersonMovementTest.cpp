@@ -85,6 +85,17 @@ TEST_F(ThirdPersonMovementTest, TurnsWithTheWidgetsXAndDrivesWithItsY) {
     }
 }
 
+TEST_F(ThirdPersonMovementTest, SteeringRightTurnsItRightAndItDrivesWhereItFaces) {
+    Place(5);
+    Pull({0.6f, 0.8f});
+    game.Step(10);
+    const float yaw = Yaw(body->transform());
+    EXPECT_GT(engine::math::DeltaAngle(0, yaw), 10.0f) << "turned towards +x";
+    const Vector3 facing = body->transform().forward();
+    ExpectNear(body->velocity(), facing * 1.6f, 0.1f);  // a step behind the turn
+    EXPECT_GT(body->transform().position().x, 0.05f);
+}
+
 TEST_F(ThirdPersonMovementTest, InsideTheDeadZoneTheTurnLastSetHolds) {
     Place(5);
     Pull({1, 0});

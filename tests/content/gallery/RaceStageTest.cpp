@@ -1,0 +1,39 @@
+// The "race" stage: the buttons feed the player's bar through the HUD's handler and the bots'
+// through their setter, and the first-place marker follows the leader, staying put after a
+// reset.
+#include "tests/content/gallery/GalleryScenario.h"
+
+namespace gallery_scenario {
+namespace {
+
+using RaceStageTest = GalleryScenario;
+
+TEST_F(RaceStageTest, TheMarkerFollowsTheLeaderAndStaysAfterAReset) {
+    Open("race");
+    Wait(0.2);
+    EXPECT_EQ(At("gallery.race.firstPlace"), -1) << "everybody at 0";
+
+    Tap("ui:You +");
+    Wait(0.6);
+    EXPECT_EQ(At("gallery.race.values"), json::parse("[0.1, 0, 0, 0]"));
+    EXPECT_EQ(At("gallery.race.firstPlace"), 0);
+
+    Tap("ui:Bot 2 +");
+    Tap("ui:Bot 2 +");
+    Wait(0.6);
+    EXPECT_EQ(At("gallery.race.values"), json::parse("[0.1, 0, 0.2, 0]"));
+    EXPECT_EQ(At("gallery.race.firstPlace"), 2);
+
+    Tap("ui:Bot 1 +");
+    Tap("ui:Bot 1 +");
+    Wait(0.6);
+    EXPECT_EQ(At("gallery.race.firstPlace"), 1) << "a tie: the earlier bar takes it";
+
+    Tap("ui:Reset");
+    Wait(0.2);
+    EXPECT_EQ(At("gallery.race.values"), json::parse("[0, 0, 0, 0]"));
+    EXPECT_EQ(At("gallery.race.firstPlace"), 1) << "the marker never leaves";
+}
+
+}  // namespace
+}  // namespace gallery_scenario
