@@ -148,7 +148,7 @@ bool SdlPlatform::Open(std::string& error) {
     // Pacing is ours (Present), so that a missing or forced vsync changes nothing.
     SDL_GL_SetSwapInterval(0);
     if (!renderer_.Initialize()) {
-        error = "the renderer's shaders did not build (see the log)";
+        error = "the renderer did not start (see the log)";
         return false;
     }
     UpdateDrawableSize();

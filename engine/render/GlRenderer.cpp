@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <iterator>
 #include <cstddef>
 #include <string>
 
@@ -208,31 +209,6 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Initialize() {
     if (initialized_) return true;
-    if (!solid_.Build("solid", kSurfaceVertex, kSolidFragment) ||
-        !surface_.Build("surface", kSurfaceVertex, kSurfaceFragment) ||
-        !canvas_[0].Build("canvas shapes", kCanvasVertex, CanvasVariant(false, true).c_str()) ||
-        !canvas_[1].Build("canvas glyphs", kCanvasVertex, CanvasVariant(true, false).c_str()) ||
-        !canvas_[2].Build("canvas images", kCanvasVertex, CanvasVariant(true, true).c_str()) ||
-        !particles_.Build("particles", kParticleVertex, kParticleFragment)) {
-        Log::Error("Renderer: shaders did not build; nothing will be drawn");
-        return false;
-    }
-    for (int k = 0; k < 2; ++k) {
-        const ShaderProgram& p = k == 0 ? solid_ : surface_;
-        su_[k] = {
-            p.Uniform("uViewProjection"), p.Uniform("uLit"),       p.Uniform("uLightDirection"),
-            p.Uniform("uLightColor"),     p.Uniform("uAmbient"),   p.Uniform("uTextured"),
-            p.Uniform("uShape"),          p.Uniform("uRingInner"), p.Uniform("uArcEmpty")};
-    }
-    for (int k = 0; k < 3; ++k) canvasTransform_[k] = canvas_[k].Uniform("uTransform");
-    particleViewProjection_ = particles_.Uniform("uViewProjection");
-    surface_.Use();
-    glUniform1i(surface_.Uniform("uTexture"), 0);
-    for (auto& program : canvas_) {
-        program.Use();
-        glUniform1i(program.Uniform("uTexture"), 0);
-    }
-
     CreateVertexArray(canvasVao_, canvasVbo_, canvasEbo_);
     constexpr GLsizei cs = sizeof(CanvasVertex);
     Attribute(0, 2, cs, offsetof(CanvasVertex, x));
@@ -257,6 +233,66 @@ bool GlRenderer::Initialize() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     initialized_ = true;
+    return true;
+}
+
+// Programs are built on first use: a frame compiles only what it draws, and a start-up that
+// shows no particles or images never builds theirs. A program that does not build is logged
+// once and its kind draws nothing.
+bool GlRenderer::Ready(ShaderProgram& program, int& state, const char* name, const char* vertex,
+                       const std::string& fragment) {
+    if (state == 0) {
+        state = program.Build(name, vertex, fragment.c_str()) ? 1 : -1;
+        if (state < 0) Log::Error(std::string("Renderer: the ") + name + " shader did not build");
+        if (state > 0 && program.Uniform("uTexture") >= 0) {
+            program.Use();
+            glUniform1i(program.Uniform("uTexture"), 0);
+        }
+    }
+    return state > 0;
+}
+
+bool GlRenderer::UseSurface(int k) {
+    ShaderProgram& p = k == 0 ? solid_ : surface_;
+    const bool fresh = built_[k] == 0;
+    if (!Ready(p, built_[k], k == 0 ? "solid" : "surface", kSurfaceVertex,
+               k == 0 ? kSolidFragment : kSurfaceFragment))
+        return false;
+    if (fresh)
+        su_[k] = {p.Uniform("uViewProjection"), p.Uniform("uLit"),       p.Uniform("uLightDirection"),
+                  p.Uniform("uLightColor"),     p.Uniform("uAmbient"),   p.Uniform("uTextured"),
+                  p.Uniform("uShape"),          p.Uniform("uRingInner"), p.Uniform("uArcEmpty")};
+    p.Use();
+    if (worldVersion_ != uploadedWorld_[k]) {
+        const SurfaceUniforms& u = su_[k];
+        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(world_.viewProjection));
+        glUniform3fv(u.lightDirection, 1, glm::value_ptr(world_.lightDirection));
+        glUniform3fv(u.lightColor, 1, glm::value_ptr(world_.lightColor));
+        glUniform3fv(u.ambient, 1, glm::value_ptr(world_.ambient));
+        uploadedWorld_[k] = worldVersion_;
+    }
+    return true;
+}
+
+bool GlRenderer::UseCanvas(int k, const Matrix4& transform) {
+    static const char* const kNames[3] = {"canvas shapes", "canvas glyphs", "canvas images"};
+    const bool fresh = built_[2 + k] == 0;
+    if (!Ready(canvas_[k], built_[2 + k], kNames[k], kCanvasVertex,
+               CanvasVariant(k != 0, k != 1)))
+        return false;
+    if (fresh) canvasTransform_[k] = canvas_[k].Uniform("uTransform");
+    canvas_[k].Use();
+    glUniformMatrix4fv(canvasTransform_[k], 1, GL_FALSE, glm::value_ptr(transform));
+    return true;
+}
+
+bool GlRenderer::UseParticles(const Matrix4& viewProjection) {
+    const bool fresh = built_[5] == 0;
+    if (!Ready(particles_, built_[5], "particles", kParticleVertex, kParticleFragment))
+        return false;
+    if (fresh) particleViewProjection_ = particles_.Uniform("uViewProjection");
+    particles_.Use();
+    glUniformMatrix4fv(particleViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     return true;
 }
 
@@ -344,6 +380,8 @@ void GlRenderer::Shutdown() {
     surface_.Destroy();
     for (auto& program : canvas_) program.Destroy();
     particles_.Destroy();
+    std::fill(std::begin(built_), std::end(built_), 0);
+    std::fill(std::begin(uploadedWorld_), std::end(uploadedWorld_), 0);
     initialized_ = false;
 }
 
@@ -458,7 +496,18 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
                                  const PixelRect& area) {
     if (!initialized_) return;
     list.Sort(camera.position, camera.forward);
-    const bool layered = sceneryLayerEnabled_ && !list.scenery().empty() &&
+    FrameDigest digest;
+    digest.Add(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
+    digest.Add(clear);
+    digest.Add(camera);
+    digest.Add(light);
+    digest.Add(list.scenery());
+    // The layer pays once the scenery holds still: while it changes every frame (the camera
+    // blending between views) drawing it into the layer and copying it would cost more than
+    // drawing it, so the first frame of a new view draws it directly and the second keeps it.
+    const bool steady = sceneryLayer_.Holds(digest.value()) || digest.value() == lastScenery_;
+    lastScenery_ = digest.value();
+    const bool layered = sceneryLayerEnabled_ && steady && !list.scenery().empty() &&
                          sceneryLayer_.Prepare(width, height, target_);
     StartFrame(width, height);
     const PixelRect whole{0, 0, width, height};
@@ -478,12 +527,6 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
         sceneryDrawn_ = true;
         return;
     }
-    FrameDigest digest;
-    digest.Add(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
-    digest.Add(clear);
-    digest.Add(camera);
-    digest.Add(light);
-    digest.Add(list.scenery());
     if (!sceneryLayer_.Holds(digest.value())) {
         sceneryLayer_.BindForDrawing();
         Clear(clear);
@@ -587,7 +630,10 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
         }
         const int k = item.texture || item.shape != SpriteShape::None ? 1 : 0;
         if (k != current) {
-            (k == 0 ? solid_ : surface_).Use();
+            if (!UseSurface(k)) {
+                first = end;
+                continue;
+            }
             current = k;
         }
         const SurfaceUniforms& u = su_[k];
@@ -626,17 +672,11 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
 }
 
 void GlRenderer::SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light) {
-    const Matrix4 viewProjection = camera.projection * camera.view;
-    const Vector3 direction = glm::normalize(light.direction);
-    for (int k = 0; k < 2; ++k) {
-        (k == 0 ? solid_ : surface_).Use();
-        const SurfaceUniforms& u = su_[k];
-        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-        glUniform3f(u.lightDirection, direction.x, direction.y, direction.z);
-        glUniform3f(u.lightColor, light.color.r * light.intensity, light.color.g * light.intensity,
-                    light.color.b * light.intensity);
-        glUniform3f(u.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
-    }
+    world_.viewProjection = camera.projection * camera.view;
+    world_.lightDirection = glm::normalize(light.direction);
+    world_.lightColor = Vector3(light.color.r, light.color.g, light.color.b) * light.intensity;
+    world_.ambient = Vector3(light.ambient.r, light.ambient.g, light.ambient.b);
+    ++worldVersion_;  // each program takes them up when it is next used
 }
 
 void GlRenderer::DrawOpaque(const std::vector<DrawItem>& items) {
@@ -669,9 +709,7 @@ void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,
 
 void GlRenderer::DrawParticles(const ParticleBatch& batch, const CameraMatrices& camera) {
     if (!initialized_ || batch.empty()) return;
-    particles_.Use();
-    const Matrix4 viewProjection = camera.projection * camera.view;
-    glUniformMatrix4fv(particleViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    if (!UseParticles(camera.projection * camera.view)) return;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -689,11 +727,8 @@ void GlRenderer::DrawParticles(const ParticleBatch& batch, const CameraMatrices&
 
 void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, bool depthTest) {
     if (!initialized_ || batch.empty()) return;
-    for (int k = 0; k < 3; ++k) {
-        canvas_[k].Use();
-        glUniformMatrix4fv(canvasTransform_[k], 1, GL_FALSE, glm::value_ptr(transform));
-    }
     int current = -1;
+    bool usable = false;
     if (depthTest) {
         glEnable(GL_DEPTH_TEST);
     } else {
@@ -710,9 +745,10 @@ void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, 
     for (const CanvasBatch::Command& command : batch.commands()) {
         const int k = static_cast<int>(command.kind);
         if (k != current) {
-            canvas_[k].Use();
+            usable = UseCanvas(k, transform);
             current = k;
         }
+        if (!usable) continue;
         if (command.texture) Bind(command.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(uint32_t)));

@@ -7,6 +7,7 @@
 // Shading: one program for meshes and sprites (lit or unlit, optional texture, sprite shapes),
 // one for canvases (rounded-rect coverage, fills, glyph and image textures), one for particles.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/CanvasBatch.h"
@@ -42,7 +43,7 @@ class GlRenderer {
     GlRenderer& operator=(const GlRenderer&) = delete;
     ~GlRenderer();
 
-    // False (with logged reasons) when a shader does not build.
+    // Makes the buffers; shader programs are built when first drawn with. True once ready.
     bool Initialize();
     void Shutdown();
     bool initialized() const { return initialized_; }
@@ -51,8 +52,9 @@ class GlRenderer {
     void BeginFrame(int width, int height, const Color& clear);
     // BeginFrame for a world with scenery: the frame starts as a copy of the scenery layer,
     // which is drawn again first only when `list.scenery()`, the view, the light, the clear
-    // colour or the size changed since it was last drawn. Without the layer (disabled, or a
-    // target it cannot serve) the scenery is drawn into the frame directly. Sorts `list`.
+    // colour or the size changed since it was last drawn, and held for a second frame. The
+    // first frame of a change, and any frame without the layer (disabled, or a target it
+    // cannot serve), draws the scenery into the frame directly. Sorts `list`.
     // With an `area` (ChangedArea), everything drawn up to the next frame stays inside it.
     void BeginWorldFrame(int width, int height, const Color& clear, DrawList& list,
                          const CameraMatrices& camera, const DirectionalLight& light,
@@ -106,6 +108,13 @@ class GlRenderer {
     void ReleaseDestroyed();
     void DrawItems(const std::vector<DrawItem>& items);
     void SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light);
+    bool Ready(ShaderProgram& program, int& state, const char* name, const char* vertex,
+               const std::string& fragment);
+    // Each builds its program on first use, makes it current with this frame's uniforms; false
+    // when it does not build.
+    bool UseSurface(int k);  // 0 solid_, 1 surface_
+    bool UseCanvas(int k, const Matrix4& transform);
+    bool UseParticles(const Matrix4& viewProjection);
     void DrawOpaque(const std::vector<DrawItem>& items);
     void StartFrame(int width, int height);
     void Clear(const Color& clear);
@@ -120,6 +129,13 @@ class GlRenderer {
             arcEmpty;
     } su_[2]{};  // solid_, surface_
     int canvasTransform_[3] = {-1, -1, -1}, particleViewProjection_ = -1;
+    // Per program (solid, surface, three canvases, particles): 0 not built yet, 1 built, -1 failed.
+    int built_[6] = {};
+    struct WorldUniforms {
+        Matrix4 viewProjection{1.0f};
+        Vector3 lightDirection{0, -1, 0}, lightColor{1}, ambient{0};
+    } world_;
+    uint64_t worldVersion_ = 1, uploadedWorld_[2] = {};  // per surface program
     unsigned canvasVao_ = 0, canvasVbo_ = 0, canvasEbo_ = 0;
     unsigned particleVao_ = 0, particleVbo_ = 0, particleEbo_ = 0;
     unsigned whiteTexture_ = 0;
@@ -131,6 +147,7 @@ class GlRenderer {
     bool sceneryDrawn_ = false;
     bool upsideDown_ = false;  // drawing the scenery layer  // this frame's scenery went in with BeginWorldFrame
     uint64_t sceneryDraws_ = 0;
+    uint64_t lastScenery_ = 0;  // digest of the last frame's scenery
     ScreenDamage shown_;
     bool shownValid_ = false;
     PixelRect drawnArea_;

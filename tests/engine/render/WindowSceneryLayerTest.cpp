@@ -1,6 +1,6 @@
 // The scenery layer and partial frames in the real window: a frame built on the cached layer
 // looks like the same frame drawing its scenery itself, the layer is drawn again only when the
-// view or the scenery changes, and a frame that drew only its changed part (over the back
+// view or the scenery changed (and then held for a frame), and a frame that drew only its changed part (over the back
 // buffer's last frame) looks like the whole frame drawn afresh. Needs a display (Xvfb).
 #include <gtest/gtest.h>
 
@@ -127,20 +127,28 @@ TEST_F(WindowSceneryLayerTest, AFrameOnTheCachedLayerLooksLikeTheSameFrameDrawnW
 
 TEST_F(WindowSceneryLayerTest, TheLayerIsDrawnAgainOnlyWhenTheViewOrTheSceneryChanges) {
     GlRenderer& gl = platform_->renderer();
-    app_->RunFrames(1);
-    const uint64_t first = gl.sceneryDraws();
-    EXPECT_EQ(first, 1u);
-    for (int i = 0; i < 5; ++i) {
+    // Each frame moves the box a little, so that every frame is drawn.
+    const auto frame = [&] {
         mover_->transform().Translate({0.05f, 0, 0});
         app_->RunFrames(1);
-    }
-    EXPECT_EQ(gl.sceneryDraws(), first) << "what moves is not scenery";
+    };
+    frame();
+    EXPECT_EQ(gl.sceneryDraws(), 0u) << "a first frame of a view draws its scenery itself";
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(gl.sceneryDraws(), 1u) << "the next keeps it, and what moves is not scenery";
     ground_->SetColor(Color::Hex(0x6DB36B));
-    app_->RunFrames(2);
-    EXPECT_EQ(gl.sceneryDraws(), first + 1) << "a recoloured ground";
+    frame();
+    frame();
+    EXPECT_EQ(gl.sceneryDraws(), 2u) << "a recoloured ground";
     eye_ = {0, 9.5f, -8.5f};
-    app_->RunFrames(2);
-    EXPECT_EQ(gl.sceneryDraws(), first + 2) << "a moved camera";
+    frame();
+    frame();
+    EXPECT_EQ(gl.sceneryDraws(), 3u) << "a moved camera";
+    for (int i = 0; i < 4; ++i) {
+        eye_.z += 0.1f;  // a camera blending between views
+        frame();
+    }
+    EXPECT_EQ(gl.sceneryDraws(), 3u) << "not while the view changes every frame";
 }
 
 TEST_F(WindowSceneryLayerTest, AFrameThatDrewOnlyWhatChangedLooksLikeTheWholeFrame) {
