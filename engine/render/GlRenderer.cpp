@@ -4,8 +4,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
-#include <iterator>
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -240,9 +240,9 @@ bool GlRenderer::Initialize() {
 // shows no particles or images never builds theirs. A program that does not build is logged
 // once and its kind draws nothing.
 bool GlRenderer::Ready(ShaderProgram& program, int& state, const char* name, const char* vertex,
-                       const std::string& fragment) {
+                       const char* fragment) {
     if (state == 0) {
-        state = program.Build(name, vertex, fragment.c_str()) ? 1 : -1;
+        state = program.Build(name, vertex, fragment) ? 1 : -1;
         if (state < 0) Log::Error(std::string("Renderer: the ") + name + " shader did not build");
         if (state > 0 && program.Uniform("uTexture") >= 0) {
             program.Use();
@@ -276,9 +276,11 @@ bool GlRenderer::UseSurface(int k) {
 
 bool GlRenderer::UseCanvas(int k, const Matrix4& transform) {
     static const char* const kNames[3] = {"canvas shapes", "canvas glyphs", "canvas images"};
+    // By CanvasBatch::Kind: shapes are shaped, glyphs textured, images both.
+    static const std::string kVariants[3] = {CanvasVariant(false, true), CanvasVariant(true, false),
+                                             CanvasVariant(true, true)};
     const bool fresh = built_[2 + k] == 0;
-    if (!Ready(canvas_[k], built_[2 + k], kNames[k], kCanvasVertex,
-               CanvasVariant(k != 0, k != 1)))
+    if (!Ready(canvas_[k], built_[2 + k], kNames[k], kCanvasVertex, kVariants[k].c_str()))
         return false;
     if (fresh) canvasTransform_[k] = canvas_[k].Uniform("uTransform");
     canvas_[k].Use();

@@ -1,13 +1,15 @@
 #pragma once
 // The OpenGL 3.3 core backend. Needs a current context (a window's, or an off-screen one) from
-// Initialize() to Shutdown(). A frame is: BeginFrame, DrawWorld (opaque, then transparent back
-// to front), DrawParticles, DrawCanvas for world texts (depth tested) and then the screen canvas,
-// optionally ReadPixels. Buffers are reused across frames: a steady frame allocates nothing.
+// Initialize() to Shutdown(). A frame is: BeginFrame (or BeginWorldFrame, which starts from the
+// scenery layer and may keep to the part of the screen that changed), DrawWorld (opaque, then
+// transparent back to front), DrawParticles, DrawCanvas for world texts (depth tested) and then
+// the screen canvas, optionally ReadPixels. Buffers are reused across frames: a steady frame
+// allocates nothing.
 //
 // Shading: one program for meshes and sprites (lit or unlit, optional texture, sprite shapes),
-// one for canvases (rounded-rect coverage, fills, glyph and image textures), one for particles.
+// one for canvases (rounded-rect coverage, fills, glyph and image textures), one for particles;
+// each is built when first drawn with.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/render/CanvasBatch.h"
@@ -109,7 +111,7 @@ class GlRenderer {
     void DrawItems(const std::vector<DrawItem>& items);
     void SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light);
     bool Ready(ShaderProgram& program, int& state, const char* name, const char* vertex,
-               const std::string& fragment);
+               const char* fragment);
     // Each builds its program on first use, makes it current with this frame's uniforms; false
     // when it does not build.
     bool UseSurface(int k);  // 0 solid_, 1 surface_
