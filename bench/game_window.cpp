@@ -78,13 +78,15 @@ int main(int argc, char** argv) {
         if (n == 0)
             status = 1;
         else if (paced)
-            std::printf("game paced: %.3f s CPU per second over %ld frames (%llu drawn, scenery "
-                        "drawn %llu times)\n",
-                        cpu / (ms / 1000), n, drawn, scenery);
+            std::printf(
+                "game paced: %.3f s CPU per second over %ld frames (%llu drawn, scenery "
+                "drawn %llu times)\n",
+                cpu / (ms / 1000), n, drawn, scenery);
         else
-            std::printf("game frame: %.3f ms over %ld frames (%llu drawn, scenery drawn %llu "
-                        "times)\n",
-                        ms / n, n, drawn, scenery);
+            std::printf(
+                "game frame: %.3f ms over %ld frames (%llu drawn, scenery drawn %llu "
+                "times)\n",
+                ms / n, n, drawn, scenery);
         scene.DestroyAll();
     }
     engine::PreferenceStore::SetCurrent(nullptr);

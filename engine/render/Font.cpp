@@ -86,9 +86,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
             Log::Error("Font: cannot pack " + path);
             return nullptr;
         }
-        const int count = stbtt_PackFontRangesGatherRects(&pack, &info, ranges.data(),
-                                                          static_cast<int>(ranges.size()),
-                                                          rects.data());
+        const int count = stbtt_PackFontRangesGatherRects(
+            &pack, &info, ranges.data(), static_cast<int>(ranges.size()), rects.data());
         stbtt_PackFontRangesPackRects(&pack, rects.data(), count);
         const bool fits = std::all_of(rects.begin(), rects.begin() + count,
                                       [](const stbrp_rect& r) { return r.was_packed != 0; });

@@ -20,7 +20,9 @@ class FrameDigest {
   public:
     void Add(uint64_t value);
     void Add(float value);
-    void Add(const void* pointer) { Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(pointer))); }
+    void Add(const void* pointer) {
+        Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(pointer)));
+    }
     void Add(const Color& color);
     void Add(const Matrix4& matrix);
     // Bytes without padding (arrays of floats or integers).

@@ -259,9 +259,10 @@ bool GlRenderer::UseSurface(int k) {
                k == 0 ? kSolidFragment : kSurfaceFragment))
         return false;
     if (fresh)
-        su_[k] = {p.Uniform("uViewProjection"), p.Uniform("uLit"),       p.Uniform("uLightDirection"),
-                  p.Uniform("uLightColor"),     p.Uniform("uAmbient"),   p.Uniform("uTextured"),
-                  p.Uniform("uShape"),          p.Uniform("uRingInner"), p.Uniform("uArcEmpty")};
+        su_[k] = {
+            p.Uniform("uViewProjection"), p.Uniform("uLit"),       p.Uniform("uLightDirection"),
+            p.Uniform("uLightColor"),     p.Uniform("uAmbient"),   p.Uniform("uTextured"),
+            p.Uniform("uShape"),          p.Uniform("uRingInner"), p.Uniform("uArcEmpty")};
     p.Use();
     if (worldVersion_ != uploadedWorld_[k]) {
         const SurfaceUniforms& u = su_[k];

@@ -147,7 +147,8 @@ class GlRenderer {
     SceneryLayer sceneryLayer_;
     bool sceneryLayerEnabled_ = true;
     bool sceneryDrawn_ = false;
-    bool upsideDown_ = false;  // drawing the scenery layer  // this frame's scenery went in with BeginWorldFrame
+    bool upsideDown_ =
+        false;  // drawing the scenery layer  // this frame's scenery went in with BeginWorldFrame
     uint64_t sceneryDraws_ = 0;
     uint64_t lastScenery_ = 0;  // digest of the last frame's scenery
     ScreenDamage shown_;

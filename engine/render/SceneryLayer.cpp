@@ -19,8 +19,9 @@ bool SceneryLayer::DefaultFramebufferMatches() {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
         windowMatches_ = depth == 24 && stencil == 8 && samples == 0 ? 1 : 0;
         if (!windowMatches_)
-            Log::Info("Renderer: the window's depth and stencil differ from the scenery layer's; "
-                      "the scenery is drawn every frame");
+            Log::Info(
+                "Renderer: the window's depth and stencil differ from the scenery layer's; "
+                "the scenery is drawn every frame");
     }
     return windowMatches_ == 1;
 }
@@ -40,8 +41,7 @@ bool SceneryLayer::Prepare(int width, int height, unsigned target) {
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              depth_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     digest_ = 0;

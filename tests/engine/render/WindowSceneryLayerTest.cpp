@@ -1,7 +1,8 @@
 // The scenery layer and partial frames in the real window: a frame built on the cached layer
 // looks like the same frame drawing its scenery itself, the layer is drawn again only when the
-// view or the scenery changed (and then held for a frame), and a frame that drew only its changed part (over the back
-// buffer's last frame) looks like the whole frame drawn afresh. Needs a display (Xvfb).
+// view or the scenery changed (and then held for a frame), and a frame that drew only its changed
+// part (over the back buffer's last frame) looks like the whole frame drawn afresh. Needs a display
+// (Xvfb).
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
@@ -43,8 +44,8 @@ class WindowSceneryLayerTest : public ::testing::Test {
         platform_.reset();
     }
 
-    MeshRenderer& Solid(const MeshPtr& mesh, const MaterialPtr& material, Vector3 at,
-                        Vector3 scale, bool isStatic) {
+    MeshRenderer& Solid(const MeshPtr& mesh, const MaterialPtr& material, Vector3 at, Vector3 scale,
+                        bool isStatic) {
         SceneObject& o = scene_->CreateObject("Solid");
         o.transform().SetPosition(at);
         o.transform().SetLocalScale(scale);
