@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Math.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -62,44 +63,41 @@ void Canvas::Rebuild() {
     if (t.localPosition() != centre) t.SetLocalPosition(centre);
     if (t.localRotation() != Quaternion(1, 0, 0, 0)) t.SetLocalRotation(Quaternion(1, 0, 0, 0));
     if (t.localScale() != Vector3(s, s, 1)) t.SetLocalScale({s, s, 1});
-    if (auto* rt = GetComponent<RectTransform>()) rt->SetRootRect(size());
+    const Vector2 pixels(static_cast<float>(screen.width), static_cast<float>(screen.height));
+    if (RectTransform* rt = ComponentKinds::RectOf(gameObject())) rt->SetRootRect(pixels / s);
     if (gameObject().activeInHierarchy()) Walk(gameObject(), nullptr);
 }
 
 void Canvas::Walk(SceneObject& object, const RectTransform* parent) {
-    // One pass over the components finds both the layout and the graphic.
-    RectTransform* rt = nullptr;
-    const Graphic* g = nullptr;
-    for (const auto& c : object.components()) {
-        if (!rt && (rt = dynamic_cast<RectTransform*>(c.get()))) continue;
-        if (!g) g = dynamic_cast<const Graphic*>(c.get());
-        if (rt && g) break;
-    }
+    const auto [rt, g] = ComponentKinds::PartsOf(object);
     if (rt && &object != &gameObject()) rt->ApplyWithin(parent);
-    if (g && g->isActiveAndEnabled() && rt) {
-        CanvasDrawItem item;
-        item.graphic = g;
-        item.object = &object;
-        item.color = g->color();
-        item.raycastTarget = g->raycastTarget();
-        const Matrix4& m = object.transform().localToWorldMatrix();
-        const Vector2 axisX(m[0]), axisY(m[1]);
-        const float sx = glm::length(axisX), sy = glm::length(axisY);
-        item.pivot = Vector2(m[3]);
-        item.rotation = std::atan2(axisX.y, axisX.x) * math::kRad2Deg;
-        item.cosRotation = sx > 0 ? axisX.x / sx : 1;
-        item.sinRotation = sx > 0 ? axisX.y / sx : 0;
-        const Rect local = rt->rect();
-        item.rect = {item.pivot.x + local.x * sx, item.pivot.y + local.y * sy, local.width * sx,
-                     local.height * sy};
-        item.scale = std::sqrt(sx * sy);
-        g->Describe(item);
-        items_.push_back(item);
-    }
+    if (g && rt && g->isActiveAndEnabled()) AddItem(*g, *rt);
     for (size_t i = 0; i < object.children().size(); ++i) {
         SceneObject& child = *object.children()[i];
         if (child.activeInHierarchy()) Walk(child, rt);
     }
+}
+
+void Canvas::AddItem(const Graphic& g, const RectTransform& rt) {
+    CanvasDrawItem& item = items_.emplace_back();
+    item.graphic = &g;
+    item.object = &g.gameObject();
+    item.color = g.color();
+    item.raycastTarget = g.raycastTarget();
+    const Matrix4& m = g.transform().localToWorldMatrix();
+    const Vector2 axisX(m[0]), axisY(m[1]);
+    const float sx = glm::length(axisX), sy = glm::length(axisY);
+    item.pivot = Vector2(m[3]);
+    // Most elements are not turned: atan2(±0, x > 0) is ±0, without the call.
+    item.rotation =
+        axisX.y == 0 && axisX.x > 0 ? axisX.y : std::atan2(axisX.y, axisX.x) * math::kRad2Deg;
+    item.cosRotation = sx > 0 ? axisX.x / sx : 1;
+    item.sinRotation = sx > 0 ? axisX.y / sx : 0;
+    const Rect local = rt.rect();
+    item.rect = {item.pivot.x + local.x * sx, item.pivot.y + local.y * sy, local.width * sx,
+                 local.height * sy};
+    item.scale = std::sqrt(sx * sy);
+    g.Describe(item);
 }
 
 void Canvas::ForceUpdateCanvases() {

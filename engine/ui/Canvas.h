@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class Graphic;
 class RectTransform;
 
 enum class CanvasScaleMode { MatchWidthOrHeight, Expand };
@@ -53,6 +54,7 @@ class Canvas : public Component {
 
   private:
     void Walk(SceneObject& object, const RectTransform* parent);
+    void AddItem(const Graphic& graphic, const RectTransform& rect);
 
     Vector2 reference_{1080, 1920};
     float match_ = 0;

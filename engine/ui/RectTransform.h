@@ -49,6 +49,7 @@ class RectTransform : public Component {
     void ApplyWithin(const RectTransform* parent);  // parent: the parent object's, or none
     void SetRootRect(Vector2 size);                 // a canvas's own rectangle
     void RefreshChildren();
+    bool TransformMoved() const;  // since the last layout wrote its position
 
     Vector2 anchorMin_{0.5f};
     Vector2 anchorMax_{0.5f};
@@ -59,6 +60,11 @@ class RectTransform : public Component {
     // From the last layout: the anchor box's pivot point and the local position written.
     Vector2 anchorReference_{0};
     Vector2 written_{0};
+    // The parent's rectangle of the last layout, and whether a setter has changed this element's
+    // own values since: with neither changed and the Transform where the layout put it, a
+    // layout would write what is already there.
+    Rect laidOutIn_;
+    bool stale_ = true;
     bool placed_ = false;
     bool root_ = false;
 };
