@@ -1,8 +1,5 @@
 #include "engine/ui/ComponentKinds.h"
 
-#include <array>
-#include <typeinfo>
-
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -10,47 +7,23 @@
 namespace engine {
 
 namespace {
-
-using Kind = ComponentKinds::Kind;
-
-// Open addressing with linear probing; kept at most three quarters full, so that a probe always
-// ends on the class or on an empty slot.
-constexpr size_t kSlots = 256;
-constexpr size_t kMaxFilled = kSlots / 4 * 3;
-
-struct Slot {
-    const std::type_info* type = nullptr;
-    Kind kind = Kind::Other;
-};
-
-std::array<Slot, kSlots> slots;
-size_t filled = 0;
-
-Kind Classify(const Component& component) {
+ComponentKinds::Kind Classify(const Component& component) {
+    using Kind = ComponentKinds::Kind;
     if (dynamic_cast<const RectTransform*>(&component)) return Kind::RectTransform;
     if (dynamic_cast<const Graphic*>(&component)) return Kind::Graphic;
     return Kind::Other;
 }
-
-size_t Home(const std::type_info* type) {
-    // Fibonacci hashing of the address: type_info objects sit a few words apart.
-    const auto bits = reinterpret_cast<uintptr_t>(type) >> 3;
-    return static_cast<size_t>((static_cast<uint64_t>(bits) * 0x9E3779B97F4A7C15ull) >> 56) &
-           (kSlots - 1);
-}
-
 }  // namespace
 
-ComponentKinds::Kind ComponentKinds::Of(const Component& component) {
-    const std::type_info* type = &typeid(component);
+ComponentKinds::Kind ComponentKinds::Learn(const Component& component, const std::type_info* type) {
     for (size_t i = Home(type);; i = (i + 1) & (kSlots - 1)) {
-        Slot& slot = slots[i];
+        Slot& slot = slots_[i];
         if (slot.type == type) return slot.kind;
         if (slot.type) continue;
         const Kind kind = Classify(component);
-        if (filled < kMaxFilled) {
+        if (filled_ < kMaxFilled) {
             slot = {type, kind};
-            ++filled;
+            ++filled_;
         }
         return kind;
     }

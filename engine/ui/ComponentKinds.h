@@ -10,11 +10,14 @@
 // a second entry. The table is fixed in size and never allocates; should a program ever have
 // more component classes than it holds, the rest are classified by dynamic_cast each time.
 // Single-threaded, like the scene.
+#include <array>
 #include <cstdint>
+#include <typeinfo>
+
+#include "engine/core/Component.h"
 
 namespace engine {
 
-class Component;
 class Graphic;
 class RectTransform;
 class SceneObject;
@@ -23,7 +26,12 @@ class ComponentKinds {
   public:
     enum class Kind : uint8_t { Other, RectTransform, Graphic };
 
-    static Kind Of(const Component& component);
+    // Inline for the usual case, the class found in its home slot.
+    static Kind Of(const Component& component) {
+        const std::type_info* type = &typeid(component);
+        const Slot& slot = slots_[Home(type)];
+        return slot.type == type ? slot.kind : Learn(component, type);
+    }
 
     // The object's first RectTransform and first Graphic, in component order, as GetComponent
     // finds them; none when absent.
@@ -33,6 +41,26 @@ class ComponentKinds {
     };
     static Parts PartsOf(const SceneObject& object);
     static RectTransform* RectOf(const SceneObject& object);
+
+  private:
+    // Open addressing with linear probing, kept at most three quarters full so that a probe
+    // always ends on the class or on an empty slot.
+    static constexpr size_t kSlots = 256;
+    static constexpr size_t kMaxFilled = kSlots / 4 * 3;
+    struct Slot {  // static storage: starts empty (none, Other)
+        const std::type_info* type;
+        Kind kind;
+    };
+
+    static size_t Home(const std::type_info* type) {
+        // Fibonacci hashing of the address: type_info objects sit a few words apart.
+        const auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(type) >> 3);
+        return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> 56) & (kSlots - 1);
+    }
+    static Kind Learn(const Component& component, const std::type_info* type);
+
+    inline static std::array<Slot, kSlots> slots_;
+    inline static size_t filled_ = 0;
 };
 
 }  // namespace engine

@@ -15,11 +15,6 @@ const RectTransform* ParentRect(const SceneObject& object) {
 }
 }  // namespace
 
-bool RectTransform::TransformMoved() const {
-    const Vector3 p = transform().localPosition();
-    return Vector2(p.x, p.y) != written_;
-}
-
 Vector2 RectTransform::anchoredPosition() const {
     // A Transform moved since the last layout reads as the move.
     if (placed_ && !root_ && TransformMoved()) {
@@ -66,12 +61,7 @@ void RectTransform::Apply() {
     ApplyWithin(ParentRect(gameObject()));
 }
 
-void RectTransform::ApplyWithin(const RectTransform* parent) {
-    if (root_) return;
-    const Rect p = parent ? parent->rect_ : Rect{};
-    // The same inputs give the same layout: skip it unless a setter, the parent's rectangle or
-    // a direct move of the Transform changed something.
-    if (!stale_ && placed_ && p == laidOutIn_ && !TransformMoved()) return;
+void RectTransform::Layout(Rect p) {
     anchoredPosition_ = anchoredPosition();
     const Vector2 boxMin = p.min() + Vector2(p.width, p.height) * anchorMin_;
     const Vector2 boxMax = p.min() + Vector2(p.width, p.height) * anchorMax_;

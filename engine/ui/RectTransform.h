@@ -45,11 +45,25 @@ class RectTransform : public Component {
   private:
     friend class Canvas;
 
-    void Apply();                                   // this element only
-    void ApplyWithin(const RectTransform* parent);  // parent: the parent object's, or none
-    void SetRootRect(Vector2 size);                 // a canvas's own rectangle
+    void Apply();  // this element only
+    // parent: the parent object's, or none. Inline, as the canvas asks it of every element each
+    // frame: the same inputs give the same layout, so it is skipped unless a setter, the parent's
+    // rectangle or a direct move of the Transform has changed something since the last one.
+    void ApplyWithin(const RectTransform* parent) {
+        const Rect& within = parent ? parent->rect_ : kNoParent;
+        if (root_ || (!stale_ && placed_ && within == laidOutIn_ && !TransformMoved())) return;
+        Layout(within);
+    }
+    void Layout(Rect parent);
+    void SetRootRect(Vector2 size);  // a canvas's own rectangle
     void RefreshChildren();
-    bool TransformMoved() const;  // since the last layout wrote its position
+    // Since the last layout wrote its position.
+    bool TransformMoved() const {
+        const Vector3 p = gameObject().transform().localPosition();
+        return p.x != written_.x || p.y != written_.y;
+    }
+
+    static constexpr Rect kNoParent{};
 
     Vector2 anchorMin_{0.5f};
     Vector2 anchorMax_{0.5f};
