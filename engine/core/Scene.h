@@ -36,7 +36,7 @@ struct Template {
 };
 
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -118,8 +118,14 @@ public:
 
     bool inFrame() const { return inFrame_; }
     size_t componentCount() const;
+    // Changes whenever the shape of the scene changes: an object created, destroyed, moved to
+    // another parent or sibling place, activated or deactivated; a component added, removed,
+    // enabled or disabled; a built tree going live. Equal readings mean the same objects in the
+    // same places with the same components, so a walk over them may be replayed from a list
+    // (the canvas's layout does). Positions, sizes and looks are not part of it.
+    uint64_t structureVersion() const { return structureVersion_; }
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
     friend class Transform;
@@ -164,6 +170,7 @@ private:
     std::unordered_map<std::type_index, size_t> systemIndex_;
     inline static Scene* current_ = nullptr;
     bool inFrame_ = false;
+    uint64_t structureVersion_ = 0;
     int walking_ = 0;  // > 0 while a step walks components_: nothing may be freed meanwhile
 };
 

@@ -65,16 +65,38 @@ void Canvas::Rebuild() {
     if (t.localScale() != Vector3(s, s, 1)) t.SetLocalScale({s, s, 1});
     const Vector2 pixels(static_cast<float>(screen.width), static_cast<float>(screen.height));
     if (RectTransform* rt = ComponentKinds::RectOf(gameObject())) rt->SetRootRect(pixels / s);
-    if (gameObject().activeInHierarchy()) Walk(gameObject(), nullptr);
+    if (!gameObject().activeInHierarchy()) return;
+    const uint64_t version = scene().structureVersion();
+    if (elementsKnown_ && elementsVersion_ == version) {
+        Replay();
+        return;
+    }
+    elements_.clear();
+    Walk(gameObject(), nullptr);
+    elementsVersion_ = version;
+    elementsKnown_ = true;
 }
 
 void Canvas::Walk(SceneObject& object, const RectTransform* parent) {
     const auto [rt, g] = ComponentKinds::PartsOf(object);
-    if (rt && &object != &gameObject()) rt->ApplyWithin(parent);
-    if (g && rt && g->isActiveAndEnabled()) AddItem(*g, *rt);
+    if (rt) {
+        const bool laidOut = &object != &gameObject();
+        const Graphic* drawn = g && g->isActiveAndEnabled() ? g : nullptr;
+        elements_.push_back({rt, parent, drawn, laidOut});
+        if (laidOut) rt->ApplyWithin(parent);
+        if (drawn) AddItem(*drawn, *rt);
+    }
     for (size_t i = 0; i < object.children().size(); ++i) {
         SceneObject& child = *object.children()[i];
         if (child.activeInHierarchy()) Walk(child, rt);
+    }
+}
+
+// The walk's work in the walk's order, from its list.
+void Canvas::Replay() {
+    for (const Element& e : elements_) {
+        if (e.laidOut) e.rect->ApplyWithin(e.parent);
+        if (e.graphic) AddItem(*e.graphic, *e.rect);
     }
 }
 

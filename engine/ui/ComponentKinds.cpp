@@ -1,9 +1,5 @@
 #include "engine/ui/ComponentKinds.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-
 namespace engine {
 
 namespace {
@@ -27,24 +23,6 @@ ComponentKinds::Kind ComponentKinds::Learn(const Component& component, const std
         }
         return kind;
     }
-}
-
-ComponentKinds::Parts ComponentKinds::PartsOf(const SceneObject& object) {
-    Parts parts;
-    for (const auto& c : object.components()) {
-        switch (Of(*c)) {
-            case Kind::RectTransform:
-                if (!parts.rect) parts.rect = static_cast<RectTransform*>(c.get());
-                break;
-            case Kind::Graphic:
-                if (!parts.graphic) parts.graphic = static_cast<const Graphic*>(c.get());
-                break;
-            case Kind::Other:
-                break;
-        }
-        if (parts.rect && parts.graphic) break;
-    }
-    return parts;
 }
 
 RectTransform* ComponentKinds::RectOf(const SceneObject& object) {

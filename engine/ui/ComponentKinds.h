@@ -15,12 +15,10 @@
 #include <typeinfo>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-class Graphic;
-class RectTransform;
-class SceneObject;
 
 class ComponentKinds {
   public:
@@ -39,7 +37,20 @@ class ComponentKinds {
         RectTransform* rect = nullptr;
         const Graphic* graphic = nullptr;
     };
-    static Parts PartsOf(const SceneObject& object);
+    static Parts PartsOf(const SceneObject& object) {
+        Parts parts;
+        for (const auto& c : object.components()) {
+            const Kind kind = Of(*c);
+            if (kind == Kind::RectTransform && !parts.rect)
+                parts.rect = static_cast<RectTransform*>(c.get());
+            else if (kind == Kind::Graphic && !parts.graphic)
+                parts.graphic = static_cast<const Graphic*>(c.get());
+            else
+                continue;
+            if (parts.rect && parts.graphic) break;
+        }
+        return parts;
+    }
     static RectTransform* RectOf(const SceneObject& object);
 
   private:
