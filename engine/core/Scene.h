@@ -36,7 +36,7 @@ struct Template {
 };
 
 class Scene {
-  public:
+public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -125,7 +125,7 @@ class Scene {
     // (the canvas's layout does). Positions, sizes and looks are not part of it.
     uint64_t structureVersion() const { return structureVersion_; }
 
-  private:
+private:
     friend class SceneObject;
     friend class Component;
     friend class Transform;
