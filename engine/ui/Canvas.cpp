@@ -101,7 +101,9 @@ void Canvas::Replay() {
 }
 
 void Canvas::AddItem(const Graphic& g, const RectTransform& rt) {
-    CanvasDrawItem& item = items_.emplace_back();
+    // Filled in a local and copied in: emplace_back() would value-initialize the item, zeroing
+    // all of it before its member initializers run, and that costs more than the rest here.
+    CanvasDrawItem item;
     item.graphic = &g;
     item.object = &g.gameObject();
     item.color = g.color();
@@ -120,6 +122,7 @@ void Canvas::AddItem(const Graphic& g, const RectTransform& rt) {
                  local.height * sy};
     item.scale = std::sqrt(sx * sy);
     g.Describe(item);
+    items_.push_back(item);
 }
 
 void Canvas::ForceUpdateCanvases() {
