@@ -8,12 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 
-namespace {
-EventManager* Hub() {
-    return EventManager::Instance();
-}
-}  // namespace
-
 void Cell::Start() {
     // From the scale the template gives the cell.
     engine::tween::Scale(transform(), 1.0f, kPopInSeconds).SetEase(engine::tween::Ease::OutElastic);
@@ -95,12 +89,12 @@ engine::Routine Cell::ShotWarning(int level) {
     PlayGameSound(GameSound::ShotWarning);  // as long as the wait: it ends on the strike
     if (_view) _view->OnWarning(level);
     if (_consumable)
-        if (EventManager* hub = Hub()) hub->OnShoot();
+        if (EventManager* hub = EventManager::Instance()) hub->OnShoot();
     co_await engine::WaitForSeconds{kWarningSeconds};
     if (Consumable* item = _consumable.get()) {
         item->Destroy(level);
         if (level >= 1) StartRoutine(FireTimer());
-        if (EventManager* hub = Hub()) hub->OnCheckLoss();
+        if (EventManager* hub = EventManager::Instance()) hub->OnCheckLoss();
     }
     PlayGameSound(level == 0 ? GameSound::Strike : GameSound::HeavyStrike);
     if (_view) {

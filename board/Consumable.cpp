@@ -13,10 +13,6 @@ constexpr float kBurnSeconds = 5.0f;
 constexpr int kMaxLevel = 2;
 // A Tools 2 drop shields this many items of the grid besides its target.
 constexpr int kToolsTwoExtraShields = 3;
-
-EventManager* Hub() {
-    return EventManager::Instance();
-}
 }  // namespace
 
 void Consumable::Activate(Controller* controller) {
@@ -37,7 +33,7 @@ bool Consumable::OnFix() {
     }
     OnHeal();
     _isDestroyed = false;
-    if (EventManager* hub = Hub()) hub->OnFixConsumable();
+    if (EventManager* hub = EventManager::Instance()) hub->OnFixConsumable();
     if (_view) _view->OnFix();
     return true;
 }
@@ -91,7 +87,7 @@ bool Consumable::Merge(Consumable* dropped) {
     ++Level;
     MergeFeedback();
     PlayGameSound(Level >= kMaxLevel ? GameSound::Merge2 : GameSound::Merge1);
-    if (EventManager* hub = Hub()) hub->OnMergeConsumable();
+    if (EventManager* hub = EventManager::Instance()) hub->OnMergeConsumable();
     return true;
 }
 

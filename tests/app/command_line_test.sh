@@ -3,19 +3,7 @@
 # the step, a dump on request, and nothing stored when the input is refused.
 set -u
 game=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fails=0
-check() {  # check NAME EXPECTED-CODE EXPECTED-TEXT -- ARGS...
-  local name=$1 want=$2 text=$3; shift 4
-  local out code
-  out=$("$game" "$@" 2>&1); code=$?
-  if [ "$code" != "$want" ] || ! grep -qaF -- "$text" <<<"$out"; then
-    echo "FAIL $name: exit $code (wanted $want), output:"; echo "$out"; fails=$((fails + 1))
-  else
-    echo "ok   $name"
-  fi
-}
+source "$(dirname "$0")/check.sh"
 
 check "unknown flag" 2 'unknown flag "--fly"' -- --fly
 check "bad number" 2 '--level: expected a whole number' -- --level x

@@ -4,19 +4,7 @@
 # names the open stage.
 set -u
 game=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fails=0
-check() {  # check NAME EXPECTED-CODE EXPECTED-TEXT -- ARGS...
-  local name=$1 want=$2 text=$3; shift 4
-  local out code
-  out=$("$game" "$@" 2>&1); code=$?
-  if [ "$code" != "$want" ] || ! grep -qF -- "$text" <<<"$out"; then
-    echo "FAIL $name: exit $code (wanted $want), output:"; echo "$out"; fails=$((fails + 1))
-  else
-    echo "ok   $name"
-  fi
-}
+source "$(dirname "$0")/check.sh"
 
 check "unknown stage" 2 'unknown stage "fly"; the stages are: movement' -- --headless --gallery fly --frames 1 --data-dir "$dir/a"
 [ -e "$dir/a" ] && { echo "FAIL unknown stage created the data folder"; fails=$((fails + 1)); }
