@@ -8,6 +8,10 @@ set(GS_BUILD_BENCH OFF CACHE BOOL "" FORCE)
 # clang 14 names its coroutines experimental and warns at every co_await; engine/core/Coroutine.h
 # is the one place that knows.
 target_compile_options(gs_options INTERFACE -Wno-deprecated-experimental-coroutine)
+# The toolkit's parsers and the preference store throw; Emscripten ignores exceptions unless
+# asked.
+target_compile_options(gs_options INTERFACE -fexceptions)
+target_link_options(gs_options INTERFACE -fexceptions)
 
 set(GS_WEB_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${GS_WEB_HEADERS})
@@ -38,3 +42,7 @@ target_link_libraries(gs_web_bullet INTERFACE
   ${GS_WEB_BULLET_DIR}/lib/libBulletDynamics.a ${GS_WEB_BULLET_DIR}/lib/libBulletCollision.a
   ${GS_WEB_BULLET_DIR}/lib/libLinearMath.a)
 add_library(PkgConfig::BULLET ALIAS gs_web_bullet)
+
+# Emscripten's link step runs its JavaScript tools under node and needs Debian's node-acorn,
+# which lives in /usr/share/nodejs: a Node.js from elsewhere does not search there.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "env NODE_PATH=/usr/share/nodejs")
