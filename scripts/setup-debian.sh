@@ -34,3 +34,10 @@ fi
 
 # The web build's Bullet, from Debian's source package (kept under build/ once built).
 "$(dirname "$0")/build-web-bullet.sh"
+
+# The browser test's node packages, as package-lock.json pins them (again only when it changed).
+browser_test="$(dirname "$0")/../web/browser-test"
+if [ ! -f "$browser_test/node_modules/.package-lock.json" ] ||
+   [ "$browser_test/package-lock.json" -nt "$browser_test/node_modules/.package-lock.json" ]; then
+  (cd "$browser_test" && npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -1,0 +1,152 @@
+// The browser test: the page loads in headless chromium; the first tutorial is played through
+// touch events (the DevTools protocol's, as a finger would) aimed at the automation's named
+// targets and won; a screenshot is not blank and shows the HUD; a reload keeps "CurrentLevel".
+// The script of the tutorial is the headless playthrough's own (scripts/automation/), so the
+// two test the same moves; its expectations are polled, since the page runs in real time.
+import { readFileSync, mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { openBrowser, openPage, loadGame, sourceDir } from './browser.mjs';
+
+const kFirstFrameBoundMs = 20000;  // a hang, not a figure: bench/web-figures.mjs measures it
+const kExpectTimeoutMs = 20000;
+const script = JSON.parse(readFileSync(join(sourceDir, 'scripts', 'automation', 'tutorial1.json'), 'utf8'));
+const outDir = join(sourceDir, 'build', 'web', 'browser-test');
+mkdirSync(outDir, { recursive: true });
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+let failures = 0, passes = 0;
+function check(ok, what, detail = '') {
+  if (ok) passes++; else failures++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${!ok && detail ? `: ${detail}` : ''}`);
+  return ok;
+}
+
+async function locate(page, name, gesture) {
+  const at = await page.evaluate((n, g) => gridsiege.locate(n, g), name, gesture);
+  if (at.error) throw new Error(`locate ${name} (${gesture}): ${at.error}`);
+  return { x: at.clientX, y: at.clientY };
+}
+
+// The finger: one touch point, moved as the script's press / move / release say.
+class Finger {
+  constructor(page, cdp) { this.page = page; this.cdp = cdp; this.at = null; }
+  send(type, points) { return this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points }); }
+  async press(name) {
+    this.at = await locate(this.page, name, 'press');
+    await this.send('touchStart', [this.at]);
+    await sleep(50);
+  }
+  async move(name, seconds) {
+    const to = await locate(this.page, name, 'move');
+    const steps = Math.max(1, Math.round(seconds * 30));
+    const from = this.at;
+    for (let i = 1; i <= steps; i++) {
+      this.at = { x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps };
+      await this.send('touchMove', [this.at]);
+      await sleep(seconds * 1000 / steps);
+    }
+  }
+  async release(name) {
+    const to = await locate(this.page, name, 'release');
+    if (to.x !== this.at.x || to.y !== this.at.y) {
+      this.at = to;
+      await this.send('touchMove', [to]);
+      await sleep(50);
+    }
+    await this.send('touchEnd', []);
+    this.at = null;
+    await sleep(50);
+  }
+}
+
+async function expectEventually(page, expectation) {
+  const deadline = Date.now() + kExpectTimeoutMs;
+  let answer;
+  do {
+    answer = await page.evaluate((e) => gridsiege.step({ expect: e }), expectation);
+    if (answer.ok) return answer;
+    await sleep(50);
+  } while (Date.now() < deadline);
+  return answer;
+}
+
+async function playTutorial(page, cdp) {
+  const finger = new Finger(page, cdp);
+  for (const step of script.steps) {
+    if ('wait' in step) await sleep(step.wait * 1000);
+    else if ('press' in step) await finger.press(step.press);
+    else if ('move' in step) await finger.move(step.move, step.seconds || 0);
+    else if ('release' in step) await finger.release(step.release);
+    else if ('expect' in step) {
+      const answer = await expectEventually(page, step.expect);
+      if (!answer.ok) return `${step.expect.path} never became ${JSON.stringify(step.expect.equals)}: ${answer.error}`;
+    } else {
+      return `the browser test does not play ${JSON.stringify(step)}`;
+    }
+  }
+  return '';
+}
+
+// Decodes the PNG in the page itself and measures it: its distinct colours, and those of a box
+// 48 CSS pixels wide around `at` (a drawn button holds an icon and its edges; a blank or
+// undrawn area is one or two colours).
+async function measureScreenshot(page, png, at, scale) {
+  return page.evaluate(async (base64, centre, ratio) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d', { willReadFrequently: true });
+    context.drawImage(image, 0, 0);
+    const all = context.getImageData(0, 0, image.width, image.height).data;
+    const colours = new Set();
+    for (let i = 0; i < all.length; i += 4 * 7) colours.add((all[i] >> 3) << 10 | (all[i + 1] >> 3) << 5 | (all[i + 2] >> 3));
+    const half = Math.round(24 * ratio);
+    const box = context.getImageData(Math.round(centre.x * ratio) - half, Math.round(centre.y * ratio) - half, 2 * half, 2 * half).data;
+    const boxColours = new Set();
+    for (let i = 0; i < box.length; i += 4) boxColours.add((box[i] >> 4) << 8 | (box[i + 1] >> 4) << 4 | (box[i + 2] >> 4));
+    return { width: image.width, height: image.height, colours: colours.size, boxColours: boxColours.size };
+  }, png, at, scale);
+}
+
+const { browser, url, close } = await openBrowser();
+try {
+  const { page, log } = await openPage(browser);
+  const cdp = await page.createCDPSession();
+  const firstFrame = await loadGame(page, url);
+  check(firstFrame < kFirstFrameBoundMs, `first frame ${Math.round(firstFrame)} ms after navigation`);
+  const renderer = await page.evaluate(() => {
+    const gl = document.createElement('canvas').getContext('webgl2');
+    return gl ? gl.getParameter(gl.VERSION) : 'none';
+  });
+  check(/WebGL 2/.test(renderer), `WebGL 2 in the page (${renderer})`);
+
+  const hudShown = await expectEventually(page, { path: 'hud.buttons.Tools.shown', equals: true });
+  const png = await page.screenshot({ encoding: 'base64' });
+  writeFileSync(join(outDir, 'tutorial-start.png'), Buffer.from(png, 'base64'));
+  const shot = await measureScreenshot(page, png, await locate(page, 'shop:Tools', 'tap'), 3);
+  check(shot.width === 1170 && shot.height === 2532, `the screenshot is the phone's ${shot.width}x${shot.height}`);
+  check(shot.colours > 64, `the screenshot is not blank (${shot.colours} colours)`);
+  check(hudShown.ok && shot.boxColours >= 8, `the screenshot shows the HUD's shop button (${shot.boxColours} colours in it)`,
+        hudShown.error);
+
+  const problem = await playTutorial(page, cdp);
+  check(!problem, 'the first tutorial, played by touch, is won', problem);
+
+  await sleep(500);  // the save's hand-over to IndexedDB
+  await page.reload({ waitUntil: 'load' });
+  await page.evaluate(() => gridsiege.ready);
+  const kept = await expectEventually(page, { path: 'prefs.CurrentLevel', equals: 1 });
+  check(kept.ok, 'a reload keeps "CurrentLevel"', kept.error);
+  const level = await expectEventually(page, { path: 'level.index', equals: 1 });
+  check(level.ok, 'the reloaded page plays the next level', level.error);
+
+  const errors = log.filter((line) => /error|abort/i.test(line));
+  check(errors.length === 0, 'no errors in the page\'s console', errors.join(' | '));
+  if (failures) console.log(log.map((line) => `page: ${line}`).join('\n'));
+} catch (error) {
+  check(false, 'the browser test ran to its end', error.stack || String(error));
+} finally {
+  await close();
+}
+console.log(`${passes} passed, ${failures} failed`);
+process.exit(failures ? 1 : 0);
