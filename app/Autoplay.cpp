@@ -15,6 +15,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Automation.h"
 #include "engine/services/Analytics.h"
+#include "ui/PauseController.h"
 
 namespace gridsiege {
 namespace {
@@ -66,6 +67,9 @@ AutoPlayer::Outcome PlayOnce(int level, unsigned seed, const AutoplaySettings& s
         engine::Application app(platform, scene);
         engine::automation::Runner runner(app);
         BuildGame(scene, runner);
+        // The autoplayer plays on in a window the person has switched away from.
+        if (PauseController* pause = PauseController::Instance())
+            pause->_pauseWhenUnfocused = false;
         AutoPlayer player(runner, app, seed, settings.reaction);
         outcome = player.Play(settings.maxSeconds);
     }

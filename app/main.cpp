@@ -135,9 +135,10 @@ int main(int argc, char** argv) {
     engine::Analytics::SetBackend(&analytics);
 
     std::string platformError;
-    // In the gallery Escape means "back to the list"; the list's Escape quits.
+    // Escape is the program's own: in the game it opens the pause (Escape again, or the pause's
+    // Quit, ends the run); in the gallery it goes back to the list, and the list's Escape quits.
     std::unique_ptr<engine::Platform> platform =
-        CreatePlatform(options.headless, platformError, !options.gallery);
+        CreatePlatform(options.headless, platformError, /*escapeQuits=*/false);
     if (!platform) return Fail(platformError);
     const SoundForRun sound(options.headless, options.mute);
 

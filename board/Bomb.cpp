@@ -1,18 +1,19 @@
 #include "board/Bomb.h"
 
 #include "board/ItemRemoval.h"
-#include "ui/UIController.h"
+#include "board/IFightZoneDisplay.h"
+#include "engine/core/ServiceSlot.h"
 
 void Bomb::Activate(Controller* controller) {
     Consumable::Activate(controller);
 }
 
 void Bomb::StartMoving() {
-    if (UIController* ui = UIController::Instance()) ui->ShowFight();
+    if (auto* zone = engine::ServiceSlot<IFightZoneDisplay>::Get()) zone->ShowFight();
 }
 
 void Bomb::EndMoving() {
-    if (UIController* ui = UIController::Instance()) ui->HideFight();
+    if (auto* zone = engine::ServiceSlot<IFightZoneDisplay>::Get()) zone->HideFight();
 }
 
 void Bomb::DestroyFeedback() {

@@ -2,12 +2,13 @@
 
 #include <limits>
 
-#include "economy/PriceManager.h"
+#include "board/IStartingBalance.h"
+#include "engine/core/ServiceSlot.h"
 
 int32_t Controller::StartBalance() {
     // The service is always in the main scene; a scene without one starts the account at 0.
-    const PriceManager* prices = PriceManager::Instance();
-    return prices ? prices->CoinsAtAtart : 0;
+    const IStartingBalance* prices = engine::ServiceSlot<IStartingBalance>::Get();
+    return prices ? prices->StartingBalance() : 0;
 }
 
 void Controller::Awake() {

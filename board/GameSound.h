@@ -26,7 +26,7 @@ enum class GameSound : engine::SoundId {
     Win,
     Loss,
     LevelStart,
-    Music,        // loops while the music switch is on
+    Music,  // loops while the music switch is on
     Count
 };
 

@@ -5,7 +5,8 @@
 #include "board/Consumable.h"
 #include "board/Controllers.h"
 #include "board/EventManager.h"
-#include "opponent/OpponentAI.h"
+#include "board/IOpponentEnd.h"
+#include "engine/core/ServiceSlot.h"
 
 namespace {
 void CollectCells(const engine::Ref<engine::SceneObject>& root,
@@ -45,7 +46,7 @@ bool LevelGrids::HasSurvivingItem(const std::vector<engine::Ref<Cell>>& cells) {
 void LevelGrids::EndOpponent() {
     const Controllers* accounts = Controllers::Instance();
     if (!accounts || !accounts->_opponent) return;
-    if (OpponentAI* opponent = OpponentAI::Instance()) opponent->Ended = true;
+    if (IOpponentEnd* opponent = engine::ServiceSlot<IOpponentEnd>::Get()) opponent->EndOpponent();
 }
 
 engine::Routine LevelGrids::CheckGrids() {

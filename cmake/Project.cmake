@@ -6,7 +6,11 @@ set(GS_FONT_DIR /usr/share/fonts/truetype/dejavu)
 add_library(gs_options INTERFACE)
 target_compile_options(gs_options INTERFACE -Wall -Wextra -Wpedantic -Werror
   -Wno-missing-field-initializers)
-target_include_directories(gs_options INTERFACE ${CMAKE_SOURCE_DIR})
+# The whole tree on the include path: only for what sits above every layer (content, app,
+# tests, benchmarks, fuzz targets); each library has its own root (cmake/Layers.cmake).
+add_library(gs_source_root INTERFACE)
+target_include_directories(gs_source_root INTERFACE ${CMAKE_SOURCE_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 target_compile_definitions(gs_options INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 if(GS_SANITIZE)
   target_compile_options(gs_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
@@ -19,12 +23,20 @@ function(gs_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC gs_options ${ARG_DEPS})
+  gs_layer_root(${name})
 endfunction()
 
-# gs_test(name SOURCES... DEPS ...): a GoogleTest program registered with CTest.
+# gs_test(name [WINDOW] SOURCES... DEPS ...): a GoogleTest program registered with CTest.
+# WINDOW: its tests open windows on the display, so they take the "display" lock and run one at
+# a time: a window that opens takes the focus from another test's, and the game pauses when it
+# loses the focus.
 function(gs_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE gs_options gs_test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "GS_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE gs_options gs_source_root gs_test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  set(properties ENVIRONMENT "GS_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(ARG_WINDOW)
+    list(APPEND properties RESOURCE_LOCK display)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -2,19 +2,18 @@
 
 #include <string>
 
-#include "flow/LevelManager.h"
-#include "ui/ScoreGroupUIController.h"
-#include "ui/ScoreType.h"
+#include "economy/ICoinCounter.h"
+#include "economy/ILevelLoadSource.h"
+#include "engine/core/ServiceSlot.h"
 
 void PlayerController::Awake() {
     Reset();
-    if (LevelManager* levels = LevelManager::Instance())
-        levels->LevelLoad.Add(this, &PlayerController::OnLevelLoad);
+    if (ILevelLoadSource* levels = engine::ServiceSlot<ILevelLoadSource>::Get())
+        levels->LevelLoadEvent().Add(this, &PlayerController::OnLevelLoad);
     UpdateCoinCount();
 }
 
 void PlayerController::UpdateCoinCount() {
     Controller::UpdateCoinCount();
-    if (ScoreGroupUIController* scores = ScoreGroupUIController::Instance())
-        scores->SetScoreText(ScoreType::Coin, std::to_string(GetCoinCount()));
+    if (ICoinCounter* counter = engine::ServiceSlot<ICoinCounter>::Get()) counter->ShowCoins(GetCoinCount());
 }

@@ -1,8 +1,9 @@
 #include "economy/PriceManager.h"
 
 #include "board/EventManager.h"
-#include "flow/LevelManager.h"
-#include "ui/UIController.h"
+#include "economy/ILevelLoadSource.h"
+#include "economy/IPriceLabels.h"
+#include "engine/core/ServiceSlot.h"
 
 int PriceManager::GetPrice(ConsumableType type) const {
     switch (type) {
@@ -37,8 +38,8 @@ void PriceManager::Start() {
     // own tests) keeps the base prices.
     if (EventManager* events = EventManager::Instance())
         events->BuyConsumable.Add(this, &PriceManager::BuyConsumable);
-    if (LevelManager* levels = LevelManager::Instance())
-        levels->LevelLoad.Add(this, &PriceManager::Reset);
+    if (ILevelLoadSource* levels = engine::ServiceSlot<ILevelLoadSource>::Get())
+        levels->LevelLoadEvent().Add(this, &PriceManager::Reset);
     RefreshLabels();
 }
 
@@ -67,5 +68,5 @@ void PriceManager::Reset() {
 }
 
 void PriceManager::RefreshLabels() {
-    if (UIController* ui = UIController::Instance()) ui->UpdatePrices();
+    if (IPriceLabels* labels = engine::ServiceSlot<IPriceLabels>::Get()) labels->UpdatePrices();
 }

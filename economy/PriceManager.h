@@ -8,13 +8,15 @@
 #include <cstdint>
 
 #include "board/ConsumableType.h"
+#include "board/IStartingBalance.h"
 #include "board/Singleton.h"
 
-class PriceManager : public Singleton<PriceManager> {
+class PriceManager : public Singleton<PriceManager>, public IStartingBalance {
   public:
     // The balance every account starts with, at creation and at every level load; the one
     // value here that the designer may change on the scene.
     int32_t CoinsAtAtart = 130;
+    int32_t StartingBalance() const override { return CoinsAtAtart; }
 
     // base + inflation x purchases of `type` since the level was loaded; 0 for Null.
     int GetPrice(ConsumableType type) const;

@@ -3,21 +3,20 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "flow/LevelManager.h"
-#include "ui/UIController.h"
 
 void GameManager::Start() {
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
-    _uiController = UIController::Require("GameManager");
+    _uiController = engine::ServiceSlot<IGameHud>::Require("GameManager", "UIController");
     _levelManager = LevelManager::Require("GameManager");
 
-    UIController* ui = _uiController.get();
+    IGameHud* ui = _uiController.get();
     LevelManager* levels = _levelManager.get();
     if (!ui || !levels) {
         SetEnabled(false);  // without them there is no game to start
         return;
     }
-    ui->NextLevelBtnClickedEvent.Add(this, &GameManager::OnLoadNextLevel);
-    ui->ReplayBtnClickedEvent.Add(this, &GameManager::OnReplay);
+    ui->NextLevelClicked().Add(this, &GameManager::OnLoadNextLevel);
+    ui->ReplayClicked().Add(this, &GameManager::OnReplay);
     levels->LevelProgressUpdateEvent.Add(this, &GameManager::OnLevelProgressUpdate);
     levels->LevelUpEvent.Add(this, &GameManager::OnLevelUp);
     levels->LevelFailedEvent.Add(this, &GameManager::OnGameOver);

@@ -13,9 +13,10 @@
 #include "board/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/ServiceSlot.h"
+#include "flow/IGameHud.h"
 
 class LevelManager;
-class UIController;
 
 class GameManager : public Singleton<GameManager> {
   public:
@@ -25,7 +26,7 @@ class GameManager : public Singleton<GameManager> {
     engine::Event<int> LevelRestartEvent;
     engine::Event<int> LevelCompletedEvent;
 
-    engine::Ref<UIController> _uiController;  // looked up on the first frame
+    engine::ServiceRef<IGameHud> _uiController;  // looked up on the first frame
     engine::Ref<LevelManager> _levelManager;  // looked up on the first frame
 
     // The frame counter must pass this before a held pointer starts the game, so that a

@@ -10,13 +10,14 @@
 #include "board/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "economy/ILevelLoadSource.h"
 #include "flow/LevelData.h"
 
 class LevelCompleteDetector;
 class LevelDataProvider;
 class LevelLoader;
 
-class LevelManager : public Singleton<LevelManager> {
+class LevelManager : public Singleton<LevelManager>, public ILevelLoadSource {
   public:
     static constexpr const char* CurrentLevelKey = "CurrentLevel";
     // The highest index kept: far past any catalogue (those levels come from the random
@@ -27,6 +28,7 @@ class LevelManager : public Singleton<LevelManager> {
     engine::Event<float> LevelProgressUpdateEvent;
     engine::Event<> LevelFailedEvent;
     engine::Event<> LevelLoad;  // a level template has just been instantiated
+    engine::Event<>& LevelLoadEvent() override { return LevelLoad; }
 
     // The companions on this object; taken from it on creation when the scene left them unset.
     engine::Ref<LevelLoader> _levelLoader;

@@ -1,6 +1,7 @@
 #include "flow/Tutorial2.h"
 
 #include "board/Cell.h"
+#include "board/CellView.h"
 #include "board/Consumable.h"
 #include "board/Controllers.h"
 #include "board/EventManager.h"
@@ -39,17 +40,28 @@ void Tutorial2::OnConsumableCreated(ConsumableType type) {
 
 void Tutorial2::OnHomeMerged() {
     _merged = true;
-    if (TutorialUIController* ui = TutorialUIController::Instance()) ui->TutorialHomeMerged();
+    // Once the scripted shot is fired no other comes: a later merge only pays.
+    if (!_shoted)
+        if (TutorialUIController* ui = TutorialUIController::Instance()) ui->TutorialHomeMerged();
     if (Tutorial2AI* ai = _tutorialAI.get()) ai->CreateFirstBomb();
     if (Controllers* accounts = Controllers::Instance())
         if (Controller* player = accounts->_player.get()) player->GenerateCoin(kMergeReward);
-    if (engine::SceneObject* warning = _warning.get()) warning->SetActive(true);
+    if (engine::SceneObject* warning = _warning.get(); warning && !_shoted)
+        warning->SetActive(true);
 }
 
 void Tutorial2::OnMove() {
     if (_shoted || !_merged) return;
     _shoted = true;
     if (Tutorial2AI* ai = _tutorialAI.get()) ai->Shoot();
+    StartRoutine(HideWarningWhenLanded());
     if (TutorialUIController* ui = TutorialUIController::Instance()) ui->TutorialDodged();
     if (TutorialBombStep* step = _bombStep.get()) step->Begin();
+}
+
+engine::Routine Tutorial2::HideWarningWhenLanded() {
+    // The shot warns on the start cell until its strike: the warning's moment ends with it.
+    const engine::Ref<CellView> view = _startCell ? _startCell->_view.get() : nullptr;
+    while (view && view->_warning && view->_warning->activeSelf()) co_await engine::NextFrame{};
+    if (engine::SceneObject* warning = _warning.get()) warning->SetActive(false);
 }

@@ -11,8 +11,9 @@
 //                                                                scripted shot at cell 0
 //   4     bomb button              buys a bomb, shoots the home  Win
 //
-// Every merge repeats step 2's rewards (no guard); the first move after a merge fires the
-// shot. A move before any merge is only a move: firing then (at nothing, the opponent has no
+// Every merge repeats step 2's coins and asks for the opponent's bomb; the dodge hint and the
+// warning come only until the shot is fired (no second shot follows), and the warning goes
+// when the shot has landed. The first move after a merge fires the shot. A move before any merge is only a move: firing then (at nothing, the opponent has no
 // bomb yet) would leave the dodge hint of the later merge up for good. From the dodge on,
 // TutorialBombStep keeps a bomb within reach.
 // Its start cell is expected to be the player's cell 0, where the scripted shot aims.
@@ -21,6 +22,7 @@
 #include "board/ConsumableType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 
 class Cell;
@@ -52,4 +54,5 @@ class Tutorial2 : public engine::Component {
     void OnConsumableCreated(ConsumableType type);
     void OnHomeMerged();
     void OnMove();
+    engine::Routine HideWarningWhenLanded();
 };

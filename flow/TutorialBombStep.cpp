@@ -1,6 +1,7 @@
 #include "flow/TutorialBombStep.h"
 
 #include "board/Cell.h"
+#include "board/CellView.h"
 #include "board/Consumable.h"
 #include "board/EventManager.h"
 #include "board/LevelGrids.h"
@@ -22,7 +23,9 @@ void TutorialBombStep::Begin() {
 }
 
 void TutorialBombStep::Update() {
-    if (!begun_ || decided_) return;
+    // Without a surviving enemy item the level is decided, or its enemy has not come yet
+    // (the first tutorial's comes with the first bomb): the tutorial's own steps lead.
+    if (!begun_ || decided_ || !EnemyStands()) return;
     const Bomb now = Current();
     if (now == shown_) return;
     shown_ = now;
@@ -34,7 +37,23 @@ void TutorialBombStep::Update() {
 
 TutorialBombStep::Bomb TutorialBombStep::Current() const {
     if (PlayerHasBomb()) return fighting_ ? Bomb::InFight : Bomb::OnBoard;
-    return ShopCarriesBomb() ? Bomb::Carried : Bomb::None;
+    // A bomb fired and still falling counts as carried: it may yet win.
+    return ShopCarriesBomb() || BombFalling() ? Bomb::Carried : Bomb::None;
+}
+
+bool TutorialBombStep::EnemyStands() {
+    const LevelGrids* grids = LevelGrids::Instance();
+    return grids && LevelGrids::HasSurvivingItem(grids->opponentGrid);
+}
+
+bool TutorialBombStep::BombFalling() {
+    const LevelGrids* grids = LevelGrids::Instance();
+    if (!grids) return false;
+    for (const auto& cell : grids->opponentGrid) {
+        const CellView* view = cell ? cell->_view.get() : nullptr;
+        if (view && view->_warning && view->_warning->activeSelf()) return true;
+    }
+    return false;
 }
 
 bool TutorialBombStep::PlayerHasBomb() {

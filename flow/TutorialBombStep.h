@@ -7,7 +7,8 @@
 //   the player's bomb                  hints and buttons
 //   none on the board, none carried    Bomb button and the buy-bomb hint come back
 //   on the board, outside the fight    the shoot hint comes back
-//   carried from the shop, in a fight  left as they are
+//   carried from the shop, in a fight, left as they are
+//   or fired and still falling
 //
 // Inactive until its tutorial calls Begin (the first after the repair, the second after the
 // dodge); it acts on changes only, so the tutorials' own operations keep their say in between.
@@ -27,6 +28,8 @@ class TutorialBombStep : public engine::Component {
     Bomb Current() const;
     static bool PlayerHasBomb();
     static bool ShopCarriesBomb();
+    static bool EnemyStands();
+    static bool BombFalling();
     void OnDecided() { decided_ = true; }
     void OnFightStart() { fighting_ = true; }
     void OnFightEnd() { fighting_ = false; }

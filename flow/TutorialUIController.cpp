@@ -1,6 +1,7 @@
 #include "flow/TutorialUIController.h"
 
-#include "ui/UIController.h"
+#include "engine/core/ServiceSlot.h"
+#include "flow/IGameHud.h"
 
 namespace {
 void Set(const engine::Ref<engine::SceneObject>& object, bool shown) {
@@ -79,7 +80,7 @@ void TutorialUIController::TutorialHomeCreated() {
 
 void TutorialUIController::EndTutorial2() {
     Set(_homeCreating, false);
-    if (UIController* ui = UIController::Instance()) ui->HideTutorial();
+    if (IGameHud* hud = engine::ServiceSlot<IGameHud>::Get()) hud->HideTutorial();
 }
 
 void TutorialUIController::TutorialBombLost() {

@@ -41,6 +41,9 @@ class TutorialUIController : public Singleton<TutorialUIController> {
     engine::Ref<engine::SceneObject> _bombCreating;  // buy a bomb
     engine::Ref<engine::SceneObject> _shooting;      // drag the bomb onto the opponent
     engine::Ref<engine::SceneObject> _dodging;       // move the item off the threatened cell
+    // The look of the second tutorial's warning: a HUD card its level's warning object shows
+    // over the threatened cell.
+    engine::Ref<engine::SceneObject> _warningCard;
 
     void Reset();
     void TutorialStart();

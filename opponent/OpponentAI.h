@@ -14,13 +14,14 @@
 #include <vector>
 
 #include "board/ConsumableType.h"
+#include "board/IOpponentEnd.h"
 #include "board/Singleton.h"
 #include "engine/core/Object.h"
 
 class Cell;
 class Consumable;
 
-class OpponentAI : public Singleton<OpponentAI> {
+class OpponentAI : public Singleton<OpponentAI>, public IOpponentEnd {
   public:
     std::vector<engine::Ref<Consumable>> _consumables;  // set by the designer; nothing reads it
     // The Cells on active objects among this object and its descendants, in hierarchy order;
@@ -29,6 +30,7 @@ class OpponentAI : public Singleton<OpponentAI> {
     // True once the level is decided (set by the loss check); never set back, as a new level
     // brings a new OpponentAI.
     bool Ended = false;
+    void EndOpponent() override { Ended = true; }
 
     // Creates an item in cell `gridIndex` unless the cell refuses (occupied or burning). For a
     // Home, the item the cell then holds (the new home, or the earlier item of an occupied

@@ -1,22 +1,64 @@
 #!/usr/bin/env bash
-# Includes go one way: the engine never includes the game, and the toolkit and helpers never
-# include the game's subsystems. Prints every offending include and fails when there is one.
+# Includes go one way. For every source file of a layered folder, every include, however it is
+# spelt ("a/b.h" or <a/b.h>, "#  include", "../../a/b.h", "x/../a/b.h"), is resolved to a path
+# in the tree; one that lands in a folder the file's own folder may not include is printed, and
+# the check fails. Headers outside the tree (the standard library, SDL, glm...) are skipped.
+#
+#   scripts/check-layers.sh ROOT TABLE
+# TABLE: one line per folder, "folder may-include...", written by cmake/Layers.cmake into
+# build/<preset>/layers/allowed.txt; the compiler enforces the same table through each
+# library's include root.
 set -u
-root=${1:-.}
+root=${1:?root}
+table=${2:?table}
 cd "$root" || exit 2
-status=0
-check() {  # check FOLDER FORBIDDEN-PREFIX...  (ALLOWED: extended regex of exempt headers)
-  local folder=$1; shift
-  [ -d "$folder" ] || return 0
-  local pattern
-  pattern=$(printf '|%s/' "$@"); pattern=${pattern:1}
-  if grep -rnE "#include \"($pattern)" "$folder" | grep -vE "${ALLOWED:-^$}"; then status=1; fi
+[ -r "$table" ] || { echo "check-layers.sh: cannot read $table" >&2; exit 2; }
+
+declare -A allowed
+folders=()
+while read -r folder rest; do
+  [ -n "$folder" ] || continue
+  [ -n "${allowed[$folder]+x}" ] || folders+=("$folder")
+  allowed[$folder]+=" $folder $rest "
+done <"$table"
+# Longest first, so that engine/core is found before engine.
+mapfile -t folders < <(printf '%s\n' "${folders[@]}" | awk '{ print length, $0 }' | sort -rn | cut -d' ' -f2-)
+
+owner() {  # owner PATH: the table's folder holding PATH, or nothing
+  local f
+  for f in "${folders[@]}"; do
+    [[ $1 == "$f"/* ]] && { echo "$f"; return; }
+  done
 }
-game="board economy opponent flow ui feedback kit content app toolkit util"
-check engine $game
-check toolkit board economy opponent flow ui feedback kit content app
-check util board economy opponent flow ui feedback kit content app
-# The board calls two services of later layers by name: the start balance of the price list and
-# the opponent's Ended flag; nothing else of those folders.
-ALLOWED='#include "(economy/PriceManager|opponent/OpponentAI)\.h"' check board economy opponent flow content app
+
+include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]+)[>"]'
+status=0
+for folder in "${folders[@]}"; do
+  [ -d "$folder" ] || continue
+  while IFS= read -r -d '' file; do
+    mine=$(owner "$file")
+    [ "$mine" = "$folder" ] || continue  # a deeper folder's file is checked under its own
+    dir=$(dirname "$file")
+    n=0
+    while IFS= read -r line || [ -n "$line" ]; do
+      n=$((n + 1))
+      [[ $line =~ $include_re ]] || continue
+      inc=${BASH_REMATCH[1]}
+      # As the compiler looks: beside the including file first, then from the tree's root.
+      if [[ $inc == ./* || $inc == ../* ]] || [ -e "$dir/$inc" ]; then
+        path=$dir/$inc
+      else
+        path=$inc
+      fi
+      # Only a path with "." or ".." in it needs taking apart (and costs a process).
+      [[ /$path/ == */./* || /$path/ == */../* ]] && path=$(realpath -ms --relative-to=. "$path")
+      target=$(owner "$path")
+      [ -n "$target" ] || continue
+      if [[ ${allowed[$mine]} != *" $target "* ]]; then
+        echo "$file:$n: includes $path: $mine may not include $target"
+        status=1
+      fi
+    done <"$file"
+  done < <(find "$folder" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+done
 exit $status

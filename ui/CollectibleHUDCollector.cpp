@@ -35,12 +35,13 @@ void CollectibleHUDCollector::Collect() {
 
     namespace tween = engine::tween;
     using tween::Ease;
-    flight_ = tween::TweenSystem::Of(scene())
-                  .NewSequence()
-                  .Append(tween::LocalMove(transform(), end, kFlightSeconds).SetEase(Ease::OutCubic))
-                  .Join(tween::Scale(transform(), _newScale, kFlightSeconds).SetEase(Ease::OutCubic))
-                  .SetLink(gameObject())
-                  .OnComplete([this] { Finish(); });
+    flight_ =
+        tween::TweenSystem::Of(scene())
+            .NewSequence()
+            .Append(tween::LocalMove(transform(), end, kFlightSeconds).SetEase(Ease::OutCubic))
+            .Join(tween::Scale(transform(), _newScale, kFlightSeconds).SetEase(Ease::OutCubic))
+            .SetLink(gameObject())
+            .OnComplete([this] { Finish(); });
 }
 
 void CollectibleHUDCollector::Finish() {

@@ -42,7 +42,8 @@ const engine::Sprite* EmojiconTooltip::PickSprite(EmojiconReactionType type) con
     const auto found = _emojiTypeToSpritesDictionary.find(type);
     if (found == _emojiTypeToSpritesDictionary.end() || found->second.empty()) return nullptr;
     const std::vector<engine::Sprite>& sprites = found->second;
-    return &sprites[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(sprites.size())))];
+    return &sprites[static_cast<size_t>(
+        engine::Random::Range(0, static_cast<int>(sprites.size())))];
 }
 
 Sequence EmojiconTooltip::Show(EmojiconReactionType type) {

@@ -19,10 +19,10 @@ class EmojiconTooltip : public engine::Component {
   public:
     engine::Ref<engine::SpriteRenderer> _messageBg;  // the bubble
     engine::Ref<engine::SpriteRenderer> _icon;       // the face
-    float _showDuration = 0;  // s, pop-in
-    float _idleDuration = 0;  // s, fully shown
-    float _hideDuration = 0;  // s, fade-out
-    float _scaleFactor = 1;   // the bubble's scale when shown
+    float _showDuration = 0;                         // s, pop-in
+    float _idleDuration = 0;                         // s, fully shown
+    float _hideDuration = 0;                         // s, fade-out
+    float _scaleFactor = 1;                          // the bubble's scale when shown
     std::vector<EmojiGroup> _emojiGroupContainer;
     // Built from the container on the first frame (or by the first Show, if that comes first).
     std::map<EmojiconReactionType, std::vector<engine::Sprite>> _emojiTypeToSpritesDictionary;

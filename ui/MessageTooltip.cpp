@@ -11,6 +11,9 @@ using engine::tween::Sequence;
 using engine::tween::Tween;
 
 namespace {
+// Cleared by copying an empty string: the text keeps its capacity for the next message.
+const std::string kNoText;
+
 // Characters as a reader counts them: UTF-8 continuation bytes are not characters.
 int CharacterCount(std::string_view text) {
     int count = 0;
@@ -41,8 +44,9 @@ Tween MessageTooltip::Hide(FinishCallback finishCallback) {
 
 Tween MessageTooltip::UpdateMessage(std::string_view message) {
     if (!_messageText) return {};
-    _messageText->SetText(std::string());
-    const float duration = _messageDurationPerCharacter * static_cast<float>(CharacterCount(message));
+    _messageText->SetText(kNoText);
+    const float duration =
+        _messageDurationPerCharacter * static_cast<float>(CharacterCount(message));
     return TextTweenExtensions::TweenText(*_messageText, message, duration)
         .SetEase(engine::tween::Ease::Linear);
 }
@@ -56,7 +60,7 @@ Sequence MessageTooltip::ShowMessageSequence(std::span<const std::string> messag
         if (Tween typing = UpdateMessage(message); typing.IsActive()) sequence.Append(typing);
         sequence.AppendInterval(_intervalBetweenMessages);
         sequence.AppendInterval(kClearDelay);
-        if (text) sequence.AppendCallback([text] { text->SetText(std::string()); });
+        if (text) sequence.AppendCallback([text] { text->SetText(kNoText); });
     }
     sequence.Append(Hide());
     return sequence.SetLink(gameObject());

@@ -13,9 +13,9 @@ class Image;
 class ScreenWrongActionFeedback : public Singleton<ScreenWrongActionFeedback> {
   public:
     engine::Ref<engine::Image> _border;
-    float _borderMaxAlpha = 1;  // the opacity at full intensity; used within 0.01..1
-    float _showDuration = 0;    // s, not below 0
-    float _hideDuration = 0;    // s, not below 0
+    float _borderMaxAlpha = 1;              // the opacity at full intensity; used within 0.01..1
+    float _showDuration = 0;                // s, not below 0
+    float _hideDuration = 0;                // s, not below 0
     engine::tween::Sequence _fadeSequence;  // the running fade, or inert
 
     // Fades in to full intensity and stays.

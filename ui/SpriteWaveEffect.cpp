@@ -20,8 +20,7 @@ void SpriteWaveEffect::Show(engine::Renderer* target) {
 
     const engine::Vector3 size = target->bounds().size();
     if (_sprite)
-        _sprite->transform().SetLocalScale(
-            {size.x + kOutlineMargin, size.z + kOutlineMargin, 1});
+        _sprite->transform().SetLocalScale({size.x + kOutlineMargin, size.z + kOutlineMargin, 1});
     if (_mask) _mask->transform().SetLocalScale({size.x, size.z, 1});
     if (_spriteRenderer) {
         _spriteRenderer->SetColor(_fromColor);

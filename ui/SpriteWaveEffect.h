@@ -14,10 +14,10 @@ class SpriteRenderer;
 
 class SpriteWaveEffect : public Singleton<SpriteWaveEffect> {
   public:
-    engine::Ref<engine::Renderer> _target;              // the object to outline
+    engine::Ref<engine::Renderer> _target;                // the object to outline
     engine::Ref<engine::SpriteRenderer> _spriteRenderer;  // the outline's
-    engine::Ref<engine::SceneObject> _sprite;           // the outline sprite
-    engine::Ref<engine::SceneObject> _mask;             // hides the outline's inside
+    engine::Ref<engine::SceneObject> _sprite;             // the outline sprite
+    engine::Ref<engine::SceneObject> _mask;               // hides the outline's inside
     engine::Color _fromColor = engine::Color::White();
     engine::Color _toColor = engine::Color::White();
     float _scaleFactor = 1.1f;

@@ -1,17 +1,20 @@
 #pragma once
-// The HUD's service: level label and progress bar, haptics and sound toggles, the shop buttons' price
-// labels, the fight controls, and the end-of-level panels with their buttons.
+// The HUD's service: level label and progress bar, haptics and sound toggles, the shop buttons'
+// price labels, the fight controls, and the end-of-level panels with their buttons.
 //
 // Fight controls alternate between two states: outside the fight the shop buttons show and
 // the end-fight zone hides (the state after every FightEnd, level-up and game over); during
 // the fight (after FightStart) the reverse. The fight zone shows only while a bomb is dragged.
 // At most one of the level-up and game-over panels is meant to show: showing either hides the
 // other (the game-over panel when its delay has passed), and both buttons hide both.
+#include "board/IFightZoneDisplay.h"
 #include "board/Singleton.h"
+#include "economy/IPriceLabels.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "flow/IGameHud.h"
 
 namespace engine {
 class Toggle;
@@ -20,7 +23,12 @@ class ConsumableUI;
 class LevelText;
 class MainPlayerProgressHandler;
 
-class UIController : public Singleton<UIController> {
+// It is the board's fight zone display, the shop's price labels and the level flow's HUD
+// (the interfaces those lower layers call).
+class UIController : public Singleton<UIController>,
+                     public IFightZoneDisplay,
+                     public IPriceLabels,
+                     public IGameHud {
   public:
     engine::Event<> ReplayBtnClickedEvent;
     engine::Event<> NextLevelBtnClickedEvent;
@@ -35,27 +43,29 @@ class UIController : public Singleton<UIController> {
     engine::Ref<engine::SceneObject> _hapticOn;   // icon while haptics are on
     engine::Ref<engine::SceneObject> _hapticOff;  // icon while haptics are off
     engine::Ref<engine::Toggle> _soundBtn;
-    engine::Ref<engine::SceneObject> _soundOn;    // icon while sound is on
-    engine::Ref<engine::SceneObject> _soundOff;   // icon while sound is off
-    float _gameOverPopupShowDelay = 0.1f;         // seconds of game time after the loss
-    engine::Ref<engine::SceneObject> _fight;      // the fight zone, shown while a bomb is dragged
+    engine::Ref<engine::SceneObject> _soundOn;   // icon while sound is on
+    engine::Ref<engine::SceneObject> _soundOff;  // icon while sound is off
+    float _gameOverPopupShowDelay = 0.1f;        // seconds of game time after the loss
+    engine::Ref<engine::SceneObject> _fight;     // the fight zone, shown while a bomb is dragged
     engine::Ref<engine::SceneObject> _creatingButtons;  // the shop bar
     engine::Ref<ConsumableUI> _homeUI;
     engine::Ref<ConsumableUI> _bombUI;
     engine::Ref<ConsumableUI> _toolsUI;
     engine::Ref<engine::SceneObject> _endFight;  // the end-fight zone, shown during the fight
 
-    void ShowGameOver();  // after _gameOverPopupShowDelay; the shop bar comes back at once
-    void ShowLevelUp();
+    void ShowGameOver() override;  // after _gameOverPopupShowDelay; the shop bar comes back at once
+    void ShowLevelUp() override;
     void OnNextLevelBtnClick();
     void OnReplayBtnClick();
-    void ShowTutorial();
-    void HideTutorial();
-    void SetLevelProgress(float progress);  // without animation
-    void SetLevel(int levelIndex);          // the number shown: index + 1
-    void ShowFight();
-    void HideFight();
-    void UpdatePrices();
+    void ShowTutorial() override;
+    void HideTutorial() override;
+    void SetLevelProgress(float progress) override;  // without animation
+    void SetLevel(int levelIndex) override;          // the number shown: index + 1
+    void ShowFight() override;
+    void HideFight() override;
+    void UpdatePrices() override;
+    engine::Event<>& NextLevelClicked() override { return NextLevelBtnClickedEvent; }
+    engine::Event<>& ReplayClicked() override { return ReplayBtnClickedEvent; }
 
   protected:
     void Awake() override;

@@ -23,10 +23,9 @@ void VideoHandController::Update() {
     const engine::Vector3 pointer = engine::Input::mousePosition();
     const float depth = std::clamp(_zDistance, 1.0f, 20.0f);
     const engine::Vector3 target = _camera->ScreenToWorldPoint({pointer.x, pointer.y, depth});
-    transform().SetPosition(engine::math::SmoothDamp(transform().position(), target, _moveVelocity,
-                                               _smoothTime,
-                                               std::numeric_limits<float>::infinity(),
-                                               engine::Time::deltaTime()));
+    transform().SetPosition(engine::math::SmoothDamp(
+        transform().position(), target, _moveVelocity, _smoothTime,
+        std::numeric_limits<float>::infinity(), engine::Time::deltaTime()));
 }
 
 void VideoHandController::OnTap(engine::Vector3) {

@@ -14,12 +14,12 @@ class AbstractInputController;
 class VideoHandController : public engine::Component {
   public:
     engine::Ref<AbstractInputController> _abstractInputController;  // taps and releases
-    engine::Ref<engine::SceneObject> _view;        // the hand image
+    engine::Ref<engine::SceneObject> _view;                         // the hand image
     engine::Ref<engine::SceneObject> _viewCircle;  // the circle under the fingertip
-    float _tapAngle = 30;                   // degrees about x while pressed
-    float _tapAngleAnimationDuration = 0.2f;  // s
-    float _smoothTime = 0.2f;               // s
-    float _zDistance = 5;                   // world units in front of the camera, 1..20
+    float _tapAngle = 30;                          // degrees about x while pressed
+    float _tapAngleAnimationDuration = 0.2f;       // s
+    float _smoothTime = 0.2f;                      // s
+    float _zDistance = 5;                          // world units in front of the camera, 1..20
     engine::Ref<engine::Camera> _camera;
     engine::Vector3 _moveVelocity{0};  // the smoothing state
 

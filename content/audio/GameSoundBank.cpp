@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "board/GameSound.h"
 #include "board/Cell.h"
+#include "board/GameSound.h"
 #include "engine/services/SoundSynth.h"
 
 namespace content {
@@ -88,7 +88,7 @@ SynthLayer Seamless(SynthLayer l) {
 }
 
 Layers Fire() {
-    SynthLayer crackle = Seamless(Filtered(Tone(Wave::Crackle, 0, 2.0f, 0, 0), 5000));
+    SynthLayer crackle = Seamless(Filtered(Tone(Wave::Crackle, 0, 2.0f, 0, 0), 3000));
     crackle.density = 25;
     return {crackle, Seamless(Hiss(0, 2.0f, 400, 0, 0.25f, 3))};
 }
@@ -101,8 +101,7 @@ Layers Jingle(std::array<int, 4> notes, float step, float last) {
         const float seconds = end ? last : step * 1.5f;
         out.push_back(Tone(Wave::Triangle, start, seconds, Note(notes[i]), seconds * 0.45f));
         out.push_back(Filtered(
-            Tone(Wave::Square, start, seconds, Note(notes[i] - 12), seconds * 0.45f, 0.15f),
-            2000));
+            Tone(Wave::Square, start, seconds, Note(notes[i] - 12), seconds * 0.45f, 0.15f), 2000));
     }
     return out;
 }
@@ -110,8 +109,8 @@ Layers Jingle(std::array<int, 4> notes, float step, float last) {
 // Eight seconds at 120 beats a minute: four bars of arpeggios over a soft bass, A minor, F,
 // C, G. Every note ends inside the loop.
 Layers Music() {
-    const std::array<std::array<int, 3>, 4> chords{{{A4 - 12, C4, E4}, {-16, A4 - 12, C4},
-                                                    {C4, E4, G4}, {-14, -10, -7}}};
+    const std::array<std::array<int, 3>, 4> chords{
+        {{A4 - 12, C4, E4}, {-16, A4 - 12, C4}, {C4, E4, G4}, {-14, -10, -7}}};
     const int pattern[8] = {0, 1, 2, 1, 0, 1, 2, 1};
     Layers out;
     for (int bar = 0; bar < 4; ++bar) {
@@ -122,8 +121,9 @@ Layers Music() {
                                Note(chord[static_cast<size_t>(pattern[eighth])] + 12), 0.1f, 0.5f));
         }
         for (int half = 0; half < 2; ++half)
-            out.push_back(Tone(Wave::Sine, 2.0f * static_cast<float>(bar) + static_cast<float>(half),
-                               0.95f, Note(chord[0] - 12), 0.35f));
+            out.push_back(Tone(Wave::Sine,
+                               2.0f * static_cast<float>(bar) + static_cast<float>(half), 0.95f,
+                               Note(chord[0] - 12), 0.35f));
     }
     return out;
 }
@@ -161,7 +161,8 @@ std::vector<Recipe> Recipes() {
     SynthLayer whoosh = Hiss(0, 0.18f, 900, 0);
     whoosh.attack = 0.06f;
     whoosh.release = 0.1f;
-    r.push_back({GameSound::Move, {whoosh, Sweep(Wave::Triangle, 0, 0.12f, 330, 495, 0, 0.3f)},
+    r.push_back({GameSound::Move,
+                 {whoosh, Sweep(Wave::Triangle, 0, 0.12f, 330, 495, 0, 0.3f)},
                  kEffect - 2});
     r.push_back({GameSound::Merge1, Chime(C5, 7), kEffect});
     r.push_back({GameSound::Merge2, Chime(C5 + 5, 7), kEffect});
@@ -188,11 +189,12 @@ std::vector<Recipe> Recipes() {
                   Hiss(0, 0.1f, 600, 0.03f, 0.4f)},
                  kEffect});
     r.push_back({GameSound::FightEnd,
-                 {Filtered(Sweep(Wave::Saw, 0, 0.3f, 293.66f, 196, 0.15f), 1000)}, kEffect - 2});
+                 {Filtered(Sweep(Wave::Saw, 0, 0.3f, 293.66f, 196, 0.15f), 1000)},
+                 kEffect - 2});
     r.push_back({GameSound::ShotWarning, ShotWarning(), kEffect - 1});
     r.push_back({GameSound::Strike, Strike(false), kEffect + 2});
     r.push_back({GameSound::HeavyStrike, Strike(true), kEffect + 4});
-    r.push_back({GameSound::Fire, Fire(), kSoft, 2.0f});
+    r.push_back({GameSound::Fire, Fire(), kBackground, 2.0f});
     r.push_back({GameSound::Win, Jingle({C5, E5, G5, C6}, 0.12f, 0.6f), kEffect});
     r.push_back({GameSound::Loss, Jingle({G4, G4 - 3, E4 - 1, C4}, 0.2f, 0.8f), kEffect});
     r.push_back({GameSound::LevelStart,

@@ -35,6 +35,8 @@
 #include "flow/Tutorial2.h"
 #include "opponent/OpponentAI.h"
 #include "ui/LevelText.h"
+#include "ui/MainPlayerProgressHandler.h"
+#include "ui/PauseController.h"
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
 #include "ui/UIController.h"
@@ -188,7 +190,11 @@ json Hud(const MainScene& s) {
             {"hints", hints},
             {"tutorialWarning", TutorialWarningShown()},
             {"hapticsOn", ui._hapticBtn && ui._hapticBtn->isOn()},
-            {"soundOn", ui._soundBtn && ui._soundBtn->isOn()}};
+            {"soundOn", ui._soundBtn && ui._soundBtn->isOn()},
+            {"paused", s.hud.pause.controller && s.hud.pause.controller->IsPaused()},
+            {"levelProgress", ui._levelProgressController
+                                  ? ui._levelProgressController->GetProgress()
+                                  : 0.0f}};
 }
 
 json Level(const MainScene& s) {
@@ -206,17 +212,18 @@ json Level(const MainScene& s) {
             {"started", s.game->IsGameStarted()}};
 }
 
-// What the recording backend of a headless run heard: the sounds started in the last frame, in
-// order, and the loops playing. Empty lists with any other backend.
+// The sounds started in the last frame, in order, as the recording backend of a headless run
+// heard them (none with any other backend), and the loops playing: wanted by the game, with
+// the sound on and a backend to play them, in a window as headless.
 json Sounds() {
     json started = json::array(), loops = json::array();
-    if (const auto* heard = dynamic_cast<const engine::RecordingSound*>(engine::Sound::backend())) {
+    if (const auto* heard = dynamic_cast<const engine::RecordingSound*>(engine::Sound::backend()))
         for (engine::SoundId id : heard->StartedIn(engine::Time::frameCount()))
             started.push_back(ToString(static_cast<GameSound>(id)));
+    if (engine::Sound::backend() && engine::Sound::enabled())
         for (int i = 0; i < static_cast<int>(GameSound::Count); ++i)
-            if (heard->looping(static_cast<engine::SoundId>(i)))
+            if (engine::Sound::looping(static_cast<engine::SoundId>(i)))
                 loops.push_back(ToString(static_cast<GameSound>(i)));
-    }
     return {{"started", started}, {"loops", loops}};
 }
 
@@ -279,6 +286,8 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
         if (n == "button:replay") return ElementCentre(&s->hud.replayButton->gameObject());
         if (n == "toggle:haptics") return ElementCentre(&s->hud.haptics->gameObject());
         if (n == "toggle:sound") return ElementCentre(&s->hud.sound->gameObject());
+        if (n == "button:pause") return ElementCentre(&s->hud.pause.pauseButton->gameObject());
+        if (n == "button:resume") return ElementCentre(&s->hud.pause.resumeButton->gameObject());
         if (n.substr(0, 3) == "ui:")
             return ElementCentre(FindShownElement(s->hud.canvas->gameObject(), n.substr(3)));
         return std::nullopt;

@@ -28,6 +28,8 @@ constexpr Color kHealGreen = Color::Hex(0x5CFF7A);
 constexpr Color kRainDrop = Color::Hex(0xCFEBFF);
 constexpr Color kCloud{0.9f, 0.93f, 0.97f, 0.95f};
 constexpr Color kCoinGold = Color::Hex(0xFFD23C);
+constexpr Color kRuinSmokeBirth{0.35f, 0.33f, 0.32f, 0.75f};
+constexpr Color kRuinSmokeDeath{0.55f, 0.55f, 0.56f, 0.0f};
 
 SceneObject& Child(SceneObject& parent, const char* name, engine::Vector3 at) {
     SceneObject& o = parent.scene().CreateObject(name, &parent.transform());
@@ -194,6 +196,24 @@ engine::ParticleSystem& AddFireEffect(SceneObject& fire) {
     return flames;
 }
 
+engine::ParticleSystem& AddRuinSmokeEffect(SceneObject& ruin) {
+    // A thin plume from the burnt-out house, slow and grey, for as long as it stands ruined.
+    ParticleSettings s = Stream(7, 1.0f, 16);
+    s.looping = true;
+    s.shape = ParticleShape::Cone;
+    s.coneAngle = 8;
+    s.shapeRadius = 0.15f;
+    s.startSpeed = {0.35f, 0.6f};
+    s.startLifetime = {1.4f, 2.0f};
+    s.startSize = {0.22f, 0.34f};
+    s.sizeOverLifeEnd = 2.4f;
+    s.gravityModifier = -0.02f;
+    Tint(s, kRuinSmokeBirth, kRuinSmokeDeath);
+    engine::ParticleSystem& smoke = Effect(ruin, "RuinSmoke", {-0.1f, 0.45f, 0.2f}, s);
+    smoke.gameObject().AddComponent<PlayOnShow>();
+    return smoke;
+}
+
 CoinPop AddCoinPop(SceneObject& item) {
     SceneObject& pop = Child(item, "CoinPop", {0, kCoinPopHeight, kCoinPopForward});
     // Tilted back to face the default camera, which looks down on the board at about 54°.
@@ -202,6 +222,7 @@ CoinPop AddCoinPop(SceneObject& item) {
     text.SetFontSize(0.55f);
     text.SetFont(engine::CanvasRenderer::DefaultBoldFont());  // none: the regular face
     text.SetColor(Color::Clear());                            // nothing shows before the first pop
+    text.SetOutline(Color::Hex(0x5A3A00), 0.035f);            // reads on the pale tiles too
 
     const Color clear{kCoinGold.r, kCoinGold.g, kCoinGold.b, 0};
     engine::AnimationClip clip("GenerateCoin");

@@ -35,6 +35,8 @@ engine::ParticleSystem& AddRainEffect(engine::SceneObject& parent);
 engine::ParticleSystem& AddExplosionEffect(engine::SceneObject& parent);
 // A looping flame effect that burns whenever `fire` is shown, from its first showing on.
 engine::ParticleSystem& AddFireEffect(engine::SceneObject& fire);
+// A looping plume of smoke over a ruin, whenever `ruin` is shown.
+engine::ParticleSystem& AddRuinSmokeEffect(engine::SceneObject& ruin);
 CoinPop AddCoinPop(engine::SceneObject& item);
 
 }  // namespace content

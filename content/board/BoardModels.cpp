@@ -29,8 +29,14 @@ constexpr Color kHotOrange = Color::Hex(0xFF7A00);
 constexpr Color kToolGreen = Color::Hex(0x33C15A);
 constexpr Color kSteel = Color::Hex(0xB8C0C8);
 constexpr Color kTeal = Color::Hex(0x1590B8);
+constexpr Color kHandleWood = Color::Hex(0x9C6B43);
+constexpr Color kHammerSteel = Color::Hex(0x57606F);
+constexpr Color kBanner = Color::Hex(0xFFFFFF);  // recoloured after the side (SideAccent)
+constexpr Color kPole = Color::Hex(0x3A3A40);
 constexpr Color kRubble = Color::Hex(0x5E5954);
 constexpr Color kAsh = Color::Hex(0x3A3532);
+constexpr Color kCharredTan = Color::Hex(0x8A7560);
+constexpr Color kCharredRoof = Color::Hex(0x6E2A22);
 constexpr Color kShieldCyan = Color::Hex(0x55D8FF, 0.35f);
 constexpr Color kPlayerSide = Color::Hex(0x5E8FBF);
 constexpr Color kOpponentSide = Color::Hex(0xBF6A5E);
@@ -45,6 +51,8 @@ const PartSpec kHome0[] = {
     {"Walls", S::Box, {0.6f, 0.45f, 0.6f}, {0, 0.225f, 0}, kTan},
     {"Roof", S::Pyramid, {0.95f, 0.45f, 0.95f}, {0, 0.675f, 0}, kBrickRed, {0, 45, 0}},
     {"Door", S::Box, {0.16f, 0.26f, 0.02f}, {0, 0.13f, -0.31f}, kDarkWood},
+    {"Pole", S::Cylinder, {0.05f, 1.0f, 0.05f}, {0.36f, 0.5f, 0.2f}, kPole},
+    {"Banner", S::Box, {0.42f, 0.28f, 0.03f}, {0.57f, 0.84f, 0.2f}, kBanner},
 };
 const PartSpec kHome1[] = {
     {"Walls", S::Box, {0.85f, 0.8f, 0.75f}, {0, 0.4f, 0}, kPaleBlue},
@@ -53,6 +61,8 @@ const PartSpec kHome1[] = {
     {"Door", S::Box, {0.2f, 0.34f, 0.02f}, {0, 0.17f, -0.385f}, kDarkWood},
     {"WindowLeft", S::Box, {0.16f, 0.16f, 0.02f}, {-0.24f, 0.58f, -0.385f}, kWindow},
     {"WindowRight", S::Box, {0.16f, 0.16f, 0.02f}, {0.24f, 0.58f, -0.385f}, kWindow},
+    {"Pole", S::Cylinder, {0.06f, 1.4f, 0.06f}, {-0.48f, 0.7f, 0.25f}, kPole},
+    {"Banner", S::Box, {0.46f, 0.3f, 0.03f}, {-0.72f, 1.24f, 0.25f}, kBanner},
 };
 const PartSpec kHome2[] = {
     {"Keep", S::Box, {0.8f, 0.9f, 0.8f}, {0, 0.45f, 0}, kGold},
@@ -66,6 +76,8 @@ const PartSpec kHome2[] = {
     {"CapBR", S::Cone, {0.44f, 0.4f, 0.44f}, {0.42f, 1.5f, 0.42f}, kPurple},
     {"Spire", S::Cone, {0.5f, 0.7f, 0.5f}, {0, 1.25f, 0}, kPurple},
     {"Gate", S::Box, {0.26f, 0.4f, 0.02f}, {0, 0.2f, -0.41f}, kDarkWood},
+    {"Pole", S::Cylinder, {0.06f, 0.7f, 0.06f}, {0, 1.95f, 0}, kPole},
+    {"Banner", S::Box, {0.48f, 0.32f, 0.03f}, {0.27f, 2.12f, 0}, kBanner},
 };
 
 // --- bombs: small black, finned red, spiked purple ---------------------------------------------
@@ -92,10 +104,14 @@ const PartSpec kBomb2[] = {
     {"Ring", S::Torus, {1.1f, 0.1f, 1.1f}, {0, 0.5f, 0}, kYellow},
 };
 
-// --- tools: wrench, toolbox, golden hammer and gear --------------------------------------------
+// --- tools: hammer, toolbox, golden hammer and gear --------------------------------------------
+// Level 0 is the shop's hammer standing on its grip: a wooden handle with a green grip under a
+// steel head, as the Tools button shows it.
 const PartSpec kTools0[] = {
-    {"Handle", S::Box, {0.12f, 0.08f, 0.5f}, {0, 0.04f, 0.05f}, kToolGreen, {0, 30, 0}},
-    {"Jaw", S::Torus, {0.28f, 0.08f, 0.28f}, {-0.12f, 0.04f, -0.2f}, kSteel},
+    {"Grip", S::Cylinder, {0.16f, 0.2f, 0.16f}, {0, 0.1f, 0}, kToolGreen},
+    {"Handle", S::Cylinder, {0.11f, 0.46f, 0.11f}, {0, 0.4f, 0}, kHandleWood},
+    {"Head", S::Box, {0.52f, 0.2f, 0.2f}, {-0.03f, 0.7f, 0}, kHammerSteel},
+    {"Face", S::Box, {0.1f, 0.24f, 0.24f}, {0.25f, 0.7f, 0}, kSteel},
 };
 const PartSpec kTools1[] = {
     {"Box", S::Box, {0.8f, 0.4f, 0.45f}, {0, 0.2f, 0}, kTeal},
@@ -111,7 +127,20 @@ const PartSpec kTools2[] = {
     {"WrenchJaw", S::Torus, {0.34f, 0.1f, 0.34f}, {0.33f, 0.45f, -0.33f}, kGold},
 };
 
-// --- ruin and shield ---------------------------------------------------------------------------
+// --- ruins and shield --------------------------------------------------------------------------
+// A home's ruin is a burnt-out house: two broken walls of uneven height, the fallen roof
+// leaning on them, beams and stones (the smoke comes from BoardEffects).
+const PartSpec kRuinedHouse[] = {
+    {"Floor", S::Box, {0.8f, 0.06f, 0.75f}, {0, 0.03f, 0}, kRubble},
+    {"WallBack", S::Box, {0.72f, 0.42f, 0.1f}, {0.02f, 0.21f, 0.3f}, kCharredTan, {0, 0, 4}},
+    {"WallBackJag", S::Box, {0.3f, 0.16f, 0.1f}, {-0.16f, 0.48f, 0.3f}, kCharredTan, {0, 0, -14}},
+    {"WallLeft", S::Box, {0.1f, 0.3f, 0.6f}, {-0.34f, 0.15f, 0.02f}, kCharredTan, {6, 0, 0}},
+    {"RoofFallen", S::Pyramid, {0.75f, 0.3f, 0.75f}, {0.1f, 0.22f, -0.08f}, kCharredRoof,
+     {24, 45, 18}},
+    {"Beam", S::Box, {0.7f, 0.08f, 0.1f}, {0.05f, 0.3f, -0.05f}, kAsh, {0, -30, 26}},
+    {"Stone", S::Sphere, {0.18f, 0.14f, 0.18f}, {0.32f, 0.07f, -0.28f}, kAsh},
+    {"StoneSmall", S::Sphere, {0.12f, 0.1f, 0.12f}, {-0.2f, 0.05f, -0.32f}, kRubble},
+};
 const PartSpec kRuin[] = {
     {"Slab", S::Box, {0.8f, 0.12f, 0.7f}, {0, 0.06f, 0}, kRubble, {0, 15, 4}},
     {"Beam", S::Box, {0.7f, 0.1f, 0.12f}, {0.05f, 0.2f, -0.1f}, kAsh, {0, -30, 18}},
@@ -192,6 +221,9 @@ engine::SceneObject& AddToolsModel(engine::SceneObject& parent, int level, bool 
 
 engine::SceneObject& AddRuinModel(engine::SceneObject& parent) {
     return AddModel(parent, "Ruin", kRuin, false);
+}
+engine::SceneObject& AddRuinedHouseModel(engine::SceneObject& parent) {
+    return AddModel(parent, "Ruin", kRuinedHouse, false);
 }
 engine::SceneObject& AddShieldModel(engine::SceneObject& parent) {
     return AddModel(parent, "Shield", kShield, false);

@@ -13,7 +13,9 @@
 #include "board/Shield.h"
 #include "content/board/BoardEffects.h"
 #include "content/board/BoardModels.h"
+#include "content/board/SideAccent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "opponent/OpponentAI.h"
 
 namespace content {
@@ -36,14 +38,15 @@ SceneObject& AddBombModelOfLevel(SceneObject& parent, int level, bool shown) {
 // The item's object: its class, its view with the three level models (level 0 shown), the
 // ruin, the shield, the coin pop and the effects.
 template <class Item>
-Item& BuildItem(SceneObject& root, ConsumableType type, ModelBuilder models) {
+Item& BuildItem(SceneObject& root, ConsumableType type, ModelBuilder models,
+                SceneObject& (*ruin)(SceneObject&) = &AddRuinModel) {
     Item& item = root.AddComponent<Item>();
     item.Type = type;
     item.Level = 0;
     ConsumableView& view = root.AddComponent<ConsumableView>();
     for (int level = 0; level < 3; ++level)
         view._modelByLevels[static_cast<size_t>(level)] = &models(root, level, level == 0);
-    view._destroyedModel = &AddRuinModel(root);
+    view._destroyedModel = &ruin(root);
     view._shield = &AddShieldModel(root);
     view._appeareParticle = &AddAppearEffect(root);
     view._heal = &AddHealEffect(root);
@@ -55,8 +58,24 @@ Item& BuildItem(SceneObject& root, ConsumableType type, ModelBuilder models) {
     return item;
 }
 
+// A home's ruin is a burnt-out house with its plume of smoke.
+SceneObject& AddSmokingRuin(SceneObject& parent) {
+    SceneObject& ruin = AddRuinedHouseModel(parent);
+    AddRuinSmokeEffect(ruin);
+    return ruin;
+}
+
+// The banners of every level's model, for SideAccent.
+void CollectBanners(SceneObject& object, SideAccent& accent) {
+    if (object.name() == "Banner")
+        if (auto* renderer = object.GetComponent<engine::MeshRenderer>())
+            accent._parts.emplace_back(renderer);
+    for (const auto& child : object.children()) CollectBanners(*child, accent);
+}
+
 void BuildHome(SceneObject& root) {
-    Home& home = BuildItem<Home>(root, ConsumableType::Home, &AddHomeModel);
+    Home& home = BuildItem<Home>(root, ConsumableType::Home, &AddHomeModel, &AddSmokingRuin);
+    CollectBanners(root, root.AddComponent<SideAccent>());
     home._generatingTime = kHomeGeneratingTime;
     home._generatingCount = kHomeFirstPayout;
 }

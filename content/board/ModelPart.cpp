@@ -45,6 +45,8 @@ engine::MeshPtr MeshFor(PartShape shape, engine::Vector3 size) {
     return cache[key] = b.Build();
 }
 
+}  // namespace
+
 engine::MaterialPtr MaterialFor(engine::Color color) {
     using Key = std::tuple<float, float, float, float>;
     static std::map<Key, engine::MaterialPtr> cache;
@@ -52,7 +54,6 @@ engine::MaterialPtr MaterialFor(engine::Color color) {
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     return cache[key] = std::make_shared<engine::Material>("Part", color);
 }
-}  // namespace
 
 engine::SceneObject& AddPart(engine::SceneObject& parent, const PartSpec& part) {
     engine::SceneObject& object = parent.scene().CreateObject(part.name, &parent.transform());

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
 #include "engine/math/Types.h"
 
 namespace content {
@@ -21,6 +22,10 @@ struct PartSpec {
     engine::Color color;
     engine::Vector3 euler{0, 0, 0};  // degrees
 };
+
+// The one material of every part of `color`, shared: recolouring a part means handing it
+// another colour's material, never changing this one.
+engine::MaterialPtr MaterialFor(engine::Color color);
 
 // A child of `parent` named after the part, placed and drawn as `part` describes.
 engine::SceneObject& AddPart(engine::SceneObject& parent, const PartSpec& part);

@@ -54,8 +54,12 @@ void ClosedEyes(PicturePainter& p, bool smiling) {
     }
 }
 
-void Smile(PicturePainter& p) { p.Arc({0, 0.05f}, 0.5f, 215, 325, 0.11f, kInk); }
-void Frown(PicturePainter& p) { p.Arc({0, -0.62f}, 0.4f, 50, 130, 0.11f, kInk); }
+void Smile(PicturePainter& p) {
+    p.Arc({0, 0.05f}, 0.5f, 215, 325, 0.11f, kInk);
+}
+void Frown(PicturePainter& p) {
+    p.Arc({0, -0.62f}, 0.4f, 50, 130, 0.11f, kInk);
+}
 
 void PaintFace(PicturePainter& p, Reaction type, int variant) {
     switch (type) {
@@ -90,7 +94,8 @@ void PaintFace(PicturePainter& p, Reaction type, int variant) {
             p.Ellipse({0.36f, 0.24f}, {0.09f, 0.15f}, kInk);
             p.Line({0.2f, 0.55f}, {0.5f, 0.62f}, 0.08f, kInk);  // a raised brow
             p.Line({-0.25f, -0.38f}, {0.25f, -0.3f}, 0.1f, kInk);
-            for (int i = 0; i < 3; ++i) p.Circle({0.42f + 0.17f * i, -0.62f + 0.1f * i}, 0.06f, kInk);
+            for (int i = 0; i < 3; ++i)
+                p.Circle({0.42f + 0.17f * i, -0.62f + 0.1f * i}, 0.06f, kInk);
             break;
         case Reaction::Laughing:
             Head(p, kSkin);
@@ -196,11 +201,10 @@ TexturePtr FeedbackPictures::Hand() {
             float corner;
         };
         const Part parts[] = {
-            {{-0.12f, 0.28f}, {0.12f, 0.5f}, 0.12f},    // the pointing finger
-            {{0.12f, -0.14f}, {0.1f, 0.2f}, 0.1f},      // folded fingers
-            {{0.32f, -0.2f}, {0.1f, 0.18f}, 0.1f},
-            {{0.5f, -0.26f}, {0.09f, 0.15f}, 0.09f},
-            {{0.12f, -0.5f}, {0.45f, 0.34f}, 0.22f},    // the palm
+            {{-0.12f, 0.28f}, {0.12f, 0.5f}, 0.12f},  // the pointing finger
+            {{0.12f, -0.14f}, {0.1f, 0.2f}, 0.1f},    // folded fingers
+            {{0.32f, -0.2f}, {0.1f, 0.18f}, 0.1f},   {{0.5f, -0.26f}, {0.09f, 0.15f}, 0.09f},
+            {{0.12f, -0.5f}, {0.45f, 0.34f}, 0.22f},  // the palm
         };
         for (const Part& part : parts)
             p.RoundedBox(part.centre, part.half + w, part.corner + w, rim);

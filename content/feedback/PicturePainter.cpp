@@ -12,11 +12,13 @@ using engine::Color;
 using engine::Vector2;
 
 PicturePainter::PicturePainter(int size)
-    : size_(size), pixel_(2.0f / static_cast<float>(size)),
+    : size_(size),
+      pixel_(2.0f / static_cast<float>(size)),
       rgba_(static_cast<size_t>(size) * size, Color{1, 1, 1, 0}) {}
 
 Vector2 PicturePainter::Point(int x, int y) const {
-    return {(static_cast<float>(x) + 0.5f) * pixel_ - 1, (static_cast<float>(y) + 0.5f) * pixel_ - 1};
+    return {(static_cast<float>(x) + 0.5f) * pixel_ - 1,
+            (static_cast<float>(y) + 0.5f) * pixel_ - 1};
 }
 
 float PicturePainter::Coverage(float distance) const {
@@ -98,7 +100,9 @@ void PicturePainter::Triangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
 
 engine::TexturePtr PicturePainter::ToTexture() const {
     std::vector<uint8_t> pixels(rgba_.size() * 4);
-    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    auto byte = [](float v) {
+        return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
     for (size_t i = 0; i < rgba_.size(); ++i) {
         pixels[i * 4 + 0] = byte(rgba_[i].r);
         pixels[i * 4 + 1] = byte(rgba_[i].g);

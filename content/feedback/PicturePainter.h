@@ -49,7 +49,7 @@ class PicturePainter {
     void Blend(int x, int y, engine::Color color, float coverage);
 
     int size_;
-    float pixel_;                     // canvas units per pixel
+    float pixel_;                      // canvas units per pixel
     std::vector<engine::Color> rgba_;  // rows bottom to top
 };
 

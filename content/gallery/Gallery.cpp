@@ -22,9 +22,11 @@ using namespace hud;
 namespace {
 
 // The stage's own camera: tagged as the main one, so that every kit part that takes "the main
-// camera" finds it while the list's camera is put away.
+// camera" finds it while the list's camera is put away. It hangs under a rig at the origin, so
+// that a shake (which sets the camera's local pose outright) can ride on a placed rig.
 engine::Camera& StageCamera(SceneObject& world) {
-    SceneObject& o = world.scene().CreateObject("Main Camera", &world.transform());
+    SceneObject& rig = world.scene().CreateObject("CameraRig", &world.transform());
+    SceneObject& o = world.scene().CreateObject("Main Camera", &rig.transform());
     o.SetTag("MainCamera");
     o.transform().SetPosition({0, 6, -10});
     o.transform().LookAt({0, 0, 0});
@@ -81,7 +83,8 @@ void Gallery::ShowList() {
 void Gallery::Close() {
     // The sections read the stage's parts: they go first.
     sections_.clear();
-    commands_ = readouts_ = 0;
+    commands_.clear();
+    readouts_ = 0;
     open_ = nullptr;
     overlay_ = nullptr;
     for (engine::Ref<SceneObject>* part : {&world_, &panel_}) {

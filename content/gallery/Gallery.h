@@ -53,7 +53,7 @@ class Gallery : public engine::Component {
     const GalleryStage* open_ = nullptr;
     engine::Ref<engine::SceneObject> world_, panel_, overlay_;
     std::vector<Section> sections_;
-    int commands_ = 0;  // command buttons placed on the open stage
+    std::vector<engine::Ref<engine::SceneObject>> commands_;  // the open stage's, in order
     int readouts_ = 0;  // readout lines placed on the open stage
 };
 

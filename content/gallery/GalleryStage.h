@@ -25,7 +25,8 @@
 //      `NameStage,` in kStages, where the list should show it.
 //   3. docs/automation.md's gallery table names the stage's dump keys.
 //
-// StageBuilder.h has the rest: readout lines under the title, an overlay to draw on.
+// StageBuilder.h has the rest: readout lines under the title, per-frame work, an overlay to
+// draw on, the camera's rig; StageProps.h has blocks, dots, bars, rings and a figure.
 //
 // Tests: tests/content/gallery/GalleryTest.cpp opens every listed stage and reaches and taps
 // every button it shows; a stage's own scenario goes in tests/content/gallery/NameStageTest.cpp

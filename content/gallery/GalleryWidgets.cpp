@@ -2,6 +2,7 @@
 
 #include "content/hud/HudKit.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace content::gallery {
@@ -18,8 +19,18 @@ engine::Button& LabelledButton(engine::SceneObject& parent, const std::string& n
           corner);
     engine::SceneObject& face = Stretched(button, "Face");
     Paint(face, color, corner, true);
-    Label(face, "Label", label, fontSize, engine::Color::White());
+    if (!label.empty()) Label(face, "Label", label, fontSize, engine::Color::White());
     return button.AddComponent<engine::Button>();
+}
+
+engine::SceneObject& ButtonFace(const engine::Button& button) {
+    return *button.gameObject().children().back();  // built after the base
+}
+
+float PixelsPerCanvasUnit(const engine::SceneObject& element) {
+    const auto* canvas = element.GetComponentInParent<engine::Canvas>();
+    const float scale = canvas ? canvas->scaleFactor() : 1;
+    return scale > 0 ? scale : 1;
 }
 
 }  // namespace content::gallery

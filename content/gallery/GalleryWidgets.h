@@ -11,10 +11,18 @@ class Button;
 
 namespace content::gallery {
 
-// A rounded button named `name` with a white label, anchored and placed like hud::Element.
+// A rounded button named `name` with a white label (none when empty), anchored and placed
+// like hud::Element: a darker base under a face that catches the presses.
 engine::Button& LabelledButton(engine::SceneObject& parent, const std::string& name,
                                const std::string& label, engine::Vector2 anchor,
                                engine::Vector2 position, engine::Vector2 size, engine::Color color,
                                float fontSize = 44);
+
+// The face of a LabelledButton, for what else it should show.
+engine::SceneObject& ButtonFace(const engine::Button& button);
+
+// Screen pixels per canvas unit of the canvas over `element`: a screen point divided by it is
+// the anchored position of an element anchored at the bottom-left of a full-screen parent.
+float PixelsPerCanvasUnit(const engine::SceneObject& element);
 
 }  // namespace content::gallery

@@ -1,10 +1,14 @@
 #include "content/gallery/StageBuilder.h"
 
+#include <algorithm>
+
 #include "content/gallery/Gallery.h"
 #include "content/gallery/GalleryLayout.h"
 #include "content/gallery/GalleryWidgets.h"
 #include "content/gallery/StageReadout.h"
+#include "content/gallery/StageUpdater.h"
 #include "content/hud/HudKit.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,6 +25,10 @@ SceneObject& StageBuilder::Object(const std::string& name, engine::Vector3 posit
     return o;
 }
 
+SceneObject& StageBuilder::cameraRig() const {
+    return camera_.transform().parent()->gameObject();
+}
+
 SceneObject& StageBuilder::overlay() const {
     return *gallery_.overlay_;
 }
@@ -28,15 +36,27 @@ SceneObject& StageBuilder::overlay() const {
 engine::Button& StageBuilder::CommandButton(const std::string& command,
                                             std::function<void()> action) {
     using namespace layout;
-    const int index = gallery_.commands_++;
-    const int column = index % kCommandsPerRow, row = index / kCommandsPerRow;
-    const float pitchX = kCommandSize.x + kCommandGap, pitchY = kCommandSize.y + kCommandGap;
-    const Vector2 at{(static_cast<float>(column) - (kCommandsPerRow - 1) * 0.5f) * pitchX,
-                     kCommandMargin + kCommandSize.y * 0.5f + static_cast<float>(row) * pitchY};
-    engine::Button& button =
-        LabelledButton(panel_, command, command, {0.5f, 0}, at, kCommandSize, kCommandButton, 38);
+    // A long command name gets a smaller type, so that it stays inside its button (a bold
+    // glyph is about 0.6 of the type size wide).
+    const float fits = (kCommandSize.x - 36) / (0.6f * static_cast<float>(command.size()));
+    engine::Button& button = LabelledButton(panel_, command, command, {0.5f, 0}, {0, 0},
+                                            kCommandSize, kCommandButton, std::min(38.0f, fits));
     // Owned by the button: the handler goes with the stage's panel.
     button.onClick.Add(std::move(action), &button);
+    // The bar reads like text: rows from the top down, each from the left; a new row pushes
+    // the ones above it up.
+    std::vector<engine::Ref<SceneObject>>& commands = gallery_.commands_;
+    commands.emplace_back(&button.gameObject());
+    const int count = static_cast<int>(commands.size());
+    const int rows = (count + kCommandsPerRow - 1) / kCommandsPerRow;
+    const float pitchX = kCommandSize.x + kCommandGap, pitchY = kCommandSize.y + kCommandGap;
+    for (int i = 0; i < count; ++i) {
+        const int column = i % kCommandsPerRow, rowFromBottom = rows - 1 - i / kCommandsPerRow;
+        const Vector2 at{
+            (static_cast<float>(column) - (kCommandsPerRow - 1) * 0.5f) * pitchX,
+            kCommandMargin + kCommandSize.y * 0.5f + static_cast<float>(rowFromBottom) * pitchY};
+        commands[i]->GetComponent<engine::RectTransform>()->SetAnchoredPosition(at);
+    }
     return button;
 }
 
@@ -60,6 +80,10 @@ void StageBuilder::Readout(std::function<void(std::string& text)> write) {
     auto& readout = line.AddComponent<StageReadout>();
     readout._write = std::move(write);
     readout._text = &text;
+}
+
+void StageBuilder::EveryFrame(std::function<void(float deltaTime)> update) {
+    world_.AddComponent<StageUpdater>()._update = std::move(update);
 }
 
 }  // namespace content::gallery

@@ -31,8 +31,12 @@ class StageBuilder {
     engine::SceneObject& Object(const std::string& name, engine::Vector3 position = {0, 0, 0},
                                 engine::SceneObject* parent = nullptr) const;
     // The stage's main camera, under the world root: a sky background, looking at the origin
-    // from behind and above until the stage places it.
+    // from behind and above until the stage places it (world positions: its rig stands at
+    // the origin).
     engine::Camera& camera() const { return camera_; }
+    // The camera's parent, at the origin until the stage moves it: place the rig instead of
+    // the camera when something on the camera sets its local pose (a shake).
+    engine::SceneObject& cameraRig() const;
     // A full-screen interface element under the stage's bars, for what the stage draws over
     // its world (a joystick's base and knob, a plot). Canvas units of the 1080 x 1920
     // reference; presses pass through it unless an element of the stage catches them.
@@ -44,9 +48,12 @@ class StageBuilder {
     // "gallery.KEY" in the dump while the stage is open: what `read` returns at that moment.
     // Keys "stage" and "stages" are the gallery's own.
     void Dump(const std::string& key, std::function<nlohmann::json()> read);
-    // A line of text under the caption, rewritten every frame by `write` into a string it
-    // keeps (so a steady readout allocates nothing).
+    // A line of text under the caption, rewritten ten times a second by `write` into a string
+    // it keeps (so a steady readout allocates nothing).
     void Readout(std::function<void(std::string& text)> write);
+    // Calls `update` with the frame time in every frame's update step while the stage is open:
+    // the stage's own motion (a probe on its path, a plot's marker).
+    void EveryFrame(std::function<void(float deltaTime)> update);
 
   private:
     Gallery& gallery_;

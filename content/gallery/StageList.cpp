@@ -6,9 +6,14 @@ namespace content::gallery {
 
 // One function per stage file; each returns its stage's description.
 const GalleryStage& MovementStage();
+const GalleryStage& SlideStage();
+const GalleryStage& SnakeStage();
+const GalleryStage& MathsStage();
+const GalleryStage& AspectStage();
 const GalleryStage& RadarStage();
 const GalleryStage& ProgressBarsStage();
 const GalleryStage& RaceStage();
+const GalleryStage& FeedbackStage();
 
 namespace {
 
@@ -16,10 +21,8 @@ using StageFunction = const GalleryStage& (*)();
 
 // The list, one line per stage, in the order the gallery shows them.
 constexpr StageFunction kStages[] = {
-    MovementStage,
-    RadarStage,
-    ProgressBarsStage,
-    RaceStage,
+    MovementStage, SlideStage,        SnakeStage, MathsStage,    AspectStage,
+    RadarStage,    ProgressBarsStage, RaceStage,  FeedbackStage,
 };
 
 const std::array<const GalleryStage*, std::size(kStages)>& Stages() {

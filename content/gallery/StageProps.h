@@ -23,9 +23,22 @@ engine::SceneObject& Block(engine::SceneObject& parent, const std::string& name,
                            engine::Vector3 size, engine::Color color, engine::Vector3 position,
                            engine::Vector3 euler = {0, 0, 0});
 
-// A figure whose feet are at its origin: a capsule body (its collider, 1.8 m by 0.35 m
-// radius, centred 0.9 m up), a head, and a visor and a nose on the side it faces (+z).
+// A figure round its origin: a capsule body 1.8 m tall (its collider, 0.35 m in radius), its
+// feet 0.9 m below the origin, and a visor and a nose on the side it faces (+z). The origin in
+// the middle of the body is where the kit's movers look down from for the ground.
+inline constexpr float kFigureHeight = 1.8f;
 engine::SceneObject& Figure(engine::SceneObject& parent, const std::string& name,
                             engine::Color color, engine::Vector3 position);
+
+// A sphere of `radius` (a point of a drawing), unlit so that it reads the same from any side.
+engine::SceneObject& Dot(engine::SceneObject& parent, const std::string& name, float radius,
+                         engine::Color color, engine::Vector3 position = {0, 0, 0});
+// A bar of square section `thickness` (a line of a drawing); PlaceSegment lays it from a to b.
+engine::SceneObject& Segment(engine::SceneObject& parent, const std::string& name, float thickness,
+                             engine::Color color);
+void PlaceSegment(engine::SceneObject& segment, engine::Vector3 a, engine::Vector3 b);
+// A circle of `radius` in the x-y plane about `centre`, drawn as a thin ring.
+engine::SceneObject& Ring(engine::SceneObject& parent, const std::string& name, float radius,
+                          engine::Color color, engine::Vector3 centre);
 
 }  // namespace content::gallery

@@ -1,6 +1,7 @@
 #pragma once
-// A line of a stage's text rewritten every frame (StageBuilder::Readout): the writer fills a
-// string kept from frame to frame, so a steady readout allocates nothing.
+// A line of a stage's text rewritten ten times a second (StageBuilder::Readout): often enough
+// to follow, seldom enough to read, and a tenth of the formatting. The writer fills a string
+// kept from frame to frame, so a steady readout allocates nothing.
 #include <functional>
 #include <string>
 
@@ -22,7 +23,10 @@ class StageReadout : public engine::Component {
     void Update() override;
 
   private:
+    static constexpr float kInterval = 0.1f;  // seconds of unscaled time between rewrites
+
     std::string line_;
+    float sinceWritten_ = kInterval;  // the first frame writes at once
 };
 
 }  // namespace content::gallery

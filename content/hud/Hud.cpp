@@ -89,12 +89,13 @@ ScoreGroupUIController& BuildCoinCounter(SceneObject& hud) {
 
 engine::Toggle& BuildHapticsToggle(SceneObject& hud, UIController& ui) {
     SceneObject& button =
-        Element(hud, "HapticsToggle", {kRight, kTop}, {-40, -40}, {120, 120}, {kRight, kTop});
-    Paint(button, palette::kCard, 60, true);
+        Element(hud, "HapticsToggle", {kRight, kTop}, {-kTopRowRight, -40},
+                {kTopRowIcon, kTopRowIcon}, {kRight, kTop});
+    Paint(button, palette::kCard, kTopRowIcon / 2, true);
     SceneObject& on = Stretched(button, "HapticOn");
-    VibrationIcon(on, 120, true);
+    VibrationIcon(on, kTopRowIcon, true);
     SceneObject& off = Stretched(button, "HapticOff");
-    VibrationIcon(off, 120, false);
+    VibrationIcon(off, kTopRowIcon, false);
     auto& toggle = button.AddComponent<engine::Toggle>();
     ui._hapticBtn = &toggle;
     ui._hapticOn = &on;
@@ -105,12 +106,13 @@ engine::Toggle& BuildHapticsToggle(SceneObject& hud, UIController& ui) {
 // Beside the haptics toggle, to its left.
 engine::Toggle& BuildSoundToggle(SceneObject& hud, UIController& ui) {
     SceneObject& button =
-        Element(hud, "SoundToggle", {kRight, kTop}, {-176, -40}, {120, 120}, {kRight, kTop});
-    Paint(button, palette::kCard, 60, true);
+        Element(hud, "SoundToggle", {kRight, kTop}, {-TopRowSlot(1), -40},
+                {kTopRowIcon, kTopRowIcon}, {kRight, kTop});
+    Paint(button, palette::kCard, kTopRowIcon / 2, true);
     SceneObject& on = Stretched(button, "SoundOn");
-    SpeakerIcon(on, 120, true);
+    SpeakerIcon(on, kTopRowIcon, true);
     SceneObject& off = Stretched(button, "SoundOff");
-    SpeakerIcon(off, 120, false);
+    SpeakerIcon(off, kTopRowIcon, false);
     auto& toggle = button.AddComponent<engine::Toggle>();
     ui._soundBtn = &toggle;
     ui._soundOn = &on;
@@ -121,10 +123,12 @@ engine::Toggle& BuildSoundToggle(SceneObject& hud, UIController& ui) {
 void BuildTutorialPanel(SceneObject& hud, UIController& ui) {
     SceneObject& panel =
         Element(hud, "TutorialPanel", {kMid, kTop}, {0, -218}, {960, 84}, {kMid, kTop});
-    Paint(panel, palette::kShadow, 42);
+    Paint(panel, palette::kShadow, 42, true);
     Label(panel, "TutorialText", "Buy, merge equal items, then carry a bomb to the enemy!", 36,
           Color::White(), TextAnchor::MiddleCenter, false);
     ui._tutorialPanel = &panel;
+    // A player who has read the rules taps them away; the flow shows them again next launch.
+    panel.AddComponent<engine::Button>().onClick.Add(&ui, &UIController::HideTutorial);
 }
 
 // One shop button: the item's picture, its price on a pill, and the dimming.
@@ -213,15 +217,27 @@ SceneObject& BuildEndFightZone(SceneObject& hud) {
     return zone;
 }
 
+// Where a panel's card stands: its anchor and pivot (a fraction of the screen) and its offset.
+struct CardPlace {
+    Vector2 anchor;
+    float y;
+};
+// In the middle of the screen; or low, over the player's grid, so that the enemy's grid (and
+// the winning strike) stays in view above it.
+constexpr CardPlace kCentred{{kMid, kMid}, 40};
+constexpr CardPlace kLow{{kMid, kBottom}, 340};
+
 // A dimmed screen with a card: title, line, and one big button.
-engine::Button& BuildPanel(SceneObject& hud, const char* name, const char* title, Color titleColor,
+engine::Button& BuildPanel(SceneObject& hud, const char* name, CardPlace place, const char* title,
+                           Color titleColor,
                            void (*badge)(SceneObject&, float), const char* line,
                            const char* buttonName, const char* buttonText, Color buttonColor,
                            SceneObject*& panelOut) {
     SceneObject& panel = Stretched(hud, name);
     Paint(panel, Color{0.05f, 0.07f, 0.12f, 0.58f}, 0, true);  // holds presses off the board
     SceneObject& card =
-        Element(panel, std::string(name) + "Card", {kMid, kMid}, {0, 40}, {860, 720});
+        Element(panel, std::string(name) + "Card", place.anchor, {0, place.y}, {860, 720},
+                place.anchor);
     Paint(card, palette::kCard, 64);
     SceneObject& ribbon = Element(card, "Ribbon", {kMid, kTop}, {0, 0}, {860, 200}, {kMid, kTop});
     Paint(ribbon, titleColor, 64);
@@ -233,17 +249,11 @@ engine::Button& BuildPanel(SceneObject& hud, const char* name, const char* title
     badge(badgeBox, 120);
     SceneObject& lineBox = Element(card, "LineBox", {kMid, kMid}, {0, -10}, {780, 100});
     Label(lineBox, "Line", line, 46, palette::kInk, TextAnchor::MiddleCenter, false).SetWrap(true);
-    SceneObject& button =
-        Element(card, buttonName, {kMid, kBottom}, {0, 70}, {560, 160}, {kMid, kBottom});
-    // A darker base under the face gives the button its thickness.
-    SceneObject& base = Element(button, "Base", {kMid, kMid}, {0, -14}, {560, 160});
-    Paint(base, Color{buttonColor.r * 0.7f, buttonColor.g * 0.7f, buttonColor.b * 0.7f, 1}, 80);
-    SceneObject& face = Stretched(button, "Face");
-    Paint(face, buttonColor, 80, true);
-    Label(face, "Label", buttonText, 66, Color::White());
+    engine::Button& button =
+        ThickButton(card, buttonName, {0, 70}, {560, 160}, buttonColor, buttonText, 66);
     panel.SetActive(false);
     panelOut = &panel;
-    return button.AddComponent<engine::Button>();
+    return button;
 }
 
 // Full screen and below every other element: receives the presses and releases on the board.
@@ -288,6 +298,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     BuildLevelGroup(hud, ui);
     refs.haptics = &BuildHapticsToggle(hud, ui);
     refs.sound = &BuildSoundToggle(hud, ui);
+    engine::Button& pauseButton = BuildPauseButton(hud);
     BuildTutorialPanel(hud, ui);
     ui._creatingButtons = &BuildShopBar(hud, refs, ghosts);
     ui._homeUI = refs.shop[0];
@@ -297,16 +308,17 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
 
     SceneObject* levelUp = nullptr;
     SceneObject* gameOver = nullptr;
-    refs.nextButton = &BuildPanel(hud, "LevelUpPanel", "Level Complete!", palette::kGreen, &Medals,
+    refs.nextButton = &BuildPanel(hud, "LevelUpPanel", kLow, "Level Complete!", palette::kGreen, &Medals,
                                   "The enemy base is in ruins.", "NextButton", "Next Level",
                                   palette::kGreen, levelUp);
-    refs.replayButton = &BuildPanel(hud, "GameOverPanel", "Level Failed", palette::kBomb, &Warning,
+    refs.replayButton = &BuildPanel(hud, "GameOverPanel", kCentred, "Level Failed", palette::kBomb, &Warning,
                                     "Your grid was wiped out.", "ReplayButton", "Replay",
                                     palette::kOrange, gameOver);
     ui._levelUpPanel = levelUp;
     ui._gameOverPanel = gameOver;
     refs.nextButton->onClick.Add(&ui, &UIController::OnNextLevelBtnClick);
     refs.replayButton->onClick.Add(&ui, &UIController::OnReplayBtnClick);
+    refs.pause = BuildPause(hud, pauseButton, *refs.haptics, *refs.sound);  // over everything
     return refs;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The HUD laid over the board: level label and progress bar, coin counter, haptics and sound
-// toggles, tutorial banner and hints, the shop bar with its three buttons, the fight and
-// end-fight zones, the level-up and game-over panels, and the play-area element that carries
-// the drag input.
+// The HUD laid over the board: level label and progress bar, coin counter, pause button and
+// panel, haptics and sound toggles, tutorial banner and hints, the shop bar with its three
+// buttons, the fight and end-fight zones, the level-up and game-over panels, and the play-area
+// element that carries the drag input.
+#include "content/hud/PausePanel.h"
 #include "content/hud/TutorialHints.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -35,6 +36,7 @@ struct HudRefs {
     engine::SceneObject* fightZone = nullptr;
     engine::SceneObject* endFightZone = nullptr;
     TutorialHints tutorial;  // the hints and their TutorialUIController
+    PauseRefs pause;         // the pause button, its panel and PauseController
 };
 
 // Builds the HUD canvas as a root object named "HUD". `ghosts` are the shop's drag models

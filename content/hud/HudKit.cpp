@@ -1,6 +1,7 @@
 #include "content/hud/HudKit.h"
 
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -53,6 +54,8 @@ engine::Text& Label(SceneObject& parent, const std::string& name, const std::str
     label.SetColor(color);
     label.SetAlignment(alignment);
     label.SetWrap(false);
+    // Every label stays inside its box at any window shape and with any text put in later.
+    label.SetShrinkToFit(true);
     return label;
 }
 
@@ -139,11 +142,27 @@ void SpeakerIcon(SceneObject& parent, float s, bool on) {
         Shape(parent, "WaveInner", {s * 0.1f, 0}, {s * 0.06f, s * 0.24f}, ink, s * 0.03f);
         Shape(parent, "WaveOuter", {s * 0.22f, 0}, {s * 0.06f, s * 0.42f}, ink, s * 0.03f);
     } else {
-        Shape(parent, "Badge", {s * 0.17f, -s * 0.2f}, {s * 0.34f, s * 0.34f},
-              Color::Hex(0xEE5253), s * 0.17f);
+        Shape(parent, "Badge", {s * 0.17f, -s * 0.2f}, {s * 0.34f, s * 0.34f}, Color::Hex(0xEE5253),
+              s * 0.17f);
         Shape(parent, "BadgeBar", {s * 0.17f, -s * 0.2f}, {s * 0.2f, s * 0.06f}, Color::White(),
               s * 0.03f);
     }
+}
+
+engine::Button& ThickButton(SceneObject& parent, const std::string& name, Vector2 position,
+                            Vector2 size, Color color, const std::string& text, float textSize) {
+    SceneObject& button = Element(parent, name, {0.5f, 0}, position, size, {0.5f, 0});
+    SceneObject& base = Element(button, "Base", {0.5f, 0.5f}, {0, -14}, size);
+    Paint(base, Color{color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1}, size.y * 0.5f);
+    SceneObject& face = Stretched(button, "Face");
+    Paint(face, color, size.y * 0.5f, true);
+    Label(face, "Label", text, textSize, Color::White());
+    return button.AddComponent<engine::Button>();
+}
+
+void PauseIcon(SceneObject& parent, float s) {
+    for (float x : {-0.15f, 0.15f})
+        Shape(parent, "PauseBar", {s * x, 0}, {s * 0.17f, s * 0.46f}, palette::kInk, s * 0.06f);
 }
 
 void ArrowUp(SceneObject& parent, Vector2 position, float s, Color color) {

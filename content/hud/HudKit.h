@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasDrawItem.h"
 
 namespace engine {
+class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -28,6 +29,14 @@ inline const engine::Color kGreen = engine::Color::Hex(0x2ECC71);
 inline const engine::Color kOrange = engine::Color::Hex(0xFF7F2A);
 inline const engine::Color kMuted = engine::Color::Hex(0x747D8C);
 }  // namespace palette
+
+// The round buttons at the right of the top row, from the right: haptics, sound, pause. Sized
+// so that the three stay clear of the level label in the middle.
+inline constexpr float kTopRowIcon = 104;
+inline constexpr float kTopRowRight = 36;  // the first one's gap to the right edge
+inline constexpr float kTopRowGap = 14;
+// The right edge of slot `i` (0 the rightmost), from the canvas's right edge.
+constexpr float TopRowSlot(int i) { return kTopRowRight + i * (kTopRowIcon + kTopRowGap); }
 
 // A child element of `parent`: anchored at `anchor` (a fraction of the parent), its pivot
 // `pivot` at `position` from there, of `size`.
@@ -53,6 +62,12 @@ engine::SceneObject& Shape(engine::SceneObject& parent, const std::string& name,
                            engine::Vector2 position, engine::Vector2 size, engine::Color color,
                            float cornerRadius = 0, float degrees = 0);
 
+// A big panel button with a darker base under its face, anchored at the bottom middle of
+// `parent` at `position`, with `text` on it.
+engine::Button& ThickButton(engine::SceneObject& parent, const std::string& name,
+                            engine::Vector2 position, engine::Vector2 size, engine::Color color,
+                            const std::string& text, float textSize);
+
 // Icons, drawn centred in `parent` for a square of side `side`.
 void CoinIcon(engine::SceneObject& parent, float side);
 void HomeIcon(engine::SceneObject& parent, float side);
@@ -60,6 +75,7 @@ void BombIcon(engine::SceneObject& parent, float side);
 void ToolsIcon(engine::SceneObject& parent, float side);
 void VibrationIcon(engine::SceneObject& parent, float side, bool on);
 void SpeakerIcon(engine::SceneObject& parent, float side, bool on);
+void PauseIcon(engine::SceneObject& parent, float side);
 // Three gold medals in a row, the middle one larger; `side` is the middle one's diameter.
 void Medals(engine::SceneObject& parent, float side);
 // A red disc with a white exclamation mark.

@@ -48,13 +48,30 @@ class DragHintText : public engine::Component {
 SceneObject& Hint(SceneObject& hud, const char* name, engine::Vector2 anchor,
                   engine::Vector2 position, float width, const char* line,
                   engine::Text** textOut = nullptr) {
-    SceneObject& card = Element(hud, name, anchor, position, {width, 112}, {0.5f, anchor.y});
+    SceneObject& card = Element(hud, name, anchor, position, {width, 100}, {0.5f, anchor.y});
     Paint(card, palette::kCard, 40);
     SceneObject& edge = Stretched(card, std::string(name) + "Edge", {0, 0}, {0, 1});
     edge.GetComponent<engine::RectTransform>()->SetSizeDelta({22, 0});
     Paint(edge, palette::kOrange, 11);
-    engine::Text& text = Label(card, std::string(name) + "Text", line, 46, palette::kInk);
+    // Clear of the edge strip, so that a long line shrinks before it runs over it.
+    SceneObject& box = Stretched(card, std::string(name) + "TextBox", {0, 0}, {1, 1}, 20);
+    box.GetComponent<engine::RectTransform>()->SetSizeDelta({-52, -32});
+    engine::Text& text = Label(box, std::string(name) + "Text", line, 46, palette::kInk);
     if (textOut) *textOut = &text;
+    card.SetActive(false);
+    return card;
+}
+
+// The second tutorial's warning over the threatened cell: a red speech card whose tail points
+// down at the home. Its pivot is the tail's tip, which ScreenCallout keeps on the cell.
+SceneObject& WarningCard(SceneObject& hud) {
+    SceneObject& card =
+        Element(hud, "TutorialWarningCard", {0.5f, 0.5f}, {0, 0}, {400, 170}, {0.5f, 0});
+    SceneObject& bubble = Element(card, "WarningBubble", {0.5f, 1}, {0, 0}, {400, 130}, {0.5f, 1});
+    Shape(card, "WarningTail", {0, -52}, {46, 46}, palette::kBomb, 6, 45);
+    Paint(bubble, palette::kBomb, 40);
+    SceneObject& box = Stretched(bubble, "WarningTextBox", {0, 0}, {1, 1}, 18);
+    Label(box, "WarningText", "Bomb lands here!", 48, Color::White());
     card.SetActive(false);
     return card;
 }
@@ -63,8 +80,9 @@ SceneObject& Hint(SceneObject& hud, const char* name, engine::Vector2 anchor,
 
 TutorialHints BuildTutorialHints(SceneObject& hud, ConsumableUI* const shop[3]) {
     TutorialHints out;
-    // Just above the shop bar (which ends 344 units up), centred over each button.
-    constexpr float kOverShop = 372;
+    // Just above the shop bar (which ends 344 units up), centred over each button, and below
+    // the player's near row of tiles, which the shop's drag aims at.
+    constexpr float kOverShop = 352;
     constexpr float kHomeX = -340, kBombX = 0, kToolsX = 340;
     constexpr engine::Vector2 kBottom{0.5f, 0}, kTop{0.5f, 1};
     constexpr float kUnderTopBar = -326;
@@ -82,6 +100,7 @@ TutorialHints BuildTutorialHints(SceneObject& hud, ConsumableUI* const shop[3]) 
                          "A bomb is coming! Move your home away");
 
     SceneObject& object = hud.scene().CreateObject("TutorialUIController", &hud.transform());
+    SceneObject& warningCard = WarningCard(hud);
     object.AddComponent<engine::RectTransform>();
     TutorialUIController& controller = object.AddComponent<TutorialUIController>();
     controller._homeButton = shop[0] ? &shop[0]->gameObject() : nullptr;
@@ -93,6 +112,7 @@ TutorialHints BuildTutorialHints(SceneObject& hud, ConsumableUI* const shop[3]) 
     controller._bombCreating = out.hints[3];
     controller._shooting = out.hints[4];
     controller._dodging = out.hints[5];
+    controller._warningCard = &warningCard;
     out.controller = &controller;
     return out;
 }

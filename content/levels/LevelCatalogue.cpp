@@ -7,11 +7,10 @@
 #include "board/Grid.h"
 #include "board/LevelGrids.h"
 #include "content/board/BoardModels.h"
+#include "content/hud/ScreenCallout.h"
+#include "content/levels/EnemyStrengthProgress.h"
 #include "content/levels/SecondTutorialEnd.h"
 #include "economy/HomeAtStart.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/WorldText.h"
 #include "flow/Tutorial.h"
 #include "flow/Tutorial2.h"
 #include "flow/Tutorial2AI.h"
@@ -42,9 +41,6 @@ constexpr int kRows = 2;
 constexpr float kSpacing = kCellSize + 0.2f;
 constexpr float kPlayerGridZ = -2.2f;
 constexpr float kOpponentGridZ = 2.6f;
-
-// The default view looks down at about this angle; world texts lean back by it to face it.
-constexpr float kViewPitch = 54;
 
 struct Level {
     SceneObject* player = nullptr;    // the grid roots
@@ -80,6 +76,7 @@ Level BuildBoard(SceneObject& root, const BoardTemplates& board, const LevelLook
     ViewManager& view = root.AddComponent<ViewManager>();
     view._ground = look.ground;
     view._colors = look.colors;
+    root.AddComponent<EnemyStrengthProgress>();
     return level;
 }
 
@@ -116,26 +113,14 @@ void BuildFirstTutorial(SceneObject& root, const BoardTemplates& board, const Le
     tutorial._bombStep = &root.AddComponent<TutorialBombStep>();
 }
 
-// The second tutorial's warning: a red sign over the player's cell 0, where the scripted shot
-// will land, telling the player to move the home.
+// The second tutorial's warning: a point over the home on the player's cell 0, where the
+// scripted shot will land; the HUD's warning card points at it while it is shown.
 SceneObject& BuildWarning(SceneObject& root, const Level& level) {
     SceneObject& warning = root.scene().CreateObject("Warning", &root.transform());
     const engine::Vector3 cell = PlayerCell(level, 0).transform().localPosition();
     warning.transform().SetLocalPosition(level.player->transform().localPosition() + cell +
-                                         engine::Vector3(0, 1.9f, -0.2f));
-    warning.transform().SetLocalEulerAngles({kViewPitch, 0, 0});
-    SceneObject& plate = root.scene().CreateObject("WarningPlate", &warning.transform());
-    plate.transform().SetLocalPosition({0, 0, 0.02f});
-    plate.transform().SetLocalEulerAngles({-90, 0, 0});
-    plate.AddComponent<engine::MeshRenderer>(
-        engine::MeshBuilder().Plane(2.6f, 0.9f).Build(),
-        std::make_shared<engine::Material>("WarningPlate", engine::Color::Hex(0xD93A2B),
-                                           engine::ShaderKind::Unlit));
-    SceneObject& text = root.scene().CreateObject("WarningText", &warning.transform());
-    auto& label = text.AddComponent<engine::WorldText>("Enemy bomb! Move your home!");
-    label.SetFontSize(0.3f);
-    label.SetColor(engine::Color::White());
-    label.SetBoxSize({2.5f, 0.8f});
+                                         engine::Vector3(0, 1.3f, 0));
+    warning.AddComponent<ScreenCallout>();
     warning.SetActive(false);
     return warning;
 }

@@ -39,6 +39,7 @@ engine::ParticleSystem& Confetti(SceneObject& parent, const char* name, Vector3 
     s.maxParticles = 80;
     auto& effect = o.AddComponent<engine::ParticleSystem>(s);
     effect.SetPlayOnAwake(false);
+    effect.SetDrawOverInterface(true);  // over the level-up panel, which shows at once
     return effect;
 }
 
@@ -79,6 +80,7 @@ WinCelebration& BuildWinCelebration(SceneObject& parent) {
     text.SetFontSize(1.1f);
     text.SetColor(Color::Hex(0xFFC93C));
     text.SetEnabled(false);
+    text.SetDrawOverInterface(true);
     auto& controller = textObject.AddComponent<WinTextController>();
     controller._winText = &text;
     controller._orderInLayer = kTextOrder;

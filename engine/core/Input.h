@@ -40,6 +40,7 @@ struct ScreenState {
     int width = 540;
     int height = 960;
     float dpi = 96;
+    bool focused = true;  // the window has the keyboard focus (always, headless)
 };
 
 class Input {

@@ -117,6 +117,9 @@ public:
     }
 
     bool inFrame() const { return inFrame_; }
+    // The game asks to end the run (a Quit button): the loop stops after this frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     size_t componentCount() const;
 
 private:
@@ -164,6 +167,7 @@ private:
     std::unordered_map<std::type_index, size_t> systemIndex_;
     inline static Scene* current_ = nullptr;
     bool inFrame_ = false;
+    bool quitRequested_ = false;
     int walking_ = 0;  // > 0 while a step walks components_: nothing may be freed meanwhile
 };
 

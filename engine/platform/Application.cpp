@@ -28,6 +28,7 @@ bool Application::Frame() {
     }
     scene_.RunFrame(platform_.NextDelta());
     platform_.Present(scene_.clock().targetFrameRate);
+    if (scene_.quitRequested()) quit_ = true;
     return true;
 }
 

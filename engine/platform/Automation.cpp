@@ -305,18 +305,18 @@ void Runner::RunFrames(long frames) {
 bool Runner::RunSeconds(double seconds, std::string& error) {
     const Clock& c = app_.scene().clock();
     const double until = c.time + seconds - 1e-9;
-    // Game time stands still while the time scale is zero (a paused game): a wait would never
-    // end, so it gives up once game time has not moved for a while.
-    constexpr long kStillFrames = 600;
-    long still = 0;
-    double last = c.time;
+    const double unscaledUntil = c.unscaledTime + seconds - 1e-9;
+    // Game time stands still at a time scale of zero (a paused game): the wait then counts
+    // unscaled time instead, so that a script can wait on the pause panel; docs/automation.md
+    // says so. A time scale so small that the wait would take more than twice its length in
+    // unscaled time gives up and says so, rather than running for hours.
+    const double unscaledLimit = c.unscaledTime + 2 * seconds + 1;
     while (c.time < until) {
+        if (c.timeScale <= 0 && c.unscaledTime >= unscaledUntil) return true;
         if (!app_.Frame()) return true;  // the game quit: nothing left to wait for
-        still = c.time > last ? 0 : still + 1;
-        last = c.time;
-        if (still >= kStillFrames) {
-            error = "game time stood still for " + std::to_string(kStillFrames) +
-                    " frames (is the game paused?); the wait did not finish";
+        if (c.timeScale > 0 && c.unscaledTime > unscaledLimit) {
+            error = "game time ran too slowly (time scale " + std::to_string(c.timeScale) +
+                    "); the wait did not finish";
             return false;
         }
     }

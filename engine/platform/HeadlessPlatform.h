@@ -28,6 +28,8 @@ public:
         keys_[static_cast<size_t>(key)] = held;
     }
     void RequestQuit() { quit_ = true; }
+    // As a window that loses or regains the keyboard focus.
+    void SetFocused(bool focused) { focused_ = focused; }
 
 private:
     float step_;
@@ -35,6 +37,7 @@ private:
     PointerQueue pointer_;
     bool keys_[static_cast<size_t>(Key::Count)] = {};
     bool quit_ = false;
+    bool focused_ = true;
 };
 
 }  // namespace engine

@@ -205,6 +205,8 @@ bool SdlPlatform::PollEvents(InputState& input, ScreenState& screen) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) Quit();
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateDrawableSize();
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
@@ -253,6 +255,7 @@ bool SdlPlatform::PollEvents(InputState& input, ScreenState& screen) {
     pointer_.Advance(input.pointer);
     screen.width = drawableWidth_;
     screen.height = drawableHeight_;
+    screen.focused = focused_;
     float ddpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 &&
         ddpi > 0)

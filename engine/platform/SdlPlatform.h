@@ -2,8 +2,9 @@
 // The SDL2 window: a resizable portrait window (540 x 960 by default, high-DPI aware, F11
 // toggles full screen) with an OpenGL 3.3 core context that the RenderSystem draws into. The
 // pointer is the left mouse button, or the first finger on a touch screen; the keyboard feeds
-// the keys. Closing the window or pressing Escape (unless the settings keep it) quits and saves
-// the preference store. Screen sizes and pointer positions are in drawable pixels (origin
+// the keys. Closing the window or pressing Escape (unless the settings give Escape to the
+// program) quits and saves the preference store; losing the focus shows in
+// ScreenState::focused. Screen sizes and pointer positions are in drawable pixels (origin
 // bottom-left), so a high-DPI screen gets its full resolution. Presses and releases are queued
 // (PointerQueue), one per frame, so a click that goes down and up between two frames is still
 // seen. Frames are paced to the target frame rate (60 when the game sets none) by sleeping
@@ -26,7 +27,8 @@ struct SdlPlatformSettings {
     bool hidden = false;  // no window on screen (still a GL drawable); for tests
     // Save the preference store when the player quits (window closed, Escape).
     bool savePreferencesOnQuit = true;
-    // Escape quits; off, it is only a key like the others (a program that uses it for "back").
+    // Escape quits; off when the program gives Escape a meaning of its own (the game's pause,
+    // the gallery's "back").
     bool escapeQuits = true;
 };
 
@@ -75,6 +77,7 @@ class SdlPlatform : public Platform {
     bool quit_ = false;
     bool quitHandled_ = false;
     bool mouseHeld_ = false;
+    bool focused_ = true;
     int64_t finger_ = -1;  // the finger that drives the pointer, -1: none
     PointerQueue pointer_;
     uint64_t lastFrame_ = 0;       // performance counter at the last NextDelta

@@ -23,6 +23,10 @@ class ParticleSystem : public Component {
     // time before that, or is played or stopped explicitly.
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
+    // Drawn after the interface instead of before it (a celebration over a panel); still
+    // hidden by the world's geometry in front of it.
+    bool drawsOverInterface() const { return overInterface_; }
+    void SetDrawOverInterface(bool over) { overInterface_ = over; }
 
     void Play(bool withChildren = true);
     // Ends emission; live particles play out unless `clear`.
@@ -60,6 +64,7 @@ class ParticleSystem : public Component {
     int playCount_ = 0;
     float destroyIn_ = -1;  // seconds until a detached effect is destroyed; < 0: not scheduled
     RenderSystem* system_ = nullptr;
+    bool overInterface_ = false;
 };
 
 }  // namespace engine

@@ -111,18 +111,7 @@ void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height) {
     for (const Renderer* r : renderers_) r->Collect(drawList_);
     gl.DrawWorld(drawList_, camera, light_);
 
-    particleBatch_.Clear();
-    for (const ParticleSystem* p : particleSystems_)
-        particleBatch_.Add(p->simulation(), camera.right, camera.up);
-    gl.DrawParticles(particleBatch_, camera);
-
-    const Matrix4 viewProjection = camera.projection * camera.view;
-    for (WorldText* text : texts_) {
-        const CanvasBatch& batch = text->Batch();
-        if (batch.empty() || text->color().a <= 0) continue;
-        gl.DrawCanvas(batch, viewProjection * text->transform().localToWorldMatrix(), true);
-    }
-
+    DrawEffects(gl, camera, false);
     if (!canvases_.empty()) {
         canvasBatch_.Clear();
         for (CanvasSource* canvas : canvases_) canvas->BuildCanvas(canvasBatch_, width, height);
@@ -130,7 +119,24 @@ void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height) {
                                           static_cast<float>(height), -1.0f, 1.0f);
         gl.DrawCanvas(canvasBatch_, screen, false);
     }
+    DrawEffects(gl, camera, true);
     lastDrawCalls_ = gl.drawCalls();
+}
+
+void RenderSystem::DrawEffects(GlRenderer& gl, const CameraMatrices& camera, bool overInterface) {
+    particleBatch_.Clear();
+    for (const ParticleSystem* p : particleSystems_)
+        if (p->drawsOverInterface() == overInterface)
+            particleBatch_.Add(p->simulation(), camera.right, camera.up);
+    gl.DrawParticles(particleBatch_, camera);
+
+    const Matrix4 viewProjection = camera.projection * camera.view;
+    for (WorldText* text : texts_) {
+        if (text->drawsOverInterface() != overInterface) continue;
+        const CanvasBatch& batch = text->Batch();
+        if (batch.empty() || text->color().a <= 0) continue;
+        gl.DrawCanvas(batch, viewProjection * text->transform().localToWorldMatrix(), true);
+    }
 }
 
 CameraMatrices LookAtCamera(Vector3 eye, Vector3 target, float fieldOfView, float aspect,

@@ -2,7 +2,8 @@
 // Drawing, step 9 of the frame. Renderers, particle systems, world texts and canvases join the
 // scene's RenderSystem while they are active; Draw() steps the particle effects, then (when a
 // GL backend is attached, i.e. there is a window or an off-screen context) draws: the opaque and
-// transparent world passes, particles, world texts, then every canvas in screen pixels.
+// transparent world passes, particles, world texts, then every canvas in screen pixels, then the
+// particles and world texts marked to draw over the interface.
 // Animators play their clips at step 7, beside the tweens, so that LateUpdate sees the pose.
 //
 // The view comes from the camera source when one is set and answers; else from the main camera
@@ -88,6 +89,8 @@ class RenderSystem : public FrameSystem {
   private:
     void StepParticles(float dt);
     void DrawFrame(GlRenderer& gl, int width, int height);
+    // The particles and world texts drawn before the canvases, or those that draw over them.
+    void DrawEffects(GlRenderer& gl, const CameraMatrices& camera, bool overInterface);
 
     Scene& scene_;
     std::vector<Renderer*> renderers_;

@@ -36,6 +36,13 @@ void WorldText::SetFont(FontPtr font) {
     dirty_ = true;
 }
 
+void WorldText::SetOutline(Color color, float width) {
+    outline_ = color;
+    outlineWidth_ = width;
+    batchColor_ = Color::Clear();  // rebuilt on the next Batch
+    if (color_ == batchColor_) dirty_ = true;
+}
+
 const CanvasBatch& WorldText::Batch() {
     if (!font_) font_ = Font::Default();
     if (!font_) {
@@ -50,6 +57,13 @@ const CanvasBatch& WorldText::Batch() {
     // Recolouring (a fade) rewrites the vertex colours, not the layout.
     if (!(batchColor_ == color_)) {
         batch_.Clear();
+        if (outline_.a > 0 && outlineWidth_ > 0) {
+            const Color rim{outline_.r, outline_.g, outline_.b, outline_.a * color_.a};
+            const float w = outlineWidth_, d = outlineWidth_ * 0.7071f;
+            const Vector2 around[] = {{w, 0}, {-w, 0}, {0, w}, {0, -w},
+                                      {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+            for (const Vector2& offset : around) batch_.AddText(layout_, *font_, rim, offset);
+        }
         batch_.AddText(layout_, *font_, color_);
         batchColor_ = color_;
     }

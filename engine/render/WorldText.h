@@ -38,6 +38,15 @@ class WorldText : public Component {
     const CanvasBatch& Batch();
     Vector2 textSize();
 
+    // A dark rim round every glyph, `width` local units wide, that fades with the text (its
+    // alpha is multiplied by the text's); alpha 0: none. For numbers over a busy board.
+    void SetOutline(Color color, float width);
+
+    // Drawn after the interface instead of before it; still hidden by the world's geometry
+    // in front of it.
+    bool drawsOverInterface() const { return overInterface_; }
+    void SetDrawOverInterface(bool over) { overInterface_ = over; }
+
   protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -57,6 +66,9 @@ class WorldText : public Component {
     Color batchColor_ = Color::Clear();
     bool dirty_ = true;
     RenderSystem* system_ = nullptr;
+    bool overInterface_ = false;
+    Color outline_ = Color::Clear();
+    float outlineWidth_ = 0;
 };
 
 }  // namespace engine

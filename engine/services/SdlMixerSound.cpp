@@ -16,7 +16,7 @@ constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;  // about 23 ms of latency
 constexpr float kCeiling = 0.891f;   // -1 dBFS
 constexpr float kLimiterRelease = 0.08f;
-constexpr int kLoopFadeMs = 60;      // a loop stops without a click
+constexpr int kLoopFadeMs = 60;  // a loop stops without a click
 
 void Silent(const std::string& why) {
     Log::Info("sound: no audio device (" + why + "); the game runs silent");
@@ -32,13 +32,16 @@ SdlMixerSound::SdlMixerSound(const std::vector<std::vector<float>>& clips)
     }
     // No changes allowed: SDL converts to the device itself, so the chunks below can be
     // handed over in exactly this layout.
-    if (Mix_OpenAudioDevice(SoundSynth::kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames,
-                            nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(SoundSynth::kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr,
+                            0) != 0) {
         Silent(Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     open_ = true;
+    // The dummy driver opens like a device and plays into nothing: say so, as for no device.
+    if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string(driver) == "dummy")
+        Log::Info("sound: SDL's dummy audio driver plays nothing; the game runs silent");
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kLoopChannels);  // channels 0 .. kLoopChannels-1 never take one-shots
 

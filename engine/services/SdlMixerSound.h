@@ -5,7 +5,8 @@
 // channels reserved for loops. A limiter on the finished mix keeps it 1 dB below full scale.
 //
 // Without an audio device (none present, SDL's audio cannot start, or the device refuses the
-// format) the backend logs one info line and stays silent; every call is then a no-op.
+// format) the backend logs one info line and stays silent; every call is then a no-op. SDL's
+// dummy driver opens and takes every call, silently, after one info line too.
 // Mixer calls happen on the main thread only; the limiter runs on SDL's audio thread.
 #include <vector>
 

@@ -6,9 +6,14 @@ namespace engine {
 
 namespace {
 bool gEnabled = true;
+bool gHeld = false;
 SoundBackend* gBackend = nullptr;
 std::bitset<Sound::kMaxSounds> gStarted;  // this frame
 std::bitset<Sound::kMaxSounds> gLoops;    // wanted
+
+bool Audible() {
+    return gEnabled && !gHeld;
+}
 
 bool Valid(SoundId id) {
     return id < Sound::kMaxSounds;
@@ -21,29 +26,45 @@ void ApplyLoops(bool playing) {
 }
 }  // namespace
 
-void Sound::SetEnabled(bool enabled) {
-    if (enabled == gEnabled) return;
-    gEnabled = enabled;
-    if (!gBackend) return;
-    if (enabled)
+namespace {
+// After a change of the switch or the hold: start or stop what the change made (in)audible.
+void Apply(bool wasAudible) {
+    if (!gBackend || Audible() == wasAudible) return;
+    if (Audible())
         ApplyLoops(true);
     else
         gBackend->StopAll();
+}
+}  // namespace
+
+void Sound::SetEnabled(bool enabled) {
+    const bool was = Audible();
+    gEnabled = enabled;
+    Apply(was);
 }
 bool Sound::enabled() {
     return gEnabled;
 }
 
+void Sound::SetHeld(bool held) {
+    const bool was = Audible();
+    gHeld = held;
+    Apply(was);
+}
+bool Sound::held() {
+    return gHeld;
+}
+
 void Sound::Play(SoundId id) {
     if (!Valid(id) || gStarted[id]) return;
     gStarted[id] = true;
-    if (gEnabled && gBackend) gBackend->Play(id);
+    if (Audible() && gBackend) gBackend->Play(id);
 }
 
 void Sound::SetLooping(SoundId id, bool wanted) {
     if (!Valid(id) || gLoops[id] == wanted) return;
     gLoops[id] = wanted;
-    if (gEnabled && gBackend) gBackend->SetLooping(id, wanted);
+    if (Audible() && gBackend) gBackend->SetLooping(id, wanted);
 }
 bool Sound::looping(SoundId id) {
     return Valid(id) && gLoops[id];
@@ -60,7 +81,7 @@ void Sound::SetBackend(SoundBackend* backend) {
     if (backend == gBackend) return;
     if (gBackend) gBackend->StopAll();
     gBackend = backend;
-    if (gEnabled) ApplyLoops(true);
+    if (Audible()) ApplyLoops(true);
 }
 SoundBackend* Sound::backend() {
     return gBackend;

@@ -2,7 +2,8 @@
 // The sound library's facade: a global on/off switch, one-shot sounds with a per-frame guard,
 // and loops that play while they are wanted. While the switch is off nothing reaches the
 // backend; switching it back on resumes the loops still wanted. Without a backend sounds go
-// nowhere. Main thread only.
+// nowhere. Holding (SetHeld) silences it the same way without touching the switch. Main thread
+// only.
 //
 // The per-frame guard: a sound started once in a frame is not started again until EndFrame
 // (several homes paying in one frame make one payout, not a louder one). The game calls
@@ -17,6 +18,11 @@ class Sound {
 
     static void SetEnabled(bool enabled);
     static bool enabled();
+    // Held (a paused game): nothing plays and the loops wait, whatever the switch says; letting
+    // go resumes the loops still wanted when the switch is on. The switch itself is untouched,
+    // so the player may flip it meanwhile.
+    static void SetHeld(bool held);
+    static bool held();
 
     static void Play(SoundId id);
     static void SetLooping(SoundId id, bool wanted);

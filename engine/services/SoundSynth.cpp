@@ -23,16 +23,35 @@ struct Noise {
     float Unit() { return 0.5f * (Next() + 1.0f); }  // 0 .. 1
 };
 
-float Oscillator(Wave wave, float phase) {  // phase in 0 .. 1
+// The correction that rounds off a jump of the waveform at phase 0 over one sample on either
+// side (a polynomial band-limited step): without it the jumps of the square and the saw fold
+// their upper harmonics back into the audible range as whistles, worst on fast sweeps.
+float StepCorrection(float phase, float step) {
+    if (phase < step) {
+        const float t = phase / step;
+        return t + t - t * t - 1.0f;
+    }
+    if (phase > 1.0f - step) {
+        const float t = (phase - 1.0f) / step;
+        return t * t + t + t + 1.0f;
+    }
+    return 0;
+}
+
+// phase in 0 .. 1; step: the phase advance per sample.
+float Oscillator(Wave wave, float phase, float step) {
     switch (wave) {
         case Wave::Sine:
             return std::sin(kTwoPi * phase);
         case Wave::Triangle:
             return 4.0f * std::abs(phase - 0.5f) - 1.0f;
-        case Wave::Square:
-            return phase < 0.5f ? 1.0f : -1.0f;
+        case Wave::Square: {
+            const float half = phase < 0.5f ? phase + 0.5f : phase - 0.5f;
+            return (phase < 0.5f ? 1.0f : -1.0f) + StepCorrection(phase, step) -
+                   StepCorrection(half, step);
+        }
         case Wave::Saw:
-            return 2.0f * phase - 1.0f;
+            return 2.0f * phase - 1.0f - StepCorrection(phase, step);
         case Wave::Noise:
         case Wave::Crackle:
             break;
@@ -62,8 +81,7 @@ void RenderLayer(const SynthLayer& l, std::vector<float>& out) {
     const size_t first = FirstSample(l);
     const size_t count = SampleCount(l);
     const float sweep = l.fromHz > 0 && l.toHz > 0 ? std::log(l.toHz / l.fromHz) : 0;
-    const float smoothing =
-        l.lowPassHz > 0 ? 1.0f - std::exp(-kTwoPi * l.lowPassHz / rate) : 1.0f;
+    const float smoothing = l.lowPassHz > 0 ? 1.0f - std::exp(-kTwoPi * l.lowPassHz / rate) : 1.0f;
     Noise noise(l.seed);
     float phase = 0, filtered = 0, pop = 0;
     const float popFall = std::exp(-1.0f / (0.004f * rate));  // a pop fades in about 4 ms
@@ -77,9 +95,9 @@ void RenderLayer(const SynthLayer& l, std::vector<float>& out) {
             raw = noise.Next() * pop;
             pop *= popFall;
         } else {
-            raw = Oscillator(l.wave, phase);
-            const float hz = l.fromHz * std::exp(sweep * t / l.seconds);
-            phase += hz / rate;
+            const float step = l.fromHz * std::exp(sweep * t / l.seconds) / rate;
+            raw = Oscillator(l.wave, phase, step);
+            phase += step;
             phase -= std::floor(phase);
         }
         filtered += smoothing * (raw - filtered);

@@ -17,18 +17,18 @@ enum class Wave { Sine, Triangle, Square, Saw, Noise, Crackle };
 
 struct SynthLayer {
     Wave wave = Wave::Sine;
-    float start = 0;         // seconds from the clip's start
-    float seconds = 0.1f;    // length of the layer
-    float fromHz = 440;      // pitch at the layer's start (unused by the noises)
-    float toHz = 440;        // pitch at its end
-    float attack = 0.004f;   // seconds of the linear rise
-    float decay = 0;         // seconds for the level to fall to 1/e after the attack; 0: none
-    float release = 0.01f;   // seconds of the linear fade at the end
+    float start = 0;        // seconds from the clip's start
+    float seconds = 0.1f;   // length of the layer
+    float fromHz = 440;     // pitch at the layer's start (unused by the noises)
+    float toHz = 440;       // pitch at its end
+    float attack = 0.004f;  // seconds of the linear rise
+    float decay = 0;        // seconds for the level to fall to 1/e after the attack; 0: none
+    float release = 0.01f;  // seconds of the linear fade at the end
     float gain = 1;
-    float tremoloHz = 0;     // amplitude pulsing, 0: none
-    float lowPassHz = 0;     // one-pole low-pass on the layer, 0: none
-    float density = 40;      // Crackle: pops per second
-    uint32_t seed = 1;       // noises
+    float tremoloHz = 0;  // amplitude pulsing, 0: none
+    float lowPassHz = 0;  // one-pole low-pass on the layer, 0: none
+    float density = 40;   // Crackle: pops per second
+    uint32_t seed = 1;    // noises
 };
 
 class SoundSynth {

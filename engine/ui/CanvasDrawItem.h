@@ -70,6 +70,7 @@ struct CanvasDrawItem {
     float fontSize = 0;             // screen pixels
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
+    bool shrinkToFit = false;  // drawn smaller when the text would not fit `rect`
 
     // True when `screen` lies on or inside the turned rectangle.
     bool Contains(Vector2 screen) const;

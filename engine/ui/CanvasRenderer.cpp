@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasRenderer.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/Scene.h"
@@ -111,8 +112,8 @@ void CanvasRenderer::DrawImage(CanvasBatch& batch, const CanvasDrawItem& item) c
     batch.AddRect(item.rect, item.color, item.cornerRadius, FillOf(item));
 }
 
-void CanvasRenderer::DrawText(CanvasBatch& batch, const CanvasDrawItem& item,
-                              CanvasTextLayout& layout) const {
+void CanvasRenderer::LayoutText(const CanvasDrawItem& item, CanvasTextLayout& layout) {
+    LoadFonts();
     CanvasTextLayout::Style style;
     style.size = item.fontSize;
     style.runSizeScale = item.scale;
@@ -120,6 +121,23 @@ void CanvasRenderer::DrawText(CanvasBatch& batch, const CanvasDrawItem& item,
     style.alignment = item.alignment;
     style.wrap = item.wrap;
     layout.Layout(*font_, bold_.get(), item.text, item.runs, style, item.rect);
+    if (!item.shrinkToFit) return;
+    // Shrinking may break the lines anew, so measure again after each step; a few steps
+    // settle it (each aims a little under the size that would just fit).
+    for (int step = 0; step < 6; ++step) {
+        const Vector2 size = layout.size();
+        const float fit = std::min(size.x > item.rect.width ? item.rect.width / size.x : 1.0f,
+                                   size.y > item.rect.height ? item.rect.height / size.y : 1.0f);
+        if (fit >= 1) return;
+        style.size *= fit * 0.97f;
+        style.runSizeScale *= fit * 0.97f;
+        layout.Layout(*font_, bold_.get(), item.text, item.runs, style, item.rect);
+    }
+}
+
+void CanvasRenderer::DrawText(CanvasBatch& batch, const CanvasDrawItem& item,
+                              CanvasTextLayout& layout) {
+    LayoutText(item, layout);
     for (const CanvasTextLayout::Glyph& g : layout.glyphs())
         batch.AddGlyph(g.rect, g.uv, *g.font, g.color);
 }

@@ -31,6 +31,10 @@ class CanvasRenderer : public Component, public CanvasSource {
     // the plain shape.
     void SetSprite(std::string name, TexturePtr texture, Rect uv = {0, 0, 1, 1});
 
+    // Lays out a text item as it is drawn: at its size, or smaller until it fits its
+    // rectangle when it shrinks to fit.
+    void LayoutText(const CanvasDrawItem& item, CanvasTextLayout& layout);
+
     int canvasOrder() const override { return 0; }
     void BuildCanvas(CanvasBatch& batch, int screenWidth, int screenHeight) override;
 
@@ -46,7 +50,7 @@ class CanvasRenderer : public Component, public CanvasSource {
     };
 
     void DrawImage(CanvasBatch& batch, const CanvasDrawItem& item) const;
-    void DrawText(CanvasBatch& batch, const CanvasDrawItem& item, CanvasTextLayout& layout) const;
+    void DrawText(CanvasBatch& batch, const CanvasDrawItem& item, CanvasTextLayout& layout);
     void LoadFonts();
 
     FontPtr font_, bold_;

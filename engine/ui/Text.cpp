@@ -39,6 +39,7 @@ void Text::Describe(CanvasDrawItem& item) const {
     item.fontSize = fontSize_ * item.scale;
     item.alignment = alignment_;
     item.wrap = wrap_;
+    item.shrinkToFit = shrinkToFit_;
 }
 
 }  // namespace engine

@@ -25,6 +25,10 @@ class Text : public Graphic {
     void SetRichText(bool rich);
     bool wrap() const { return wrap_; }
     void SetWrap(bool wrap) { wrap_ = wrap; }
+    // Drawn at a smaller size when the text (wrapped, if it wraps) would spill out of its
+    // rectangle at its own size; never larger. The font size itself stays as set.
+    bool shrinkToFit() const { return shrinkToFit_; }
+    void SetShrinkToFit(bool shrink) { shrinkToFit_ = shrink; }
 
     // The content without its tags, and its styled stretches.
     const std::string& plainText() const { return plain_; }
@@ -43,6 +47,7 @@ class Text : public Graphic {
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
     bool richText_ = true;
     bool wrap_ = true;
+    bool shrinkToFit_ = false;
 };
 
 }  // namespace engine

@@ -36,6 +36,20 @@ mkdir -p "$dir/e" && echo '{"ints": ' > "$dir/e/prefs.json"
 check "damaged prefs set aside" 0 'kept as' -- --headless --data-dir "$dir/e" --frames 1
 ls "$dir/e" | grep -q 'prefs.json.damaged-' || { echo "FAIL damaged file not kept"; fails=$((fails + 1)); }
 
+check "headless runs record their sounds" 0 '"started":["LevelStart"]' -- --headless --data-dir "$dir/s" --frames 1 --dump -
+check "--mute records none" 0 '"started":[]' -- --headless --mute --data-dir "$dir/t" --frames 1 --dump -
+# A window without an audio device plays silent after one line, and ends as usual.
+if command -v xvfb-run >/dev/null; then
+  out=$(SDL_AUDIODRIVER=no-such-driver timeout 60 xvfb-run -a -s "-screen 0 640x1024x24" \
+    "$game" --data-dir "$dir/u" --frames 10 2>&1); code=$?
+  if [ "$code" != 0 ] || [ "$(grep -c 'sound: no audio device' <<<"$out")" != 1 ]; then
+    echo "FAIL no audio device: exit $code (wanted 0 and one line), output:"; echo "$out"
+    fails=$((fails + 1))
+  else
+    echo "ok   no audio device"
+  fi
+fi
+
 answers=$(printf '{"frames": 2}\n{"dump": "-"}\n' | "$game" --headless --data-dir "$dir/f" --script -)
 if [ "$(wc -l <<<"$answers")" != 2 ] || ! grep -q '"frame":2' <<<"$answers"; then
   echo "FAIL stdin mode answered: $answers"; fails=$((fails + 1))

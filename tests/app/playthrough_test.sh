@@ -32,4 +32,10 @@ if [ "$got" != "$want" ]; then
 else
   echo "ok   analytics"
 fi
+# The sound script: its own folder, the first authored level, lost on purpose (see its README).
+if out=$("$game" --headless --data-dir "$dir/sound" --level 2 --seed 1 --script "$scripts/sound.json" 2>&1); then
+  echo "ok   sound"
+else
+  echo "FAIL sound: $out"; fails=$((fails + 1))
+fi
 exit $fails

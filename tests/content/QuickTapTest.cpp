@@ -19,6 +19,7 @@
 #include "engine/services/Haptics.h"
 #include "engine/services/RecordingHaptics.h"
 #include "flow/LevelCompleteDetector.h"
+#include "ui/PauseController.h"
 
 namespace {
 
@@ -65,6 +66,9 @@ class QuickTap : public ::testing::TestWithParam<std::tuple<Backend, Control>> {
         runner_ = std::make_unique<engine::automation::Runner>(*app_);
         game_ = content::BuildMainScene(*scene_);
         content::RegisterAutomation(*runner_, game_);
+        // Tests open their windows side by side on one display: a window that loses the focus
+        // to the next one must not pause under the test's taps.
+        game_.hud.pause.controller->_pauseWhenUnfocused = false;
     }
     void TearDown() override {
         if (scene_) scene_->DestroyAll();
@@ -131,6 +135,7 @@ void Settle(QuickTap& t) { t.Frames(60); }
 
 const Control kControls[] = {
     {"HapticsToggle", Settle, "toggle:haptics", "toggle:haptics", "hud.hapticsOn", true, false},
+    {"SoundToggle", Settle, "toggle:sound", "toggle:sound", "hud.soundOn", true, false},
     {"NextLevelButton",
      [](QuickTap& t) {
          Settle(t);
@@ -145,6 +150,16 @@ const Control kControls[] = {
          t.Frames(12);
      },
      "button:replay", "button:replay", "hud.gameOver", true, false},
+    {"RulesCaption", Settle, "ui:TutorialPanel", "ui:TutorialPanel", "hud.tutorialPanel", true,
+     false},
+    {"PauseButton", Settle, "button:pause", "button:pause", "hud.paused", false, true},
+    {"ResumeButton",
+     [](QuickTap& t) {
+         Settle(t);
+         PauseController::Instance()->Pause();
+         t.Frames(1);
+     },
+     "button:resume", "button:resume", "hud.paused", true, false},
     // Level 2's home stands on cell 1; the shop's and the board's drop rays run through the
     // pointer, so a release at a cell's press point drops there.
     {"ShopFlickOntoACell", Settle, "shop:Tools", "cell:player:0", "player.0.item.type", nullptr,

@@ -23,6 +23,7 @@ class SoundScenario : public GameScenario {
     engine::RecordingSound sound;
 
     SoundScenario() {
+        engine::Sound::EndFrame();
         engine::Sound::SetEnabled(true);
         engine::Sound::SetBackend(&sound);
     }
@@ -55,68 +56,91 @@ TEST_F(SoundScenario, EachMomentOfAPlayedLevelStartsItsSound) {
     const Moment moments[] = {
         {"the level is loaded", [&] { Settle(); }, {GameSound::LevelStart}},
         {"the player's home pays", [&] { Wait(1.1); }, {GameSound::Payout}},
-        {"a shop press the purse covers", [&] {
+        {"a shop press the purse covers",
+         [&] {
              game.player->GenerateCoin(std::max(0, At("prices.Tools").get<int>() - Purse()));
              Do(R"({"press": "shop:Tools"})");
-         }, {GameSound::ShopPickUp}},
-        {"the item is set on a cell and paid", [&] {
+         },
+         {GameSound::ShopPickUp}},
+        {"the item is set on a cell and paid",
+         [&] {
              Do(R"({"move": "cell:player:0", "seconds": 0.2})");
              Do(R"({"release": "cell:player:0"})");
-         }, {GameSound::Purchase, GameSound::Drop}},
-        {"a shop press the purse cannot cover", [&] {
+         },
+         {GameSound::Purchase, GameSound::Drop}},
+        {"a shop press the purse cannot cover",
+         [&] {
              game.player->SpendCoins(Purse());
              Do(R"({"tap": "shop:Tools"})");
-         }, {GameSound::CantBuy}},
+         },
+         {GameSound::CantBuy}},
         {"an item dragged to an empty cell", [&] { DragCells(0, 2); }, {GameSound::Move}},
         {"an item dropped where it cannot go", [&] { DragCells(2, 1); }, {GameSound::Drop}},
-        {"two tools merge into level 1", [&] {
+        {"two tools merge into level 1",
+         [&] {
              Buy("Tools", 0);
              DragCells(0, 2);
-         }, {GameSound::Merge1}},
-        {"two level-1 tools merge into level 2", [&] {
+         },
+         {GameSound::Merge1}},
+        {"two level-1 tools merge into level 2",
+         [&] {
              Buy("Tools", 0);
              Buy("Tools", 4);
              DragCells(4, 0);
              ASSERT_EQ(At("player.0.item.level"), 1);
              DragCells(0, 2);
-         }, {GameSound::Merge2}},
+         },
+         {GameSound::Merge2}},
         {"level-2 tools shield the home", [&] { DragCells(2, 1); }, {GameSound::Shield}},
-        {"tools on a ruin repair it", [&] {
+        {"tools on a ruin repair it",
+         [&] {
              PlayerCell(1).GetConsumable()->_isShielded = false;
              PlayerCell(1).GetConsumable()->Destroy(0);
              Buy("Tools", 0);
              DragCells(0, 1);
-         }, {GameSound::Repair}},
-        {"a bomb carried into the fight zone", [&] {
+         },
+         {GameSound::Repair}},
+        {"a bomb carried into the fight zone",
+         [&] {
              Buy("Bomb", 0);
              Do(R"({"press": "cell:player:0"})");
              Do(R"({"move": "zone:fight", "seconds": 0.2})");
-         }, {GameSound::FightStart}},
-        {"the bomb released over an enemy cell", [&] {
+         },
+         {GameSound::FightStart}},
+        {"the bomb released over an enemy cell",
+         [&] {
              Do(R"({"wait": 0.5})");
              Do(R"({"release": "cell:opponent:3"})");
-         }, {GameSound::FightEnd, GameSound::ShotWarning}},
+         },
+         {GameSound::FightEnd, GameSound::ShotWarning}},
         {"1.3 s later a level-0 bomb strikes", [&] { Wait(1.35); }, {GameSound::Strike}},
-        {"a level-1 bomb strikes", [&] {
+        {"a level-1 bomb strikes",
+         [&] {
              OpponentCell(3).GetConsumable()->_isDestroyed = false;
              OpponentCell(3).Destroy(1);
              Wait(1.35);
-         }, {GameSound::HeavyStrike}},
-        {"the opponent's last item falls", [&] {
+         },
+         {GameSound::HeavyStrike}},
+        {"the opponent's last item falls",
+         [&] {
              for (const auto& cell : LevelGrids::Instance()->opponentGrid)
                  if (Consumable* item = cell->GetConsumable()) item->_isDestroyed = true;
              EventManager::Instance()->OnCheckLoss();
              Wait(0.3);
-         }, {GameSound::Win}},
-        {"the next-level button", [&] { Do(R"({"tap": "button:next"})"); },
+         },
+         {GameSound::Win}},
+        {"the next-level button",
+         [&] { Do(R"({"tap": "button:next"})"); },
          {GameSound::ButtonPress, GameSound::LevelStart}},
-        {"the player's last item falls", [&] {
+        {"the player's last item falls",
+         [&] {
              Settle();
              for (const auto& cell : LevelGrids::Instance()->playerGrid)
                  if (Consumable* item = cell->GetConsumable()) item->_isDestroyed = true;
              EventManager::Instance()->OnCheckLoss();
              Wait(0.3);
-         }, {GameSound::Loss}},
+         },
+         {GameSound::Loss}},
     };
     for (const Moment& moment : moments) {
         std::vector<int> before;
@@ -171,7 +195,7 @@ TEST_F(SoundScenario, TheSoundToggleIsStoredAndObeyed) {
     const int clicks = Count(GameSound::ButtonPress);
     const int payouts = Count(GameSound::Payout);
     Wait(2.0);
-    EXPECT_EQ(Count(GameSound::Payout), payouts);  // silent while off
+    EXPECT_EQ(Count(GameSound::Payout), payouts);      // silent while off
     EXPECT_EQ(Count(GameSound::ButtonPress), clicks);  // the switch-off click is not heard
 
     Do(R"({"tap": "toggle:sound"})");

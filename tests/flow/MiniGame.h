@@ -55,6 +55,7 @@ struct MiniGame {
     engine::Text* coins = nullptr;
     engine::Slider* slider = nullptr;
     engine::Toggle* haptics = nullptr;
+    engine::Toggle* sound = nullptr;
     ConsumableUI* shop[3] = {};
 
     // Builds the scene; `entries` marker levels make the catalogue; `stored` fills the
@@ -119,6 +120,10 @@ struct MiniGame {
         ui->_hapticOff = &s.CreateObject("HapticOff", &hud.transform());
         haptics = &s.CreateObject("Haptics", &hud.transform()).AddComponent<engine::Toggle>();
         ui->_hapticBtn = haptics;
+        ui->_soundOn = &s.CreateObject("SoundOn", &hud.transform());
+        ui->_soundOff = &s.CreateObject("SoundOff", &hud.transform());
+        sound = &s.CreateObject("Sound", &hud.transform()).AddComponent<engine::Toggle>();
+        ui->_soundBtn = sound;
         engine::SceneObject& bar2 = s.CreateObject("Shop", &hud.transform());
         ui->_creatingButtons = &bar2;
         const ConsumableType types[] = {ConsumableType::Home, ConsumableType::Bomb,

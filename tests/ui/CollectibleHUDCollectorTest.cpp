@@ -23,8 +23,9 @@ class CameraDrift : public engine::Component {
     Vector3 velocity{2, 1, 0};
 
   protected:
-    void Update() override { transform().Translate(velocity * engine::Time::deltaTime(),
-                                                   engine::Space::World); }
+    void Update() override {
+        transform().Translate(velocity * engine::Time::deltaTime(), engine::Space::World);
+    }
 };
 
 class CollectibleHUDCollectorTest : public ::testing::Test {

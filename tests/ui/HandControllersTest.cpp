@@ -22,13 +22,16 @@ TEST(SwipeTutorialHandControllerTest, SwipesLeftRightDownAndUpOnceInEightSeconds
     canvas.AddComponent<engine::RectTransform>();
     engine::RectTransform* rect = nullptr;
     SwipeTutorialHandController* hand = nullptr;
-    h.scene().Build("Hand", [&](engine::SceneObject& root) {
-        rect = &root.AddComponent<engine::RectTransform>();
-        rect->SetAnchors({0, 0}, {0, 0});
-        rect->SetAnchoredPosition({270, 400});
-        hand = &root.AddComponent<SwipeTutorialHandController>();
-        hand->_easeType = engine::tween::Ease::Linear;
-    }, &canvas.transform());
+    h.scene().Build(
+        "Hand",
+        [&](engine::SceneObject& root) {
+            rect = &root.AddComponent<engine::RectTransform>();
+            rect->SetAnchors({0, 0}, {0, 0});
+            rect->SetAnchoredPosition({270, 400});
+            hand = &root.AddComponent<SwipeTutorialHandController>();
+            hand->_easeType = engine::tween::Ease::Linear;
+        },
+        &canvas.transform());
     engine::Canvas::ForceUpdateCanvases();
     const float start = h.time();  // the demonstration starts moving in the next frame
     h.Step();
@@ -41,9 +44,9 @@ TEST(SwipeTutorialHandControllerTest, SwipesLeftRightDownAndUpOnceInEightSeconds
         float t;
         Vector2 at;
     };
-    const Moment moments[] = {{0.5f, {120, 400}}, {1, {-30, 400}},  {2, {270, 400}},
-                              {3, {570, 400}},    {4, {270, 400}},  {5, {270, 100}},
-                              {6, {270, 400}},    {7, {270, 700}},  {8.5f, {270, 400}}};
+    const Moment moments[] = {{0.5f, {120, 400}}, {1, {-30, 400}}, {2, {270, 400}},
+                              {3, {570, 400}},    {4, {270, 400}}, {5, {270, 100}},
+                              {6, {270, 400}},    {7, {270, 700}}, {8.5f, {270, 400}}};
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.t);
         h.StepSeconds(start + m.t - h.time());
@@ -93,7 +96,8 @@ TEST_F(VideoHandControllerTest, GlidesAfterThePointerAtItsDistanceFromTheCamera)
     const float firstStep = glm::length(hand->transform().position());
     EXPECT_GT(firstStep, 0);
     EXPECT_LT(glm::length(hand->transform().position() - UnderPointer(at)),
-              glm::length(UnderPointer(at))) << "on its way, not there at once";
+              glm::length(UnderPointer(at)))
+        << "on its way, not there at once";
     h.StepSeconds(2);
     EXPECT_LT(glm::length(hand->transform().position() - UnderPointer(at)), 1e-3f);
     EXPECT_NEAR(camera->WorldToScreenPoint(hand->transform().position()).z, 5, 1e-3f);

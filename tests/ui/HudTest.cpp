@@ -1,9 +1,12 @@
-// The HUD's own rules: the level label, the counters, the progress bars, the haptics toggle,
-// the fight controls and the panels.
+// The HUD's own rules: the level label, the counters, the progress bars, the haptics and sound
+// toggles, the fight controls and the panels.
 #include <gtest/gtest.h>
 
 #include "engine/services/Haptics.h"
 #include "engine/services/RecordingHaptics.h"
+#include "engine/services/RecordingSound.h"
+#include "engine/services/Sound.h"
+#include "feedback/SoundManager.h"
 #include "tests/flow/MiniGame.h"
 
 namespace {
@@ -125,6 +128,54 @@ TEST_F(HapticsToggleTest, FlippingStoresTheChoiceAndConfirmsOnlyWhenSwitchedOn) 
     EXPECT_EQ(g.h.prefs().GetInt("IsVibrationOn"), 0);
     EXPECT_TRUE(g.ui->_hapticOff->activeSelf());
     EXPECT_EQ(Pulses(), 1u);
+}
+
+class SoundToggleTest : public ::testing::Test {
+  protected:
+    engine::RecordingSound library;
+    void SetUp() override {
+        engine::Sound::SetBackend(&library);
+        engine::Sound::EndFrame();  // MiniGame holds no SoundManager to end the frames
+    }
+    void TearDown() override {
+        engine::Sound::SetBackend(nullptr);
+        engine::Sound::SetEnabled(true);
+    }
+    int Clicks() const { return library.count(SoundIdOf(GameSound::ButtonPress)); }
+    static std::function<void(engine::PreferenceStore&)> Stored(int value) {
+        return [value](engine::PreferenceStore& p) {
+            if (value >= 0) p.SetInt(SoundManager::IsSoundOn, value);
+        };
+    }
+};
+
+TEST_F(SoundToggleTest, TheStoredChoiceSetsTheToggleAndIsWrittenBackAsOneOrZero) {
+    struct Case {
+        int stored;  // -1: nothing stored
+        bool on;
+    } cases[] = {{-1, true}, {1, true}, {0, false}, {7, false}};
+    for (const Case& c : cases) {
+        MiniGame g(1, Stored(c.stored));
+        EXPECT_EQ(g.sound->isOn(), c.on) << c.stored;
+        EXPECT_EQ(g.ui->_soundOn->activeSelf(), c.on) << c.stored;
+        EXPECT_EQ(g.ui->_soundOff->activeSelf(), !c.on) << c.stored;
+        EXPECT_EQ(g.h.prefs().GetInt(SoundManager::IsSoundOn, -1), c.on ? 1 : 0) << c.stored;
+        EXPECT_EQ(engine::Sound::enabled(), c.on) << c.stored;
+    }
+}
+
+TEST_F(SoundToggleTest, FlippingStoresTheChoiceAndClicksOnlyWhenSwitchedOn) {
+    MiniGame g(1, Stored(0));
+    g.h.Step();
+    g.sound->SetIsOn(true);
+    EXPECT_EQ(g.h.prefs().GetInt(SoundManager::IsSoundOn), 1);
+    EXPECT_TRUE(g.ui->_soundOn->activeSelf());
+    EXPECT_EQ(Clicks(), 1);
+    g.h.Step();
+    g.sound->SetIsOn(false);
+    EXPECT_EQ(g.h.prefs().GetInt(SoundManager::IsSoundOn), 0);
+    EXPECT_TRUE(g.ui->_soundOff->activeSelf());
+    EXPECT_EQ(Clicks(), 1);
 }
 
 class HudControlsTest : public ::testing::Test {

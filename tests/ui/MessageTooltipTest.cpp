@@ -50,9 +50,8 @@ TEST_F(MessageTooltipTest, AFiveCharacterMessageFollowsItsTimeline) {
         const char* text;
     };
     const Moment moments[] = {
-        {0.21f, 1.3f, ""},      {0.49f, 1.3f, ""},       {0.66f, 1.3f, "He"},
-        {0.91f, 1.3f, "Hello"}, {2.59f, 1.3f, "Hello"},  {2.65f, -1, ""},
-        {2.81f, 0, ""},
+        {0.21f, 1.3f, ""},      {0.49f, 1.3f, ""}, {0.66f, 1.3f, "He"}, {0.91f, 1.3f, "Hello"},
+        {2.59f, 1.3f, "Hello"}, {2.65f, -1, ""},   {2.81f, 0, ""},
     };
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.t);

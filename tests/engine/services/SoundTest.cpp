@@ -34,6 +34,7 @@ class SoundTest : public ::testing::Test {
         Sound::SetLooping(kMusic, false);
         Sound::SetBackend(nullptr);
         Sound::SetEnabled(true);
+        Sound::SetHeld(false);
         Sound::EndFrame();
     }
     RecordingSound recorder_;
@@ -63,6 +64,26 @@ TEST_F(SoundTest, TheSwitchSilencesSoundsAndLoopsAndBringsTheWantedLoopsBack) {
     EXPECT_TRUE(recorder_.looping(kFire));
     EXPECT_TRUE(recorder_.looping(kMusic));
     Sound::SetLooping(kFire, false);
+    EXPECT_FALSE(recorder_.looping(kFire));
+}
+
+TEST_F(SoundTest, AHoldSilencesEverythingWithoutTouchingTheSwitch) {
+    Sound::SetLooping(kFire, true);
+    Sound::SetHeld(true);
+    EXPECT_FALSE(recorder_.looping(kFire));
+    EXPECT_TRUE(Sound::enabled());
+    Sound::Play(kClick);
+    EXPECT_EQ(recorder_.count(kClick), 0);
+    // The switch flipped off and on again while held: still nothing until the hold ends.
+    Sound::SetEnabled(false);
+    Sound::SetEnabled(true);
+    EXPECT_FALSE(recorder_.looping(kFire));
+    Sound::SetHeld(false);
+    EXPECT_TRUE(recorder_.looping(kFire));
+    // Switched off while held: letting go brings nothing back.
+    Sound::SetHeld(true);
+    Sound::SetEnabled(false);
+    Sound::SetHeld(false);
     EXPECT_FALSE(recorder_.looping(kFire));
 }
 
@@ -175,7 +196,7 @@ TEST(SdlMixerSoundTest, WithoutADeviceItLogsOneInfoLineAndEveryCallIsSilent) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST(SdlMixerSoundTest, SdlsDummyDeviceOpensAndPlaysWithoutAWord) {
+TEST(SdlMixerSoundTest, SdlsDummyDeviceOpensTakesEveryCallAndSaysItIsSilentOnce) {
     const AudioDriver dummy("dummy");
     testing::LogCapture log;
     SdlMixerSound sound(LoudClips(2));
@@ -184,7 +205,8 @@ TEST(SdlMixerSoundTest, SdlsDummyDeviceOpensAndPlaysWithoutAWord) {
     sound.SetLooping(1, true);
     sound.SetLooping(1, false);
     sound.Play(7);  // no such clip
-    EXPECT_TRUE(log.lines().empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("the game runs silent"));
 }
 
 // The mixer's real output, written by SDL's disk driver: every clip at full scale at once

@@ -1,0 +1,127 @@
+// The "slide" stage: a paddle in a lane, moved along x by a finger sliding anywhere on the
+// screen (SlideControl + SlideMovement), knocking pucks about; Reset puts the pucks back.
+#include <cstdio>
+#include <memory>
+
+#include "content/gallery/DumpValues.h"
+#include "content/gallery/GalleryStage.h"
+#include "content/gallery/StageBuilder.h"
+#include "content/gallery/StageProps.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "kit/input/MouseInputController.h"
+#include "kit/input/SlideControl.h"
+#include "kit/input/SlideMovement.h"
+#include "kit/motion/RigidbodyResetter.h"
+
+namespace content::gallery {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector3;
+
+constexpr float kLaneHalfWidth = 2.6f;
+constexpr float kLaneLength = 8;
+
+struct Slide {
+    engine::Rigidbody* paddle = nullptr;
+    SlideControl* control = nullptr;
+    SlideMovement* movement = nullptr;
+    RigidbodyResetter* pucks = nullptr;
+};
+
+void BuildLane(SceneObject& lane) {
+    Block(lane, "Floor", {2 * kLaneHalfWidth + 1, 0.4f, kLaneLength}, Color::Hex(0x3B4A6B),
+          {0, -0.2f, kLaneLength / 2 - 2});
+    for (float side : {-1.0f, 1.0f})
+        Block(lane, "Wall", {0.5f, 0.8f, kLaneLength}, Color::Hex(0x747D8C),
+              {side * (kLaneHalfWidth + 0.25f), 0.4f, kLaneLength / 2 - 2});
+    Block(lane, "BackWall", {2 * kLaneHalfWidth + 1, 0.8f, 0.5f}, Color::Hex(0x747D8C),
+          {0, 0.4f, kLaneLength - 1.75f});
+}
+
+engine::Rigidbody& BuildPaddle(StageBuilder& stage, Slide& s, SceneObject& lane) {
+    SceneObject& paddle =
+        Block(lane, "Paddle", {1.4f, 0.5f, 0.5f}, Color::Hex(0xFF7F2A), {0, 0.27f, -1.2f});
+    // It hovers a hair over the floor, so that no friction holds it back from the finger.
+    auto& body = paddle.AddComponent<engine::Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetFreezeRotation(true);
+    body.SetMass(5);
+    SceneObject& controls = stage.Object("Controls");
+    auto& pointer = controls.AddComponent<MouseInputController>();
+    pointer.IsInputEnabled = true;
+    s.control = &controls.AddComponent<SlideControl>();
+    s.control->_inputController = &pointer;
+    // The input plane lies 20 units out, the lane about 12: this keeps the paddle under the
+    // finger.
+    s.control->_sensitivity = 0.6f;
+    s.movement = &paddle.AddComponent<SlideMovement>();
+    s.movement->_slideControl = s.control;
+    s.movement->_rigidbody = &body;
+    return body;
+}
+
+RigidbodyResetter& BuildPucks(StageBuilder& stage, SceneObject& lane) {
+    static const engine::MeshPtr puck = engine::MeshBuilder().Sphere(0.3f, 20, 12).Build();
+    SceneObject& pucks = stage.Object("Pucks", {0, 0, 0}, &lane);
+    const Color colours[] = {Color::Hex(0x1DD1A1), Color::Hex(0xFFC93C), Color::Hex(0xEE5253),
+                             Color::Hex(0x4A69BD), Color::Hex(0x1DD1A1)};
+    // Two beside the paddle, the others further up the lane.
+    const Vector3 places[] = {{-1.7f, 0.31f, -1.2f},
+                              {1.7f, 0.31f, -1.2f},
+                              {-1, 0.31f, 1.5f},
+                              {0.4f, 0.31f, 2.6f},
+                              {1.5f, 0.31f, 3.8f}};
+    for (int i = 0; i < 5; ++i) {
+        SceneObject& p = Solid(pucks, "Puck", puck, Lit("Puck", colours[i]), places[i]);
+        p.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
+        p.AddComponent<engine::Rigidbody>().SetMass(0.3f);
+    }
+    return pucks.AddComponent<RigidbodyResetter>();
+}
+
+void Build(StageBuilder& stage) {
+    auto s = std::make_shared<Slide>();
+    SceneObject& lane = stage.Object("Lane");
+    BuildLane(lane);
+    s->paddle = &BuildPaddle(stage, *s, lane);
+    s->pucks = &BuildPucks(stage, lane);
+    stage.camera().transform().SetPosition({0, 9, -7.5f});
+    stage.camera().transform().LookAt({0, 0, 1.2f});
+
+    stage.CommandButton("Reset", [s] { s->pucks->Reset(); });
+    stage.Readout([s](std::string& text) {
+        char line[112];
+        std::snprintf(line, sizeof line, "slide %.2f; paddle at x %.2f, %.2f m/s%s",
+                      s->control->GetCurrentSlidePosition(), s->paddle->transform().position().x,
+                      s->paddle->velocity().x, s->movement->ShouldMove() ? ", held" : "");
+        text += line;
+    });
+    // Poses from the transforms: a reset moves them at once, the bodies follow at the next step.
+    stage.Dump("slide", [s] {
+        nlohmann::json pucks = nlohmann::json::array();
+        for (const auto& puck : s->pucks->bodies())
+            if (puck) pucks.push_back(ToJson(puck->transform().position()));
+        return nlohmann::json{{"pucks", pucks},
+                              {"held", s->movement->ShouldMove()},
+                              {"previous", Rounded(s->movement->PreviousSlidePosition())},
+                              {"current", Rounded(s->movement->CurrentSlidePosition())},
+                              {"paddle",
+                               {{"position", ToJson(s->paddle->transform().position())},
+                                {"velocity", ToJson(s->paddle->velocity())}}}};
+    });
+}
+
+}  // namespace
+
+const GalleryStage& SlideStage() {
+    static const GalleryStage stage{"slide", "Slide",
+                                    "Slide a finger left and right: the paddle follows.", &Build};
+    return stage;
+}
+
+}  // namespace content::gallery

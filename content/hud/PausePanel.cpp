@@ -1,0 +1,100 @@
+#include "content/hud/PausePanel.h"
+
+#include "content/hud/HudKit.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "ui/PauseController.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::TextAnchor;
+using engine::Vector2;
+using namespace hud;
+
+// One switch of the panel: its name on the left, a track with a knob on the right; the knob
+// sits right and the track is green while on.
+engine::Toggle& Switch(SceneObject& row, const char* name, const char* text, float y) {
+    SceneObject& line = Element(row, name, {0.5f, 1}, {0, y}, {680, 96}, {0.5f, 1});
+    Paint(line, Color{0.18f, 0.21f, 0.26f, 0.06f}, 48, true);
+    SceneObject& label = Element(line, "SwitchLabel", {0, 0.5f}, {50, 0}, {420, 80}, {0, 0.5f});
+    Label(label, "SwitchText", text, 46, palette::kInk, TextAnchor::MiddleLeft);
+    SceneObject& track = Element(line, "Track", {1, 0.5f}, {-40, 0}, {150, 80}, {1, 0.5f});
+    Paint(track, palette::kMuted, 40);
+    SceneObject& knobOff = Element(track, "KnobOff", {0, 0.5f}, {8, 0}, {64, 64}, {0, 0.5f});
+    Paint(knobOff, Color::White(), 32);
+    SceneObject& on = Stretched(track, "TrackOn");  // over the off knob while on
+    Paint(on, palette::kGreen, 40);
+    SceneObject& knobOn = Element(on, "KnobOn", {1, 0.5f}, {-8, 0}, {64, 64}, {1, 0.5f});
+    Paint(knobOn, Color::White(), 32);
+    auto& toggle = line.AddComponent<engine::Toggle>();
+    toggle.SetGraphic(&on);
+    return toggle;
+}
+
+}  // namespace
+
+engine::Button& BuildPauseButton(SceneObject& hud) {
+    // The top row: coins on the left, the level in the middle, then pause, sound and haptics.
+    SceneObject& button = Element(hud, "PauseButton", {1, 1}, {-TopRowSlot(2), -40},
+                                  {kTopRowIcon, kTopRowIcon}, {1, 1});
+    Paint(button, palette::kCard, kTopRowIcon / 2, true);
+    SceneObject& icon = Stretched(button, "PauseIcon");
+    PauseIcon(icon, kTopRowIcon);
+    return button.AddComponent<engine::Button>();
+}
+
+PauseRefs BuildPause(SceneObject& hud, engine::Button& pauseButton, engine::Toggle& hudHaptics,
+                     engine::Toggle& hudSound) {
+    PauseRefs refs;
+    refs.pauseButton = &pauseButton;
+
+    SceneObject& panel = Stretched(hud, "PausePanel");
+    Paint(panel, Color{0.05f, 0.07f, 0.12f, 0.62f}, 0, true);  // holds presses off the board
+    SceneObject& card = Element(panel, "PauseCard", {0.5f, 0.5f}, {0, 0}, {800, 1180});
+    Paint(card, palette::kCard, 64);
+    SceneObject& ribbon = Element(card, "Ribbon", {0.5f, 1}, {0, 0}, {800, 170}, {0.5f, 1});
+    Paint(ribbon, palette::kInk, 64);
+    SceneObject& ribbonBase =
+        Element(ribbon, "RibbonBase", {0.5f, 0}, {0, 0}, {800, 64}, {0.5f, 0});
+    Paint(ribbonBase, palette::kInk, 0);
+    Label(ribbon, "Title", "Paused", 80, Color::White());
+
+    refs.resumeButton =
+        &ThickButton(card, "ResumeButton", {0, 800}, {560, 150}, palette::kGreen, "Resume", 62);
+    refs.restartButton = &ThickButton(card, "RestartButton", {0, 616}, {560, 150},
+                                      palette::kOrange, "Restart level", 56);
+    // The switches, one row each, top down, between Restart and Quit.
+    SceneObject& switches =
+        Element(card, "PauseSwitches", {0.5f, 0}, {0, 268}, {680, 304}, {0.5f, 0});
+    refs.haptics = &Switch(switches, "HapticsSwitch", "Vibration", 0);
+    refs.sound = &Switch(switches, "SoundSwitch", "Sound", -104);
+    refs.music = &Switch(switches, "MusicSwitch", "Music", -208);
+    refs.quitButton =
+        &ThickButton(card, "QuitButton", {0, 96}, {380, 120}, palette::kMuted, "Quit", 52);
+
+    // On an object of its own: it listens for Escape and the focus while the panel is hidden.
+    SceneObject& object = hud.scene().CreateObject("PauseController", &hud.transform());
+    object.AddComponent<engine::RectTransform>();
+    auto& controller = object.AddComponent<PauseController>();
+    controller._panel = &panel;
+    controller._hapticToggle = refs.haptics;
+    controller._hudHapticToggle = &hudHaptics;
+    controller._soundToggle = refs.sound;
+    controller._hudSoundToggle = &hudSound;
+    controller._musicToggle = refs.music;
+    refs.controller = &controller;
+    refs.pauseButton->onClick.Add(&controller, &PauseController::Pause);
+    refs.resumeButton->onClick.Add(&controller, &PauseController::Resume);
+    refs.restartButton->onClick.Add(&controller, &PauseController::RestartLevel);
+    refs.quitButton->onClick.Add(&controller, &PauseController::Quit);
+    panel.SetActive(false);
+    return refs;
+}
+
+}  // namespace content

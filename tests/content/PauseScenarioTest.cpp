@@ -1,0 +1,127 @@
+// The pause: it stops the game's clock and everything that runs on it, its panel's buttons,
+// and the keys and focus that open it.
+#include "engine/core/Input.h"
+#include "engine/services/Sound.h"
+#include "engine/ui/Toggle.h"
+#include "tests/content/GameScenario.h"
+
+namespace scenario {
+namespace {
+
+class Pause : public GameScenario {
+  protected:
+    // Frames, not a wait: game time does not move while paused.
+    void Frames(int n) { h.Step(n); }
+    double Time() const { return At("time").get<double>(); }
+    void Escape() {
+        h.platform().SetKey(engine::Key::Escape, true);
+        h.Step();
+        h.platform().SetKey(engine::Key::Escape, false);
+        h.Step();
+    }
+};
+
+TEST_F(Pause, StopsIncomeTheScriptAndWarningsUntilResumed) {
+    Settle();
+    Do(R"({"tap": "button:pause"})");
+    EXPECT_EQ(At("hud.paused"), true);
+    const double time = Time();
+    const int purse = Purse();
+    const json opponent = At("opponent");
+    Frames(60 * 30);  // half a minute: the opponent's first home (1 s) and shot (23 s) would come
+    EXPECT_EQ(Time(), time);
+    EXPECT_EQ(Purse(), purse);
+    EXPECT_EQ(At("opponent"), opponent);
+    // The panel keeps presses off the board: a drag of the home moves nothing.
+    Drag("cell:player:1", "cell:player:5");
+    EXPECT_EQ(At("player.1.item.type"), "Home");
+
+    EXPECT_TRUE(engine::Sound::held());
+    Do(R"({"tap": "button:resume"})");
+    EXPECT_EQ(At("hud.paused"), false);
+    EXPECT_FALSE(engine::Sound::held());
+    Wait(3);
+    EXPECT_GT(Time(), time + 2.9);
+    EXPECT_GT(Purse(), purse);  // the home pays again
+    EXPECT_EQ(At("opponent.3.item.type"), "Home");  // the script went on
+}
+
+TEST_F(Pause, RestartLevelReplaysTheLevelWithTheClockRunning) {
+    Settle();
+    Drag("shop:Tools", "cell:player:0");
+    ASSERT_EQ(At("player.0.item.type"), "Tools");
+    Do(R"({"tap": "button:pause"})");
+    Do(R"({"tap": "ui:RestartButton"})");
+    Frames(2);
+    EXPECT_EQ(At("hud.paused"), false);
+    EXPECT_EQ(At("player.0.item"), nullptr);
+    EXPECT_EQ(At("level.index"), 2);
+    EXPECT_EQ(At("level.started"), true);
+    const double time = Time();
+    Wait(1);
+    EXPECT_GT(Time(), time);
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"started Level_2", "started Level_2"}));
+}
+
+TEST_F(Pause, ThePanelsSwitchIsTheHapticsToggle) {
+    Settle();
+    Do(R"({"tap": "button:pause"})");
+    Do(R"({"tap": "ui:HapticsSwitch"})");
+    EXPECT_EQ(At("hud.hapticsOn"), false);
+    EXPECT_EQ(At("prefs.IsVibrationOn"), 0);
+    Do(R"({"tap": "ui:HapticsSwitch"})");
+    EXPECT_EQ(At("hud.hapticsOn"), true);
+    EXPECT_EQ(At("prefs.IsVibrationOn"), 1);
+    EXPECT_EQ(haptics.pulses().size(), 1u);  // the confirmation, once haptics are on again
+    // Flipped on the HUD while paused: the panel shows the new state the next time it opens.
+    Do(R"({"tap": "button:resume"})");
+    Do(R"({"tap": "toggle:haptics"})");
+    Do(R"({"tap": "button:pause"})");
+    EXPECT_EQ(h.scene().FindObject("HapticsSwitch")->GetComponent<engine::Toggle>()->isOn(),
+              false);
+}
+
+TEST_F(Pause, ThePanelsSoundSwitchIsTheSoundToggleAndItsMusicSwitchIsStored) {
+    Settle();
+    Do(R"({"tap": "button:pause"})");
+    Do(R"({"tap": "ui:SoundSwitch"})");
+    EXPECT_EQ(At("hud.soundOn"), false);
+    EXPECT_EQ(At("prefs.IsSoundOn"), 0);
+    EXPECT_EQ(At("prefs.IsMusicOn"), nullptr) << "music stays unset until chosen";
+    Do(R"({"tap": "ui:MusicSwitch"})");
+    EXPECT_EQ(At("prefs.IsMusicOn"), 1);
+    Do(R"({"tap": "button:resume"})");
+    Do(R"({"tap": "toggle:sound"})");
+    Do(R"({"tap": "button:pause"})");
+    EXPECT_TRUE(h.scene().FindObject("SoundSwitch")->GetComponent<engine::Toggle>()->isOn());
+    EXPECT_TRUE(h.scene().FindObject("MusicSwitch")->GetComponent<engine::Toggle>()->isOn());
+}
+
+TEST_F(Pause, EscapeOpensItEscapeAgainQuitsAndLosingTheFocusPauses) {
+    Settle();
+    Escape();
+    EXPECT_EQ(At("hud.paused"), true);
+    EXPECT_FALSE(h.scene().quitRequested());
+    Do(R"({"tap": "button:resume"})");
+    h.platform().SetFocused(false);
+    Frames(2);
+    EXPECT_EQ(At("hud.paused"), true);
+    h.platform().SetFocused(true);
+    Frames(2);
+    EXPECT_EQ(At("hud.paused"), true);  // coming back does not resume by itself
+    Escape();
+    EXPECT_TRUE(h.scene().quitRequested());
+    EXPECT_FALSE(h.app().Frame());  // the loop stops
+    h.scene().DestroyAll();
+    EXPECT_FALSE(engine::Sound::held());  // ended paused: the process's sound is let go
+}
+
+TEST_F(Pause, TheQuitButtonEndsTheRun) {
+    Settle();
+    Do(R"({"tap": "button:pause"})");
+    Do(R"({"tap": "ui:QuitButton"})");
+    EXPECT_TRUE(h.scene().quitRequested());
+}
+
+}  // namespace
+}  // namespace scenario

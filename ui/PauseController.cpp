@@ -1,0 +1,82 @@
+#include "ui/PauseController.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/services/Sound.h"
+#include "engine/ui/Toggle.h"
+#include "feedback/SoundManager.h"
+#include "ui/UIController.h"
+
+namespace {
+void Mirror(const engine::Ref<engine::Toggle>& panel, const engine::Ref<engine::Toggle>& hud) {
+    if (engine::Toggle* mirror = panel.get())
+        if (const engine::Toggle* source = hud.get()) mirror->SetIsOnWithoutNotify(source->isOn());
+}
+}  // namespace
+
+void PauseController::Start() {
+    if (engine::Toggle* toggle = _hapticToggle.get())
+        toggle->onValueChanged.Add(this, &PauseController::OnPanelHapticsChanged);
+    if (engine::Toggle* toggle = _soundToggle.get())
+        toggle->onValueChanged.Add(this, &PauseController::OnPanelSoundChanged);
+    if (engine::Toggle* toggle = _musicToggle.get())
+        toggle->onValueChanged.Add(this, &PauseController::OnPanelMusicChanged);
+}
+
+void PauseController::Update() {
+    if (engine::Input::GetKeyDown(engine::Key::Escape)) {
+        if (paused_)
+            Quit();
+        else
+            Pause();
+    }
+    const bool focused = engine::Screen::Current().focused;
+    if (wasFocused_ && !focused && _pauseWhenUnfocused) Pause();
+    wasFocused_ = focused;
+}
+
+void PauseController::OnDestroySpecific() {
+    if (paused_) engine::Sound::SetHeld(false);
+}
+
+void PauseController::Pause() {
+    if (paused_) return;
+    paused_ = true;
+    resumeScale_ = engine::Time::timeScale();
+    engine::Time::SetTimeScale(0);
+    engine::Sound::SetHeld(true);  // a burning cell's loop waits with the fire
+    Mirror(_hapticToggle, _hudHapticToggle);
+    Mirror(_soundToggle, _hudSoundToggle);
+    if (engine::Toggle* music = _musicToggle.get()) music->SetIsOnWithoutNotify(SoundManager::musicOn());
+    if (engine::SceneObject* panel = _panel.get()) panel->SetActive(true);
+}
+
+void PauseController::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    engine::Time::SetTimeScale(resumeScale_);
+    engine::Sound::SetHeld(false);
+    if (engine::SceneObject* panel = _panel.get()) panel->SetActive(false);
+}
+
+void PauseController::RestartLevel() {
+    Resume();
+    if (UIController* ui = UIController::Instance()) ui->OnReplayBtnClick();
+}
+
+void PauseController::Quit() {
+    scene().RequestQuit();
+}
+
+void PauseController::OnPanelHapticsChanged(bool isOn) {
+    if (engine::Toggle* hud = _hudHapticToggle.get()) hud->SetIsOn(isOn);
+}
+
+void PauseController::OnPanelSoundChanged(bool isOn) {
+    if (engine::Toggle* hud = _hudSoundToggle.get()) hud->SetIsOn(isOn);
+}
+
+void PauseController::OnPanelMusicChanged(bool isOn) {
+    SoundManager::OnMusicStateChanged(isOn);
+}
