@@ -2,7 +2,10 @@
 // touch events (the DevTools protocol's, as a finger would) aimed at the automation's named
 // targets and won; a screenshot is not blank and shows the HUD; a reload keeps "CurrentLevel".
 // The script of the tutorial is the headless playthrough's own (scripts/automation/), so the
-// two test the same moves; its expectations are polled, since the page runs in real time.
+// two test the same moves. The page runs in real time, so its expectations are polled, each
+// touch change waits for a frame of the game (a loaded machine draws slowly: a press and its
+// release must still reach the game in frames of their own), and the purse, which the home
+// keeps paying into while time runs, is not held to the headless run's exact sums.
 import { readFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { openBrowser, openPage, loadGame, sourceDir } from './browser.mjs';
@@ -14,6 +17,10 @@ const outDir = join(sourceDir, 'build', 'web', 'browser-test');
 mkdirSync(outDir, { recursive: true });
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const kTimeDependent = new Set(['purse']);
+// Two animation frames: the game's frame (itself an animation frame) has run in between.
+const nextFrame = (page) => page.evaluate(() => new Promise((resolve) =>
+  requestAnimationFrame(() => requestAnimationFrame(resolve))));
 let failures = 0, passes = 0;
 function check(ok, what, detail = '') {
   if (ok) passes++; else failures++;
@@ -30,20 +37,23 @@ async function locate(page, name, gesture) {
 // The finger: one touch point, moved as the script's press / move / release say.
 class Finger {
   constructor(page, cdp) { this.page = page; this.cdp = cdp; this.at = null; }
-  send(type, points) { return this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points }); }
+  async send(type, points) {
+    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    await nextFrame(this.page);
+  }
   async press(name) {
     this.at = await locate(this.page, name, 'press');
     await this.send('touchStart', [this.at]);
-    await sleep(50);
   }
   async move(name, seconds) {
     const to = await locate(this.page, name, 'move');
     const steps = Math.max(1, Math.round(seconds * 30));
     const from = this.at;
+    const start = Date.now();
     for (let i = 1; i <= steps; i++) {
       this.at = { x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps };
       await this.send('touchMove', [this.at]);
-      await sleep(seconds * 1000 / steps);
+      await sleep(start + seconds * 1000 * i / steps - Date.now());
     }
   }
   async release(name) {
@@ -51,11 +61,9 @@ class Finger {
     if (to.x !== this.at.x || to.y !== this.at.y) {
       this.at = to;
       await this.send('touchMove', [to]);
-      await sleep(50);
     }
     await this.send('touchEnd', []);
     this.at = null;
-    await sleep(50);
   }
 }
 
@@ -78,6 +86,7 @@ async function playTutorial(page, cdp) {
     else if ('move' in step) await finger.move(step.move, step.seconds || 0);
     else if ('release' in step) await finger.release(step.release);
     else if ('expect' in step) {
+      if (kTimeDependent.has(step.expect.path)) continue;
       const answer = await expectEventually(page, step.expect);
       if (!answer.ok) return `${step.expect.path} never became ${JSON.stringify(step.expect.equals)}: ${answer.error}`;
     } else {
