@@ -1,9 +1,10 @@
 // The game in a browser page: the same scene as the desktop's, on the HTML5 platform, with the
 // preferences in the browser's IndexedDB and the automation reachable from the page's script
 // (gridsiege.step, see web/shell.html). "?gallery" opens the kit gallery ("?gallery=NAME" one
-// stage), "?mute" runs without sound.
+// stage), "?mute" runs without sound, "?level=N" plays from level N (as --level N).
 #include <emscripten/emscripten.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -69,13 +70,19 @@ struct Page {
     size_t steps = 0;
     std::string answer;
     bool shown = false;
+    // The main thread's time in frames since gs_frame_work last read it.
+    double workMs = 0;
+    long workFrames = 0;
 };
 
 Page* page = nullptr;
 
 void Frame() {
     if (page->platform.paused()) return;
+    const double start = emscripten_get_now();
     page->app->Frame();
+    page->workMs += emscripten_get_now() - start;
+    ++page->workFrames;
     if (!page->shown) {
         page->shown = true;
         AnnounceFirstFrame();
@@ -100,6 +107,15 @@ void Start(void*) {
         return;
     }
     engine::PreferenceStore::SetCurrent(page->prefs.get());
+    if (const auto level = Query("level")) {
+        int index = -1;
+        const auto [end, ec] = std::from_chars(level->data(), level->data() + level->size(), index);
+        if (ec != std::errc() || end != level->data() + level->size() || index < 0) {
+            ShowProblem(("?level: expected a whole number from 0, got \"" + *level + "\"").c_str());
+            return;
+        }
+        page->prefs->SetInt("CurrentLevel", index);
+    }
     page->analytics = std::make_unique<engine::JsonLinesAnalytics>(
         engine::JsonLinesAnalytics::DefaultFile(kDataFolder));
     engine::Analytics::SetBackend(page->analytics.get());
@@ -159,6 +175,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* gs_locate(const char* name, const ch
                   {"height", page->platform.drawableHeight()}};
     else
         answer = {{"error", error}};
+    page->answer = answer.dump();
+    return page->answer.c_str();
+}
+
+// The main thread's mean time per frame (the game's work and the drawing calls, not the
+// browser's compositing) since the last call: {"frames":N,"meanMs":M}.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* gs_frame_work() {
+    if (!page) return R"({"frames":0,"meanMs":0})";
+    const nlohmann::json answer = {
+        {"frames", page->workFrames},
+        {"meanMs", page->workFrames ? page->workMs / static_cast<double>(page->workFrames) : 0.0}};
+    page->workMs = 0;
+    page->workFrames = 0;
     page->answer = answer.dump();
     return page->answer.c_str();
 }

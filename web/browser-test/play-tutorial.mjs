@@ -10,7 +10,7 @@ import { readFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { openBrowser, openPage, loadGame, sourceDir } from './browser.mjs';
 
-const kFirstFrameBoundMs = 20000;  // a hang, not a figure: bench/web-figures.mjs measures it
+const kFirstFrameBoundMs = 20000;  // a hang, not a figure: web/browser-test/figures.mjs measures it
 const kExpectTimeoutMs = 20000;
 const script = JSON.parse(readFileSync(join(sourceDir, 'scripts', 'automation', 'tutorial1.json'), 'utf8'));
 const outDir = join(sourceDir, 'build', 'web', 'browser-test');
