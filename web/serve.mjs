@@ -12,6 +12,9 @@ const types = {
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
 };
 
+const notFound = (response) => response.writeHead(404, { 'Content-Type': 'text/html; charset=utf-8' })
+  .end('<!doctype html><title>Not found</title><p>Not found.</p>');
+
 export function startServer(root, { host = '127.0.0.1', port = 0 } = {}) {
   const base = resolve(root);
   const cache = new Map();  // path -> { raw, gzip }
@@ -19,7 +22,7 @@ export function startServer(root, { host = '127.0.0.1', port = 0 } = {}) {
     const path = decodeURIComponent(new URL(request.url, 'http://page').pathname);
     const file = normalize(join(base, path === '/' ? 'index.html' : path));
     if (!file.startsWith(base) || !types[extname(file)]) {
-      response.writeHead(404).end();
+      notFound(response);
       return;
     }
     let entry = cache.get(file);
@@ -30,7 +33,7 @@ export function startServer(root, { host = '127.0.0.1', port = 0 } = {}) {
         cache.set(file, entry);
       }
     } catch {
-      response.writeHead(404).end();
+      notFound(response);
       return;
     }
     const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '');

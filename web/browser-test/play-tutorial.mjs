@@ -1,6 +1,7 @@
 // The browser test: the page loads in headless chromium; the first tutorial is played through
 // touch events (the DevTools protocol's, as a finger would) aimed at the automation's named
-// targets and won; a screenshot is not blank and shows the HUD; a reload keeps "CurrentLevel".
+// targets and won; a screenshot is not blank and shows the HUD; a reload keeps "CurrentLevel";
+// a store damaged in IndexedDB is set aside and the game starts from defaults.
 // The script of the tutorial is the headless playthrough's own (scripts/automation/), so the
 // two test the same moves. The page runs in real time, so its expectations are polled, each
 // touch change waits for a frame of the game (a loaded machine draws slowly: a press and its
@@ -117,6 +118,39 @@ async function measureScreenshot(page, png, at, scale) {
   }, png, at, scale);
 }
 
+// IDBFS keeps each file of the mounted folder as one entry of the database named after the
+// folder: {timestamp, mode, contents}. From a page of the same origin that is not the game
+// (the server's 404 page), so nothing writes the folder back meanwhile.
+async function damageStoredPreferences(page, url) {
+  await page.goto(`${url}not-the-game.html`);
+  return page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => resolve('cannot open the IndexedDB database /data');
+    open.onsuccess = () => {
+      const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const get = store.get('/data/prefs.json');
+      get.onsuccess = () => {
+        if (!get.result) { resolve('no /data/prefs.json in IndexedDB'); return; }
+        const entry = get.result;
+        entry.contents = new TextEncoder().encode('{"CurrentLevel": 1, "Sou');
+        entry.timestamp = new Date();
+        store.put(entry, '/data/prefs.json').onsuccess = () => resolve('');
+      };
+    };
+  }));
+}
+
+async function storedNames(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('/data');
+    open.onsuccess = () => {
+      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onsuccess = () => resolve(keys.result);
+    };
+    open.onerror = () => resolve([]);
+  }));
+}
+
 const { browser, url, close } = await openBrowser();
 try {
   const { page, log } = await openPage(browser);
@@ -151,6 +185,20 @@ try {
 
   const errors = log.filter((line) => /error|abort/i.test(line));
   check(errors.length === 0, 'no errors in the page\'s console', errors.join(' | '));
+
+  const damaged = await damageStoredPreferences(page, url);
+  if (check(!damaged, 'the stored preferences damaged in IndexedDB', damaged)) {
+    log.length = 0;
+    await loadGame(page, url);
+    const fresh = await expectEventually(page, { path: 'level.index', equals: 0 });
+    check(fresh.ok, 'a damaged store: the game starts from defaults', fresh.error);
+    check(log.some((line) => /prefs\.json is damaged/.test(line)), 'a damaged store: a warning names it',
+          log.join(' | '));
+    await sleep(500);  // the set-aside file's hand-over to IndexedDB
+    const names = await storedNames(page);
+    check(names.some((name) => /^\/data\/prefs\.json\.damaged-/.test(name)),
+          'a damaged store: set aside in IndexedDB', names.join(', '));
+  }
   if (failures) console.log(log.map((line) => `page: ${line}`).join('\n'));
 } catch (error) {
   check(false, 'the browser test ran to its end', error.stack || String(error));
