@@ -11,7 +11,7 @@ target_compile_options(gs_options INTERFACE -Wall -Wextra -Wpedantic -Werror
 add_library(gs_source_root INTERFACE)
 target_include_directories(gs_source_root INTERFACE ${CMAKE_SOURCE_DIR})
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
-target_compile_definitions(gs_options INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+target_compile_definitions(gs_options INTERFACE GLM_FORCE_XYZW_ONLY)
 if(GS_SANITIZE)
   target_compile_options(gs_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/Automation.h"
 
 using namespace engine::automation;
@@ -14,7 +16,7 @@ namespace {
 void ScriptMode(const std::string& text) {
     try {
         for (const Step& step : ParseScriptText(text, "fuzz.json"))
-            if (step.kind == Step::Kind::Expect) (void)Brief(step.equals);
+            if (step.kind == Step::Kind::Expect) (void)Brief(*step.equals);
     } catch (const ScriptError& e) {
         (void)nlohmann::json(e.what()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }

@@ -1,5 +1,6 @@
 #include "content/automation/GameAutomation.h"
 
+#include <nlohmann/json.hpp>
 #include <charconv>
 #include <cmath>
 #include <string>

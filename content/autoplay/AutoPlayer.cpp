@@ -1,5 +1,6 @@
 #include "content/autoplay/AutoPlayer.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace content {

@@ -19,7 +19,7 @@
 // seeded with the run's seed apart from the game's random source, so a seeded run replays
 // identically and different seeds play differently (a slow reaction lets a shot land).
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <random>
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#define GLM_ENABLE_EXPERIMENTAL  // glm's quaternion extras; as in Math.cpp
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/Scene.h"

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <glm/gtx/quaternion.hpp>
-
+// glm's quaternion extras are "experimental" (no stability promise); only the two files that
+// use them ask for them.
+#define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/quaternion.hpp>
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/platform/Automation.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cmath>
 #include <cerrno>
@@ -208,7 +210,7 @@ Step ParseStep(const json& v, size_t index) {
             Fail(index, "expect.path", "expected a dot-separated path");
         if (!arg.contains("equals")) Fail(index, "expect.equals", "missing");
         s.path = path->get<std::string>();
-        s.equals = arg["equals"];
+        s.equals = std::make_shared<const json>(arg["equals"]);
     }
     return s;
 }
@@ -410,7 +412,7 @@ StepResult Runner::Run(const Step& s) {
             break;
         case Step::Kind::Dump: {
             if (s.file == "-") {
-                result.answer = Dump();
+                result.answer = std::make_shared<const json>(Dump());
             } else if (std::ostringstream sink; !WriteDump(s.file, sink, why)) {
                 return error(why);
             }
@@ -423,9 +425,9 @@ StepResult Runner::Run(const Step& s) {
         case Step::Kind::Expect: {
             const json dump = Dump();
             const json* actual = Lookup(dump, s.path);
-            if (!actual || !Matches(*actual, s.equals)) {
+            if (!actual || !Matches(*actual, *s.equals)) {
                 result.status = StepResult::Status::ExpectFailed;
-                result.message = StepName(s.index) + ": expected " + s.path + " = " + Brief(s.equals) +
+                result.message = StepName(s.index) + ": expected " + s.path + " = " + Brief(*s.equals) +
                                  ", found " + (actual ? Brief(*actual) : std::string("nothing at that path"));
             }
             break;

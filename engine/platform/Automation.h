@@ -8,7 +8,8 @@
 // registers (cells through its own rays, shop buttons, zones, "ui:NAME" elements).
 #include <functional>
 #include <iosfwd>
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -39,7 +40,8 @@ struct Step {
     Target target;
     std::string file;        // dump / screenshot; "-" is standard output for a dump
     std::string path;        // expect
-    nlohmann::json equals;   // expect
+    // expect; held by pointer so that this header needs only the JSON library's declarations
+    std::shared_ptr<const nlohmann::json> equals;
 };
 
 // A malformed script or step; the message names the step and the field.
@@ -74,7 +76,7 @@ struct StepResult {
     enum class Status { Ok, ExpectFailed, Error };
     Status status = Status::Ok;
     std::string message;
-    std::optional<nlohmann::json> answer;  // a dump to print (stdin mode, or a dump to "-")
+    std::shared_ptr<const nlohmann::json> answer;  // a dump to print (stdin mode, or a dump to "-")
 };
 
 class Runner {

@@ -2,6 +2,7 @@
 // of the game: the panel buttons, the toggle, a flick from the shop onto a cell and a flick of
 // an item across the board. Played headless and in the SDL window (events pushed into the real
 // SdlPlatform; needs a display, run under Xvfb; skipped without one).
+#include <nlohmann/json.hpp>
 #include <SDL.h>
 #include <gtest/gtest.h>
 

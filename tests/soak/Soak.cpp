@@ -1,6 +1,8 @@
 // gs_soak: random pointer play on every catalogue entry, checking after every step that the
 // game still holds together: the purse never negative, every cell holding at most one item
-// that knows its cell, every dump field present, a sane level index, a game that answers.
+// that knows its cell, every dump field present, a sane level index, a game that answers. Then
+// the same on every stage of the kit gallery: every step answered, the gallery's dump fields
+// present, the stage shown one of the gallery's (or none: the list, after a tap on Back).
 //
 //   gs_soak [--seconds S] [--minutes N] [--seed S]
 //
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 #include <string>
@@ -20,6 +23,8 @@
 #include "board/Cell.h"
 #include "board/Consumable.h"
 #include "board/LevelGrids.h"
+#include "content/gallery/GalleryStage.h"
+#include "content/gallery/StageList.h"
 #include "content/levels/LevelCatalogue.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Random.h"
@@ -50,12 +55,12 @@ const char* const kRequiredPaths[] = {
 
 class Soak {
   public:
-    Soak(engine::automation::Runner& runner, engine::Application& app, unsigned seed)
-        : runner_(runner), app_(app), random_(seed) {}
+    Soak(engine::automation::Runner& runner, engine::Application& app, unsigned seed, bool gallery = false)
+        : runner_(runner), app_(app), random_(seed), gallery_(gallery) {}
 
     // Plays until `seconds` of game time have passed; returns the faults found.
     std::vector<std::string> Play(double seconds) {
-        while (app_.scene().clock().time < seconds && faults_.size() < 10) {
+        while (app_.scene().clock().time < seconds && faults_.size() < 10 && !app_.quitRequested()) {
             for (const Step& step : NextGesture()) {
                 // A refused step (a target not on screen now) is not a fault, only counted.
                 const auto result = runner_.Run(step);
@@ -120,6 +125,7 @@ class Soak {
         } catch (const std::exception& e) {
             return Fault(std::string("the dump failed: ") + e.what());
         }
+        if (gallery_) return CheckGallery(dump);
         for (const char* path : kRequiredPaths)
             if (!engine::automation::Lookup(dump, path)) Fault(std::string("dump field missing: ") + path);
         if (const json* purse = engine::automation::Lookup(dump, "purse"); purse && purse->get<double>() < 0)
@@ -128,6 +134,15 @@ class Soak {
             index && (index->get<int>() < 0 || index->get<int>() > LevelManager::MaxLevelIndex))
             Fault("level index " + index->dump());
         CheckCells();
+    }
+
+    void CheckGallery(const json& dump) {
+        const json* stage = engine::automation::Lookup(dump, "gallery.stage");
+        if (!stage || !engine::automation::Lookup(dump, "gallery.stages"))
+            return Fault("gallery dump fields missing");
+        if (stage->is_null()) return;
+        if (!stage->is_string() || !content::gallery::FindGalleryStage(stage->get<std::string>()))
+            Fault("an open stage the gallery does not list: " + stage->dump());
     }
 
     void CheckCells() {
@@ -148,6 +163,7 @@ class Soak {
     std::minstd_rand random_;
     size_t index_ = 0;
     std::vector<std::string> faults_;
+    bool gallery_;
 };
 
 struct EntryReport {
@@ -167,6 +183,26 @@ EntryReport SoakEntry(int entry, unsigned seed, double seconds, engine::Platform
         engine::automation::Runner runner(app);
         gridsiege::BuildGame(scene, runner);
         Soak soak(runner, app, seed);
+        report.faults = soak.Play(seconds);
+        report.ran = soak.ran;
+        report.refused = soak.refused;
+        report.frames = scene.clock().frameCount;
+    }
+    engine::PreferenceStore::SetCurrent(nullptr);
+    return report;
+}
+
+EntryReport SoakStage(const char* stage, unsigned seed, double seconds, engine::Platform& platform) {
+    engine::MemoryPreferenceStore prefs;
+    engine::PreferenceStore::SetCurrent(&prefs);
+    engine::Random::InitState(seed);
+    EntryReport report;
+    {
+        engine::Scene scene;
+        engine::Application app(platform, scene);
+        engine::automation::Runner runner(app);
+        gridsiege::BuildGallery(scene, runner, stage, [&app] { app.RequestQuit(); });
+        Soak soak(runner, app, seed, /*gallery=*/true);
         report.faults = soak.Play(seconds);
         report.ran = soak.ran;
         report.refused = soak.refused;
@@ -214,6 +250,14 @@ int main(int argc, char** argv) {
             std::cout << "entry " << entry << " seed " << seed << ": " << r.frames << " frames, "
                       << r.ran << " steps run, " << r.refused << " refused, " << r.faults.size()
                       << " faults\n";
+            for (const std::string& f : r.faults) std::cout << "  " << f << '\n';
+            faults += static_cast<int>(r.faults.size());
+            gameSeconds += r.frames / 60.0;
+        }
+        for (const content::gallery::GalleryStage* stage : content::gallery::GalleryStages()) {
+            const EntryReport r = SoakStage(stage->name, seed++, settings.secondsPerEntry / 4, platform);
+            std::cout << "gallery " << stage->name << ": " << r.frames << " frames, " << r.ran
+                      << " steps run, " << r.refused << " refused, " << r.faults.size() << " faults\n";
             for (const std::string& f : r.faults) std::cout << "  " << f << '\n';
             faults += static_cast<int>(r.faults.size());
             gameSeconds += r.frames / 60.0;
