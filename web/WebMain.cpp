@@ -4,6 +4,8 @@
 // stage), "?mute" runs without sound, "?level=N" plays from level N (as --level N).
 #include <emscripten/emscripten.h>
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cstdlib>
 #include <memory>
