@@ -1,7 +1,9 @@
 // The floor every window figure is compared with: SDL2 + OpenGL and nothing else. Opens the
-// game's window (540 x 960, resizable, high-DPI aware, OpenGL 3.3 core), clears, presents one
-// frame and quits. With --frames N it presents N cleared frames and prints the mean frame time,
-// the bare cost of a clear-and-present on this machine's GL.
+// game's window (540 x 960, resizable, high-DPI aware, OpenGL 3.3 core), clears the colour
+// buffer, presents one frame and quits. With --frames N it presents N frames, each only a
+// colour clear and a swap, and prints the mean frame time: the bare cost of a clear-and-present
+// on this machine's GL. Nothing else runs in the loop (no event polling, no glFinish), so the
+// figure is the least any program drawing into this window can spend.
 #include <GL/gl.h>
 #include <SDL2/SDL.h>
 
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_Window* window =
         SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -39,17 +42,13 @@ int main(int argc, char** argv) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
     glViewport(0, 0, width, height);
-    auto start = std::chrono::steady_clock::now();
+    glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-        }
-        glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
         SDL_GL_SwapWindow(window);
     }
-    glFinish();
-    double seconds =
+    const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (frames > 1)
         std::printf("bare frame: %.3f ms over %d frames\n", seconds * 1000.0 / frames, frames);

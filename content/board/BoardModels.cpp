@@ -1,5 +1,7 @@
 #include "content/board/BoardModels.h"
 
+#include "engine/render/MeshRenderer.h"
+
 #include "content/board/ModelPart.h"
 
 namespace content {
@@ -229,7 +231,12 @@ engine::SceneObject& AddShieldModel(engine::SceneObject& parent) {
     return AddModel(parent, "Shield", kShield, false);
 }
 engine::SceneObject& AddTileModel(engine::SceneObject& parent, bool player) {
-    return player ? AddModel(parent, "Tile", kPlayerTile) : AddModel(parent, "Tile", kOpponentTile);
+    engine::SceneObject& tile =
+        player ? AddModel(parent, "Tile", kPlayerTile) : AddModel(parent, "Tile", kOpponentTile);
+    // The slab lies still under whatever the cell holds: part of the scenery layer.
+    for (engine::MeshRenderer* slab : tile.GetComponentsInChildren<engine::MeshRenderer>(true))
+        slab->SetStatic(true);
+    return tile;
 }
 engine::SceneObject& AddWarningModel(engine::SceneObject& parent) {
     return AddModel(parent, "Warning", kWarning, false);

@@ -54,7 +54,8 @@ SceneObject& Solid(engine::Scene& scene, SceneObject& parent, const char* name,
     o.transform().SetLocalPosition(position);
     o.transform().SetLocalEulerAngles(euler);
     o.transform().SetLocalScale(scale);
-    o.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+    // Scenery stands still: it is drawn once into the scenery layer.
+    o.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material)).SetStatic(true);
     return o;
 }
 

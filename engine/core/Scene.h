@@ -121,6 +121,12 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     size_t componentCount() const;
+    // Changes whenever the shape of the scene changes: an object created, destroyed, moved to
+    // another parent or sibling place, activated or deactivated; a component added, removed,
+    // enabled or disabled; a built tree going live. Equal readings mean the same objects in the
+    // same places with the same components, so a walk over them may be replayed from a list
+    // (the canvas's layout does). Positions, sizes and looks are not part of it.
+    uint64_t structureVersion() const { return structureVersion_; }
 
 private:
     friend class SceneObject;
@@ -168,6 +174,7 @@ private:
     inline static Scene* current_ = nullptr;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    uint64_t structureVersion_ = 0;
     int walking_ = 0;  // > 0 while a step walks components_: nothing may be freed meanwhile
 };
 

@@ -19,8 +19,12 @@ void Transform::MarkDirty() {
 
 void Transform::Refresh() const {
     if (!dirty_) return;
-    Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1), localScale_);
+    // Translation * rotation * scale, written out: the rotation's columns scaled, the position
+    // last. The same values as the three general 4x4 products, at a fraction of their cost
+    // (every moved interface element and body comes through here).
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    const Matrix4 local(Vector4(r[0] * localScale_.x, 0), Vector4(r[1] * localScale_.y, 0),
+                        Vector4(r[2] * localScale_.z, 0), Vector4(localPosition_, 1));
     if (const Transform* p = parent()) {
         world_ = p->localToWorldMatrix() * local;
         worldRotation_ = glm::normalize(p->rotation() * localRotation_);

@@ -148,13 +148,32 @@ bool SdlPlatform::Open(std::string& error) {
     // Pacing is ours (Present), so that a missing or forced vsync changes nothing.
     SDL_GL_SetSwapInterval(0);
     if (!renderer_.Initialize()) {
-        error = "the renderer's shaders did not build (see the log)";
+        error = "the renderer did not start (see the log)";
         return false;
     }
     UpdateDrawableSize();
+    renderer_.SetBackBufferKept(SwapKeepsBackBuffer());
     RenderSystem::SetBackend(&renderer_);
     lastFrame_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+bool SdlPlatform::SwapKeepsBackBuffer() {
+    // Two black frames that differ in one blue step: where each is still in the back buffer
+    // after its swap, the swap copies (a software driver) rather than flips, and a frame may
+    // draw only what changed over the one before. Anything else (flipping, buffers of unknown
+    // content) reads another value at least once.
+    bool kept = true;
+    for (int step = 0; step < 2 && kept; ++step) {
+        renderer_.BeginFrame(drawableWidth_, drawableHeight_, Color(0, 0, step / 255.0f, 1));
+        SDL_GL_SwapWindow(window_);
+        glReadBuffer(GL_BACK);
+        unsigned char pixel[4] = {};
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        kept = pixel[0] == 0 && pixel[1] == 0 && pixel[2] == step;
+    }
+    return kept;
 }
 
 void SdlPlatform::MakeCurrent() {
@@ -205,6 +224,10 @@ bool SdlPlatform::PollEvents(InputState& input, ScreenState& screen) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) Quit();
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateDrawableSize();
+                // The window lost its image (uncovered, restored): the next frame draws it anew.
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_RESTORED)
+                    renderer_.ForgetShownFrame();
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
                 break;
@@ -275,12 +298,16 @@ float SdlPlatform::NextDelta() {
 
 void SdlPlatform::Present(int targetFrameRate) {
     if (!window_) return;
-    if (renderer_.frameNumber() == presentedFrame_) {
-        // Nothing drew this frame (a scene without a render system): show black, not garbage.
-        renderer_.BeginFrame(drawableWidth_, drawableHeight_, Color::Black());
+    // A kept frame looks like the one on screen: nothing is swapped, the window keeps its image.
+    const bool kept = renderer_.TakeKeptFrame() && renderer_.frameNumber() == presentedFrame_;
+    if (!kept) {
+        if (renderer_.frameNumber() == presentedFrame_) {
+            // Nothing drew this frame (a scene without a render system): show black, not garbage.
+            renderer_.BeginFrame(drawableWidth_, drawableHeight_, Color::Black());
+        }
+        presentedFrame_ = renderer_.frameNumber();
+        SDL_GL_SwapWindow(window_);
     }
-    presentedFrame_ = renderer_.frameNumber();
-    SDL_GL_SwapWindow(window_);
 
     const int fps = targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate;
     const uint64_t frequency = SDL_GetPerformanceFrequency();

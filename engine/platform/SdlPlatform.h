@@ -8,7 +8,8 @@
 // bottom-left), so a high-DPI screen gets its full resolution. Presses and releases are queued
 // (PointerQueue), one per frame, so a click that goes down and up between two frames is still
 // seen. Frames are paced to the target frame rate (60 when the game sets none) by sleeping
-// after the swap.
+// after the swap. A frame the renderer kept (it looks like the one on screen) is not swapped:
+// the window keeps its image, and the frame costs only its sleep.
 #include <cstdint>
 #include <string>
 
@@ -63,6 +64,8 @@ class SdlPlatform : public Platform {
 
   private:
     void UpdateDrawableSize();
+    // Whether the back buffer still holds the presented frame after a swap (probed).
+    bool SwapKeepsBackBuffer();
     Vector2 ToScreen(float windowX, float windowY) const;  // window points -> drawable pixels
     Vector2 FingerToScreen(float x, float y) const;        // 0..1 of the window -> pixels
     void Quit();

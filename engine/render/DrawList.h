@@ -1,8 +1,9 @@
 #pragma once
-// One frame's world geometry, gathered by the scene walk and drawn by the backend: an opaque
-// pass grouped by mesh (one instanced draw per group) and front to back within a group, then a
-// transparent pass sorted back to front along the camera's view direction. Capacity is kept across
-// frames, so a steady scene allocates nothing here.
+// One frame's world geometry, gathered by the scene walk and drawn by the backend: the opaque
+// scenery (drawn into the scenery layer, see SceneryLayer), an opaque pass front to back (alike
+// neighbours share one instanced draw), then a transparent pass sorted back to front along the
+// camera's view direction. Capacity is kept across frames, so a steady scene allocates nothing
+// here.
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct DrawItem {
     const Texture* texture = nullptr;  // sampled and multiplied with the colour; none = white
     int sortingOrder = 0;              // transparent items: higher draws later at equal depth
     StencilRole stencil = StencilRole::None;
+    // Static scenery: kept in the scenery layer while it and the view stay as they are. Only
+    // opaque items are; a transparent one draws with the transparent pass.
+    bool scenery = false;
     float viewDepth = 0;               // written by Sort()
     uint32_t sequence = 0;             // submission order, written by Add()
 };
@@ -51,16 +55,19 @@ class DrawList {
   public:
     void Clear();
     void Add(const DrawItem& item);
-    // Orders the opaque pass by mesh, then nearest first, and the transparent pass masks first,
-    // then farthest first from `eye` along `forward`; equal depths keep sorting order
-    // (transparent), then submission order.
+    // Orders the scenery and the opaque pass nearest first by each item's far side along
+    // `forward` from `eye` (so that a ground under everything draws after what stands on it),
+    // alike items together at equal depth, and the transparent pass masks first, then farthest
+    // first by centre; equal depths keep sorting order (transparent), then submission order.
     void Sort(Vector3 eye, Vector3 forward);
 
+    const std::vector<DrawItem>& scenery() const { return scenery_; }
     const std::vector<DrawItem>& opaque() const { return opaque_; }
     const std::vector<DrawItem>& transparent() const { return transparent_; }
-    size_t size() const { return opaque_.size() + transparent_.size(); }
+    size_t size() const { return scenery_.size() + opaque_.size() + transparent_.size(); }
 
   private:
+    std::vector<DrawItem> scenery_;
     std::vector<DrawItem> opaque_;
     std::vector<DrawItem> transparent_;
 };

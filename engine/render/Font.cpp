@@ -14,7 +14,10 @@ namespace engine {
 
 namespace {
 
-constexpr int kAtlasSize = 1024;
+constexpr int kAtlasWidth = 1024;
+// The atlas is as tall as its glyphs need (the interface font at 48 pixels fits in 512 rows), up
+// to this: half the memory, on the CPU and in the driver, of a square atlas.
+constexpr int kAtlasHeights[] = {256, 512, 1024};
 
 struct Range {
     int first, count;
@@ -58,21 +61,50 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
     font->descent_ = descent * scale;
     font->lineGap_ = gap * scale;
 
-    std::vector<uint8_t> pixels(static_cast<size_t>(kAtlasSize) * kAtlasSize);
-    stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, pixels.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr)) {
-        Log::Error("Font: cannot pack " + path);
-        return nullptr;
-    }
+    std::vector<std::vector<stbtt_packedchar>> chars;
+    std::vector<stbtt_pack_range> ranges;
+    size_t glyphCount = 0;
     for (const Range& range : kRanges) {
-        std::vector<stbtt_packedchar> chars(static_cast<size_t>(range.count));
-        if (!stbtt_PackFontRange(&pack, data.data(), 0, bakeSize, range.first, range.count,
-                                 chars.data())) {
-            Log::Warning("Font: " + path + " atlas too small for every glyph");
+        chars.emplace_back(static_cast<size_t>(range.count));
+        stbtt_pack_range r{};
+        r.font_size = bakeSize;
+        r.first_unicode_codepoint_in_range = range.first;
+        r.num_chars = range.count;
+        r.chardata_for_range = chars.back().data();
+        ranges.push_back(r);
+        glyphCount += static_cast<size_t>(range.count);
+    }
+    // Packed at the least height that takes every glyph; only then rendered.
+    std::vector<uint8_t> pixels;
+    std::vector<stbrp_rect> rects(glyphCount);
+    int height = 0;
+    for (const int h : kAtlasHeights) {
+        height = h;
+        pixels.assign(static_cast<size_t>(kAtlasWidth) * h, 0);
+        stbtt_pack_context pack;
+        if (!stbtt_PackBegin(&pack, pixels.data(), kAtlasWidth, h, 0, 1, nullptr)) {
+            Log::Error("Font: cannot pack " + path);
+            return nullptr;
         }
-        for (int i = 0; i < range.count; ++i) {
-            const stbtt_packedchar& c = chars[static_cast<size_t>(i)];
-            const char32_t codepoint = static_cast<char32_t>(range.first + i);
+        const int count = stbtt_PackFontRangesGatherRects(
+            &pack, &info, ranges.data(), static_cast<int>(ranges.size()), rects.data());
+        stbtt_PackFontRangesPackRects(&pack, rects.data(), count);
+        const bool fits = std::all_of(rects.begin(), rects.begin() + count,
+                                      [](const stbrp_rect& r) { return r.was_packed != 0; });
+        if (fits || h == kAtlasHeights[std::size(kAtlasHeights) - 1]) {
+            if (!fits) Log::Warning("Font: " + path + " atlas too small for every glyph");
+            stbtt_PackFontRangesRenderIntoRects(&pack, &info, ranges.data(),
+                                                static_cast<int>(ranges.size()), rects.data());
+            stbtt_PackEnd(&pack);
+            break;
+        }
+        stbtt_PackEnd(&pack);
+    }
+    for (size_t k = 0; k < ranges.size(); ++k) {
+        for (int i = 0; i < ranges[k].num_chars; ++i) {
+            const stbtt_packedchar& c = chars[k][static_cast<size_t>(i)];
+            const char32_t codepoint =
+                static_cast<char32_t>(ranges[k].first_unicode_codepoint_in_range + i);
             if (stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint)) == 0) continue;
             Glyph g;
             g.codepoint = codepoint;
@@ -81,15 +113,14 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
             g.y0 = -c.yoff2;
             g.y1 = -c.yoff;
             // The atlas rows are flipped below so that v runs up like the glyph quads.
-            g.u0 = static_cast<float>(c.x0) / kAtlasSize;
-            g.u1 = static_cast<float>(c.x1) / kAtlasSize;
-            g.v0 = 1.0f - static_cast<float>(c.y1) / kAtlasSize;
-            g.v1 = 1.0f - static_cast<float>(c.y0) / kAtlasSize;
+            g.u0 = static_cast<float>(c.x0) / kAtlasWidth;
+            g.u1 = static_cast<float>(c.x1) / kAtlasWidth;
+            g.v0 = 1.0f - static_cast<float>(c.y1) / height;
+            g.v1 = 1.0f - static_cast<float>(c.y0) / height;
             g.advance = c.xadvance;
             font->glyphs_.push_back(g);
         }
     }
-    stbtt_PackEnd(&pack);
     std::sort(font->glyphs_.begin(), font->glyphs_.end(),
               [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; });
     if (font->glyphs_.empty()) {
@@ -102,12 +133,12 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
         question == font->glyphs_.end() ? 0 : static_cast<size_t>(question - font->glyphs_.begin());
 
     // GL wants the bottom row first.
-    std::vector<uint8_t> flipped(pixels.size());
-    for (int y = 0; y < kAtlasSize; ++y)
-        std::copy_n(pixels.begin() + static_cast<ptrdiff_t>(y) * kAtlasSize, kAtlasSize,
-                    flipped.begin() + static_cast<ptrdiff_t>(kAtlasSize - 1 - y) * kAtlasSize);
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(pixels.begin() + static_cast<ptrdiff_t>(y) * kAtlasWidth,
+                         pixels.begin() + static_cast<ptrdiff_t>(y + 1) * kAtlasWidth,
+                         pixels.begin() + static_cast<ptrdiff_t>(height - 1 - y) * kAtlasWidth);
     font->atlas_ =
-        std::make_unique<Texture>(kAtlasSize, kAtlasSize, TextureFormat::R8, std::move(flipped));
+        std::make_unique<Texture>(kAtlasWidth, height, TextureFormat::R8, std::move(pixels));
     return font;
 }
 

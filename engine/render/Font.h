@@ -1,7 +1,8 @@
 #pragma once
-// A TrueType face baked once into a glyph atlas (stb_truetype) at `bakeSize()` pixels: printable
-// ASCII and Latin-1 plus a few signs the interface uses. Text of any size scales these glyphs.
-// Metrics are in pixels at the bake size, y up from the baseline.
+// A TrueType face baked once, when first loaded, into a glyph atlas (stb_truetype) 1024 pixels
+// wide and only as tall as its glyphs need, at `bakeSize()` pixels: printable ASCII and Latin-1
+// plus a few signs the interface uses. Text of any size scales these glyphs. Metrics are in
+// pixels at the bake size, y up from the baseline.
 #include <memory>
 #include <string>
 #include <vector>

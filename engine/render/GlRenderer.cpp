@@ -1,12 +1,15 @@
 #include "engine/render/GlRenderer.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameDigest.h"
 #include "engine/render/Gl.h"
 
 namespace engine {
@@ -206,31 +209,6 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Initialize() {
     if (initialized_) return true;
-    if (!solid_.Build("solid", kSurfaceVertex, kSolidFragment) ||
-        !surface_.Build("surface", kSurfaceVertex, kSurfaceFragment) ||
-        !canvas_[0].Build("canvas shapes", kCanvasVertex, CanvasVariant(false, true).c_str()) ||
-        !canvas_[1].Build("canvas glyphs", kCanvasVertex, CanvasVariant(true, false).c_str()) ||
-        !canvas_[2].Build("canvas images", kCanvasVertex, CanvasVariant(true, true).c_str()) ||
-        !particles_.Build("particles", kParticleVertex, kParticleFragment)) {
-        Log::Error("Renderer: shaders did not build; nothing will be drawn");
-        return false;
-    }
-    for (int k = 0; k < 2; ++k) {
-        const ShaderProgram& p = k == 0 ? solid_ : surface_;
-        su_[k] = {
-            p.Uniform("uViewProjection"), p.Uniform("uLit"),       p.Uniform("uLightDirection"),
-            p.Uniform("uLightColor"),     p.Uniform("uAmbient"),   p.Uniform("uTextured"),
-            p.Uniform("uShape"),          p.Uniform("uRingInner"), p.Uniform("uArcEmpty")};
-    }
-    for (int k = 0; k < 3; ++k) canvasTransform_[k] = canvas_[k].Uniform("uTransform");
-    particleViewProjection_ = particles_.Uniform("uViewProjection");
-    surface_.Use();
-    glUniform1i(surface_.Uniform("uTexture"), 0);
-    for (auto& program : canvas_) {
-        program.Use();
-        glUniform1i(program.Uniform("uTexture"), 0);
-    }
-
     CreateVertexArray(canvasVao_, canvasVbo_, canvasEbo_);
     constexpr GLsizei cs = sizeof(CanvasVertex);
     Attribute(0, 2, cs, offsetof(CanvasVertex, x));
@@ -255,6 +233,69 @@ bool GlRenderer::Initialize() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     initialized_ = true;
+    return true;
+}
+
+// Programs are built on first use: a frame compiles only what it draws, and a start-up that
+// shows no particles or images never builds theirs. A program that does not build is logged
+// once and its kind draws nothing.
+bool GlRenderer::Ready(ShaderProgram& program, int& state, const char* name, const char* vertex,
+                       const char* fragment) {
+    if (state == 0) {
+        state = program.Build(name, vertex, fragment) ? 1 : -1;
+        if (state < 0) Log::Error(std::string("Renderer: the ") + name + " shader did not build");
+        if (state > 0 && program.Uniform("uTexture") >= 0) {
+            program.Use();
+            glUniform1i(program.Uniform("uTexture"), 0);
+        }
+    }
+    return state > 0;
+}
+
+bool GlRenderer::UseSurface(int k) {
+    ShaderProgram& p = k == 0 ? solid_ : surface_;
+    const bool fresh = built_[k] == 0;
+    if (!Ready(p, built_[k], k == 0 ? "solid" : "surface", kSurfaceVertex,
+               k == 0 ? kSolidFragment : kSurfaceFragment))
+        return false;
+    if (fresh)
+        su_[k] = {
+            p.Uniform("uViewProjection"), p.Uniform("uLit"),       p.Uniform("uLightDirection"),
+            p.Uniform("uLightColor"),     p.Uniform("uAmbient"),   p.Uniform("uTextured"),
+            p.Uniform("uShape"),          p.Uniform("uRingInner"), p.Uniform("uArcEmpty")};
+    p.Use();
+    if (worldVersion_ != uploadedWorld_[k]) {
+        const SurfaceUniforms& u = su_[k];
+        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(world_.viewProjection));
+        glUniform3fv(u.lightDirection, 1, glm::value_ptr(world_.lightDirection));
+        glUniform3fv(u.lightColor, 1, glm::value_ptr(world_.lightColor));
+        glUniform3fv(u.ambient, 1, glm::value_ptr(world_.ambient));
+        uploadedWorld_[k] = worldVersion_;
+    }
+    return true;
+}
+
+bool GlRenderer::UseCanvas(int k, const Matrix4& transform) {
+    static const char* const kNames[3] = {"canvas shapes", "canvas glyphs", "canvas images"};
+    // By CanvasBatch::Kind: shapes are shaped, glyphs textured, images both.
+    static const std::string kVariants[3] = {CanvasVariant(false, true), CanvasVariant(true, false),
+                                             CanvasVariant(true, true)};
+    const bool fresh = built_[2 + k] == 0;
+    if (!Ready(canvas_[k], built_[2 + k], kNames[k], kCanvasVertex, kVariants[k].c_str()))
+        return false;
+    if (fresh) canvasTransform_[k] = canvas_[k].Uniform("uTransform");
+    canvas_[k].Use();
+    glUniformMatrix4fv(canvasTransform_[k], 1, GL_FALSE, glm::value_ptr(transform));
+    return true;
+}
+
+bool GlRenderer::UseParticles(const Matrix4& viewProjection) {
+    const bool fresh = built_[5] == 0;
+    if (!Ready(particles_, built_[5], "particles", kParticleVertex, kParticleFragment))
+        return false;
+    if (fresh) particleViewProjection_ = particles_.Uniform("uViewProjection");
+    particles_.Use();
+    glUniformMatrix4fv(particleViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     return true;
 }
 
@@ -284,16 +325,44 @@ bool GlRenderer::UseOffscreenTarget(int width, int height) {
         return false;
     }
     glReadBuffer(GL_COLOR_ATTACHMENT0);
+    target_ = offscreenFbo_;
     return true;
 }
 
 void GlRenderer::UseDefaultFramebuffer() {
-    if (initialized_) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!initialized_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    target_ = 0;
+}
+
+void GlRenderer::SetSceneryLayerEnabled(bool enabled) {
+    sceneryLayerEnabled_ = enabled;
+    if (!enabled) sceneryLayer_.Forget();
+}
+
+PixelRect GlRenderer::ChangedArea(const ScreenDamage& frame) const {
+    const PixelRect whole{0, 0, frame.width(), frame.height()};
+    if (target_ != 0 || !shownValid_) return whole;
+    const PixelRect changed = frame.ChangedSince(shown_);
+    return changed.empty() || backBufferKept_ ? changed : whole;
+}
+
+void GlRenderer::SetShownFrame(const ScreenDamage& frame) {
+    if (target_ != 0) return;
+    shown_ = frame;
+    shownValid_ = true;
+}
+
+bool GlRenderer::TakeKeptFrame() {
+    const bool kept = frameKept_;
+    frameKept_ = false;
+    return kept;
 }
 
 void GlRenderer::Shutdown() {
     if (!initialized_) return;
     ReleaseDestroyed();
+    sceneryLayer_.Release();
     if (offscreenFbo_) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteFramebuffers(1, &offscreenFbo_);
@@ -314,6 +383,8 @@ void GlRenderer::Shutdown() {
     surface_.Destroy();
     for (auto& program : canvas_) program.Destroy();
     particles_.Destroy();
+    std::fill(std::begin(built_), std::end(built_), 0);
+    std::fill(std::begin(uploadedWorld_), std::end(uploadedWorld_), 0);
     initialized_ = false;
 }
 
@@ -415,17 +486,84 @@ unsigned GlRenderer::Bind(const Texture* texture) {
 // Frame
 // ---------------------------------------------------------------------------------------------
 void GlRenderer::BeginFrame(int width, int height, const Color& clear) {
+    StartFrame(width, height);
+    Clear(clear);
+}
+
+void GlRenderer::StartFrame(int width, int height) {
     width_ = width;
     height_ = height;
     drawCalls_ = 0;
     ++frameNumber_;
+    sceneryDrawn_ = false;
+    shownValid_ = false;
+    drawnArea_ = {0, 0, width, height};
     ReleaseDestroyed();
+    glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
+}
+
+void GlRenderer::Clear(const Color& clear) {
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, DrawList& list,
+                                 const CameraMatrices& camera, const DirectionalLight& light,
+                                 const PixelRect& area) {
+    if (!initialized_) return;
+    list.Sort(camera.position, camera.forward);
+    FrameDigest digest;
+    digest.Add(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
+    digest.Add(clear);
+    digest.Add(camera);
+    digest.Add(light);
+    digest.Add(list.scenery());
+    // The layer pays once the scenery holds still: while it changes every frame (the camera
+    // blending between views) drawing it into the layer and copying it would cost more than
+    // drawing it, so the first frame of a new view draws it directly and the second keeps it.
+    const bool steady = sceneryLayer_.Holds(digest.value()) || digest.value() == lastScenery_;
+    lastScenery_ = digest.value();
+    const bool layered = sceneryLayerEnabled_ && steady && !list.scenery().empty() &&
+                         sceneryLayer_.Prepare(width, height, target_);
+    StartFrame(width, height);
+    const PixelRect whole{0, 0, width, height};
+    const PixelRect& drawn = area.empty() ? whole : area;
+    drawnArea_ = drawn;
+    const auto limit = [&] {
+        if (drawn == whole) return;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
+    };
+    if (!layered) {
+        limit();
+        Clear(clear);
+        if (list.scenery().empty()) return;
+        SetWorldUniforms(camera, light);
+        DrawOpaque(list.scenery());
+        sceneryDrawn_ = true;
+        return;
+    }
+    if (!sceneryLayer_.Holds(digest.value())) {
+        sceneryLayer_.BindForDrawing();
+        Clear(clear);
+        // The layer holds the scenery upside down; SceneryLayer::CopyTo turns it back.
+        CameraMatrices flipped = camera;
+        flipped.projection = glm::scale(Matrix4(1.0f), Vector3(1, -1, 1)) * camera.projection;
+        SetWorldUniforms(flipped, light);
+        upsideDown_ = true;
+        DrawOpaque(list.scenery());
+        upsideDown_ = false;
+        sceneryLayer_.Remember(digest.value());
+        ++sceneryDraws_;
+    }
+    // The copy replaces the clear.
+    limit();
+    sceneryLayer_.CopyTo(target_, drawn);
+    sceneryDrawn_ = true;
 }
 
 namespace {
@@ -501,7 +639,8 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
             } else {
                 glEnable(GL_CULL_FACE);
                 glCullFace(GL_BACK);
-                glFrontFace(cull == 1 ? GL_CCW : GL_CW);
+                // Upside down (the scenery layer) swaps the winding on screen.
+                glFrontFace((cull == 1) != upsideDown_ ? GL_CCW : GL_CW);
             }
             culling = cull;
         }
@@ -511,7 +650,10 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
         }
         const int k = item.texture || item.shape != SpriteShape::None ? 1 : 0;
         if (k != current) {
-            (k == 0 ? solid_ : surface_).Use();
+            if (!UseSurface(k)) {
+                first = end;
+                continue;
+            }
             current = k;
         }
         const SurfaceUniforms& u = su_[k];
@@ -549,38 +691,36 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
     if (stencil != StencilRole::None) ApplyStencil(StencilRole::None);
 }
 
-void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,
-                           const DirectionalLight& light) {
-    if (!initialized_) return;
-    list.Sort(camera.position, camera.forward);
-    const Matrix4 viewProjection = camera.projection * camera.view;
-    const Vector3 direction = glm::normalize(light.direction);
-    for (int k = 0; k < 2; ++k) {
-        (k == 0 ? solid_ : surface_).Use();
-        const SurfaceUniforms& u = su_[k];
-        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-        glUniform3f(u.lightDirection, direction.x, direction.y, direction.z);
-        glUniform3f(u.lightColor, light.color.r * light.intensity, light.color.g * light.intensity,
-                    light.color.b * light.intensity);
-        glUniform3f(u.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
-    }
+void GlRenderer::SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light) {
+    world_.viewProjection = camera.projection * camera.view;
+    world_.lightDirection = glm::normalize(light.direction);
+    world_.lightColor = Vector3(light.color.r, light.color.g, light.color.b) * light.intensity;
+    world_.ambient = Vector3(light.ambient.r, light.ambient.g, light.ambient.b);
+    ++worldVersion_;  // each program takes them up when it is next used
+}
 
+void GlRenderer::DrawOpaque(const std::vector<DrawItem>& items) {
     // Back faces are culled except for double-sided items, and the opaque pass runs front to
     // back so that depth testing rejects hidden fragments before shading.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    DrawItems(list.opaque());
+    DrawItems(items);
+}
+
+void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,
+                           const DirectionalLight& light) {
+    if (!initialized_) return;
+    list.Sort(camera.position, camera.forward);
+    SetWorldUniforms(camera, light);
+    if (!sceneryDrawn_) DrawOpaque(list.scenery());
+    DrawOpaque(list.opaque());
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawItems(list.transparent());
-    // Hands the world to the rasteriser now: a software driver (llvmpipe) then shades it on its
-    // worker threads while this thread goes on with particles, texts and the canvas, instead of
-    // doing all of it at the swap.
-    glFlush();
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
@@ -589,9 +729,7 @@ void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,
 
 void GlRenderer::DrawParticles(const ParticleBatch& batch, const CameraMatrices& camera) {
     if (!initialized_ || batch.empty()) return;
-    particles_.Use();
-    const Matrix4 viewProjection = camera.projection * camera.view;
-    glUniformMatrix4fv(particleViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    if (!UseParticles(camera.projection * camera.view)) return;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -609,11 +747,8 @@ void GlRenderer::DrawParticles(const ParticleBatch& batch, const CameraMatrices&
 
 void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, bool depthTest) {
     if (!initialized_ || batch.empty()) return;
-    for (int k = 0; k < 3; ++k) {
-        canvas_[k].Use();
-        glUniformMatrix4fv(canvasTransform_[k], 1, GL_FALSE, glm::value_ptr(transform));
-    }
     int current = -1;
+    bool usable = false;
     if (depthTest) {
         glEnable(GL_DEPTH_TEST);
     } else {
@@ -630,9 +765,10 @@ void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, 
     for (const CanvasBatch::Command& command : batch.commands()) {
         const int k = static_cast<int>(command.kind);
         if (k != current) {
-            canvas_[k].Use();
+            usable = UseCanvas(k, transform);
             current = k;
         }
+        if (!usable) continue;
         if (command.texture) Bind(command.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(uint32_t)));

@@ -1,11 +1,14 @@
 #pragma once
 // The OpenGL 3.3 core backend. Needs a current context (a window's, or an off-screen one) from
-// Initialize() to Shutdown(). A frame is: BeginFrame, DrawWorld (opaque, then transparent back
-// to front), DrawParticles, DrawCanvas for world texts (depth tested) and then the screen canvas,
-// optionally ReadPixels. Buffers are reused across frames: a steady frame allocates nothing.
+// Initialize() to Shutdown(). A frame is: BeginFrame (or BeginWorldFrame, which starts from the
+// scenery layer and may keep to the part of the screen that changed), DrawWorld (opaque, then
+// transparent back to front), DrawParticles, DrawCanvas for world texts (depth tested) and then
+// the screen canvas, optionally ReadPixels. Buffers are reused across frames: a steady frame
+// allocates nothing.
 //
 // Shading: one program for meshes and sprites (lit or unlit, optional texture, sprite shapes),
-// one for canvases (rounded-rect coverage, fills, glyph and image textures), one for particles.
+// one for canvases (rounded-rect coverage, fills, glyph and image textures), one for particles;
+// each is built when first drawn with.
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/ParticleBatch.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/SceneryLayer.h"
+#include "engine/render/ScreenDamage.h"
 #include "engine/render/ShaderProgram.h"
 
 namespace engine {
@@ -40,13 +45,23 @@ class GlRenderer {
     GlRenderer& operator=(const GlRenderer&) = delete;
     ~GlRenderer();
 
-    // False (with logged reasons) when a shader does not build.
+    // Makes the buffers; shader programs are built when first drawn with. True once ready.
     bool Initialize();
     void Shutdown();
     bool initialized() const { return initialized_; }
 
     // Sets the viewport to the drawable size in pixels and clears colour and depth.
     void BeginFrame(int width, int height, const Color& clear);
+    // BeginFrame for a world with scenery: the frame starts as a copy of the scenery layer,
+    // which is drawn again first only when `list.scenery()`, the view, the light, the clear
+    // colour or the size changed since it was last drawn, and held for a second frame. The
+    // first frame of a change, and any frame without the layer (disabled, or a target it
+    // cannot serve), draws the scenery into the frame directly. Sorts `list`.
+    // With an `area` (ChangedArea), everything drawn up to the next frame stays inside it.
+    void BeginWorldFrame(int width, int height, const Color& clear, DrawList& list,
+                         const CameraMatrices& camera, const DirectionalLight& light,
+                         const PixelRect& area = {});
+    // The opaque pass (with the scenery unless BeginWorldFrame drew it), then the transparent.
     void DrawWorld(DrawList& list, const CameraMatrices& camera, const DirectionalLight& light);
     void DrawParticles(const ParticleBatch& batch, const CameraMatrices& camera);
     // `transform` maps the batch's units to clip space. With `depthTest` the batch is tested
@@ -58,6 +73,29 @@ class GlRenderer {
     void UseDefaultFramebuffer();
     // The current read framebuffer's pixels, rows top to bottom.
     PixelImage ReadPixels() const;
+
+    // On by default; off, every frame draws its scenery itself (to compare the two).
+    void SetSceneryLayerEnabled(bool enabled);
+    bool sceneryLayerEnabled() const { return sceneryLayerEnabled_; }
+    // How many times the scenery layer was drawn, for tests and benchmarks.
+    uint64_t sceneryDraws() const { return sceneryDraws_; }
+
+    // What the window shows. A frame drawn into the window is recorded by its damage tiles
+    // (SetShownFrame). ChangedArea gives the part of the next frame that differs from it:
+    // empty, and the frame is only kept (KeepFrame: nothing drawn, nothing presented, the
+    // window keeps its image); a part, when the platform said that the back buffer still holds
+    // the presented frame after a swap (SetBackBufferKept); else the whole screen. Any other
+    // drawing, or ForgetShownFrame (the window lost its image), makes the next frame whole.
+    PixelRect ChangedArea(const ScreenDamage& frame) const;
+    void SetShownFrame(const ScreenDamage& frame);
+    void ForgetShownFrame() { shownValid_ = false; }
+    void SetBackBufferKept(bool kept) { backBufferKept_ = kept; }
+    bool backBufferKept() const { return backBufferKept_; }
+    // The part of the screen the last frame drew: the whole unless it began with an area.
+    const PixelRect& drawnArea() const { return drawnArea_; }
+    void KeepFrame() { frameKept_ = true; }
+    // Whether the frame since the last call was kept rather than drawn; clears the mark.
+    bool TakeKeptFrame();
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -71,6 +109,17 @@ class GlRenderer {
     unsigned Bind(const Texture* texture);
     void ReleaseDestroyed();
     void DrawItems(const std::vector<DrawItem>& items);
+    void SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light);
+    bool Ready(ShaderProgram& program, int& state, const char* name, const char* vertex,
+               const char* fragment);
+    // Each builds its program on first use, makes it current with this frame's uniforms; false
+    // when it does not build.
+    bool UseSurface(int k);  // 0 solid_, 1 surface_
+    bool UseCanvas(int k, const Matrix4& transform);
+    bool UseParticles(const Matrix4& viewProjection);
+    void DrawOpaque(const std::vector<DrawItem>& items);
+    void StartFrame(int width, int height);
+    void Clear(const Color& clear);
 
     bool initialized_ = false;
     int width_ = 0, height_ = 0, drawCalls_ = 0;
@@ -82,11 +131,31 @@ class GlRenderer {
             arcEmpty;
     } su_[2]{};  // solid_, surface_
     int canvasTransform_[3] = {-1, -1, -1}, particleViewProjection_ = -1;
+    // Per program (solid, surface, three canvases, particles): 0 not built yet, 1 built, -1 failed.
+    int built_[6] = {};
+    struct WorldUniforms {
+        Matrix4 viewProjection{1.0f};
+        Vector3 lightDirection{0, -1, 0}, lightColor{1}, ambient{0};
+    } world_;
+    uint64_t worldVersion_ = 1, uploadedWorld_[2] = {};  // per surface program
     unsigned canvasVao_ = 0, canvasVbo_ = 0, canvasEbo_ = 0;
     unsigned particleVao_ = 0, particleVbo_ = 0, particleEbo_ = 0;
     unsigned whiteTexture_ = 0;
     unsigned offscreenFbo_ = 0, offscreenColor_ = 0, offscreenDepth_ = 0;
     int offscreenWidth_ = 0, offscreenHeight_ = 0;
+    unsigned target_ = 0;  // the framebuffer frames go to: 0 the window's, else offscreenFbo_
+    SceneryLayer sceneryLayer_;
+    bool sceneryLayerEnabled_ = true;
+    bool sceneryDrawn_ = false;
+    bool upsideDown_ =
+        false;  // drawing the scenery layer  // this frame's scenery went in with BeginWorldFrame
+    uint64_t sceneryDraws_ = 0;
+    uint64_t lastScenery_ = 0;  // digest of the last frame's scenery
+    ScreenDamage shown_;
+    bool shownValid_ = false;
+    PixelRect drawnArea_;
+    bool backBufferKept_ = false;
+    bool frameKept_ = false;
     // Per-instance data of one pass: model matrix, normal matrix, colour.
     struct Instance {
         float model[16];

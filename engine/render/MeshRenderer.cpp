@@ -22,6 +22,7 @@ void MeshRenderer::Collect(DrawList& list) const {
     item.shader = material_->shader();
     item.transparent = material_->IsTransparent();
     item.sortingOrder = sortingOrder();
+    item.scenery = isStatic();
     if (item.color.a <= 0.0f) return;
     list.Add(item);
 }

@@ -3,11 +3,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
+#include "engine/render/FrameDigest.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldText.h"
@@ -37,7 +39,7 @@ bool RenderSystem::RedrawLast(int width, int height) {
     if (!gLastDrawn || !gBackend || !gBackend->initialized()) return false;
     const ScreenState& screen = gLastDrawn->scene_.screen();
     gLastDrawn->DrawFrame(*gBackend, width > 0 ? width : screen.width,
-                          height > 0 ? height : screen.height);
+                          height > 0 ? height : screen.height, false);
     return true;
 }
 GlRenderer* RenderSystem::backend() {
@@ -86,49 +88,158 @@ void RenderSystem::Draw() {
     gLastDrawn = this;
     GlRenderer* gl = gBackend;
     if (!gl || !gl->initialized()) return;
-    DrawFrame(*gl, scene_.screen().width, scene_.screen().height);
+    DrawFrame(*gl, scene_.screen().width, scene_.screen().height, true);
 }
 
-void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height) {
+ViewSetup RenderSystem::CurrentView(int width, int height) const {
     ViewSetup view = fallback_;
-    if (!cameraSource_ || !cameraSource_(width, height, view)) {
-        view = fallback_;
-        if (const Camera* camera = Camera::main()) {
-            const Transform& t = camera->transform();
-            view.camera.view = camera->worldToCameraMatrix();
-            view.camera.projection = camera->projectionMatrix();
-            view.camera.position = t.position();
-            view.camera.right = t.right();
-            view.camera.up = t.up();
-            view.camera.forward = t.forward();
-            view.background = camera->backgroundColor();
-        }
+    if (cameraSource_ && cameraSource_(width, height, view)) return view;
+    view = fallback_;
+    if (const Camera* camera = Camera::main()) {
+        const Transform& t = camera->transform();
+        view.camera.view = camera->worldToCameraMatrix();
+        view.camera.projection = camera->projectionMatrix();
+        view.camera.position = t.position();
+        view.camera.right = t.right();
+        view.camera.up = t.up();
+        view.camera.forward = t.forward();
+        view.background = camera->backgroundColor();
     }
-    gl.BeginFrame(width, height, view.background);
+    return view;
+}
+
+namespace {
+// The screen box of `points` under `clip` (to clip space), for a screen of `size` pixels. False
+// when a point lies behind the eye, where the box is unbounded.
+template <class Points>
+bool ScreenBox(const Matrix4& clip, const Points& points, Vector2 size, Rect& box) {
+    Vector2 lo(1e30f), hi(-1e30f);
+    for (const Vector3& p : points) {
+        const Vector4 c = clip * Vector4(p, 1.0f);
+        if (c.w <= 1e-4f) return false;
+        const Vector2 screen = (Vector2(c) / c.w * 0.5f + 0.5f) * size;
+        lo = glm::min(lo, screen);
+        hi = glm::max(hi, screen);
+    }
+    box = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return true;
+}
+
+std::array<Vector3, 8> Corners(const Bounds& b) {
+    std::array<Vector3, 8> corners;
+    for (int i = 0; i < 8; ++i)
+        corners[static_cast<size_t>(i)] =
+            b.center + b.extents * Vector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+    return corners;
+}
+
+Vector3 Position(const ParticleVertex& v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 Position(const CanvasVertex& v) {
+    return {v.x, v.y, 0.0f};
+}
+
+// Adds each quad (four vertices) of `vertices`.
+template <class Vertex>
+void AddQuads(ScreenDamage& damage, const std::vector<Vertex>& vertices, const Matrix4& clip,
+              Vector2 size) {
+    for (size_t q = 0; q + 4 <= vertices.size(); q += 4) {
+        std::array<Vector3, 4> points;
+        for (size_t i = 0; i < 4; ++i) points[i] = Position(vertices[q + i]);
+        FrameDigest digest;
+        digest.AddBytes(&vertices[q], 4 * sizeof(Vertex));
+        Rect box;
+        if (ScreenBox(clip, points, size, box))
+            damage.Add(box, digest.value());
+        else
+            damage.AddEverywhere(digest.value());
+    }
+}
+}  // namespace
+
+void RenderSystem::TrackDamage(int width, int height, const ViewSetup& view) {
+    FrameDigest whole;
+    whole.Add(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
+    whole.Add(view.background);
+    whole.Add(view.camera);
+    whole.Add(light_);
+    whole.Add(drawList_.scenery());
+    for (const CanvasBatch::Command& command : canvasBatch_.commands()) {
+        whole.Add(command.texture);
+        whole.Add(static_cast<uint64_t>(command.texture ? command.texture->version() : 0));
+    }
+    damage_.Begin(width, height, whole.value());
+
+    const Vector2 size(static_cast<float>(width), static_cast<float>(height));
+    const Matrix4 viewProjection = view.camera.projection * view.camera.view;
+    for (const auto* pass : {&drawList_.opaque(), &drawList_.transparent()})
+        for (const DrawItem& item : *pass) {
+            FrameDigest digest;
+            digest.Add(item);
+            Rect box;
+            if (ScreenBox(viewProjection * item.model, Corners(item.mesh->bounds()), size, box))
+                damage_.Add(box, digest.value());
+            else
+                damage_.AddEverywhere(digest.value());
+        }
+    // In drawing order: effects under the interface, the interface, effects over it.
+    for (const bool overInterface : {false, true}) {
+        AddQuads(damage_, particleBatches_[overInterface].vertices(), viewProjection, size);
+        for (WorldText* text : texts_) {
+            const CanvasBatch& batch = text->Batch();
+            if (text->drawsOverInterface() != overInterface || batch.empty() ||
+                text->color().a <= 0)
+                continue;
+            AddQuads(damage_, batch.vertices(),
+                     viewProjection * text->transform().localToWorldMatrix(), size);
+        }
+        if (!overInterface)
+            AddQuads(damage_, canvasBatch_.vertices(),
+                     glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f), size);
+    }
+}
+
+void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height, bool keepUnchanged) {
+    const ViewSetup view = CurrentView(width, height);
     const CameraMatrices& camera = view.camera;
 
+    // Everything is gathered before anything is drawn: only the part of the screen where the
+    // frame differs from the one the window shows is drawn, and nothing when that is none.
     drawList_.Clear();
     for (const Renderer* r : renderers_) r->Collect(drawList_);
-    gl.DrawWorld(drawList_, camera, light_);
+    for (ParticleBatch& batch : particleBatches_) batch.Clear();
+    for (const ParticleSystem* p : particleSystems_)
+        particleBatches_[p->drawsOverInterface()].Add(p->simulation(), camera.right, camera.up);
+    canvasBatch_.Clear();
+    for (CanvasSource* canvas : canvases_) canvas->BuildCanvas(canvasBatch_, width, height);
 
+    PixelRect area;
+    if (keepUnchanged) {
+        TrackDamage(width, height, view);
+        area = gl.ChangedArea(damage_);
+        if (area.empty()) {
+            gl.KeepFrame();
+            lastDrawCalls_ = 0;
+            return;
+        }
+    }
+
+    gl.BeginWorldFrame(width, height, view.background, drawList_, camera, light_, area);
+    gl.DrawWorld(drawList_, camera, light_);
     DrawEffects(gl, camera, false);
-    if (!canvases_.empty()) {
-        canvasBatch_.Clear();
-        for (CanvasSource* canvas : canvases_) canvas->BuildCanvas(canvasBatch_, width, height);
+    if (!canvasBatch_.empty()) {
         const Matrix4 screen = glm::ortho(0.0f, static_cast<float>(width), 0.0f,
                                           static_cast<float>(height), -1.0f, 1.0f);
         gl.DrawCanvas(canvasBatch_, screen, false);
     }
     DrawEffects(gl, camera, true);
     lastDrawCalls_ = gl.drawCalls();
+    if (keepUnchanged) gl.SetShownFrame(damage_);
 }
 
 void RenderSystem::DrawEffects(GlRenderer& gl, const CameraMatrices& camera, bool overInterface) {
-    particleBatch_.Clear();
-    for (const ParticleSystem* p : particleSystems_)
-        if (p->drawsOverInterface() == overInterface)
-            particleBatch_.Add(p->simulation(), camera.right, camera.up);
-    gl.DrawParticles(particleBatch_, camera);
+    gl.DrawParticles(particleBatches_[overInterface], camera);
 
     const Matrix4 viewProjection = camera.projection * camera.view;
     for (WorldText* text : texts_) {

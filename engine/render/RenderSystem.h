@@ -88,7 +88,11 @@ class RenderSystem : public FrameSystem {
 
   private:
     void StepParticles(float dt);
-    void DrawFrame(GlRenderer& gl, int width, int height);
+    ViewSetup CurrentView(int width, int height) const;
+    // With `keepUnchanged`, a frame that looks like the one the window shows is kept, not drawn.
+    void DrawFrame(GlRenderer& gl, int width, int height, bool keepUnchanged);
+    // Fills damage_ with this frame's screen tiles.
+    void TrackDamage(int width, int height, const ViewSetup& view);
     // The particles and world texts drawn before the canvases, or those that draw over them.
     void DrawEffects(GlRenderer& gl, const CameraMatrices& camera, bool overInterface);
 
@@ -102,8 +106,9 @@ class RenderSystem : public FrameSystem {
     ViewSetup fallback_;
     DirectionalLight light_;
     DrawList drawList_;
-    ParticleBatch particleBatch_;
+    ParticleBatch particleBatches_[2];  // under the interface, over it
     CanvasBatch canvasBatch_;
+    ScreenDamage damage_;
     int lastDrawCalls_ = 0;
 };
 

@@ -14,6 +14,11 @@ class Renderer : public Component {
     // Transparent items at equal depth draw in ascending order.
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // Static scenery (ground, trees, tiles): its opaque items go into the scenery layer, drawn
+    // once and copied into each frame while neither they nor the view change. A static
+    // renderer may still move or be recoloured; the layer is then drawn again.
+    bool isStatic() const { return static_; }
+    void SetStatic(bool isStatic) { static_ = isStatic; }
     // The world-space box of what this renderer draws.
     virtual Bounds bounds() const = 0;
     // Adds this frame's draw items.
@@ -30,6 +35,7 @@ class Renderer : public Component {
     void Leave();
 
     int sortingOrder_ = 0;
+    bool static_ = false;
     class RenderSystem* system_ = nullptr;  // set while registered; outlives every component
 };
 

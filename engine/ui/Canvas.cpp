@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Math.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -62,44 +63,66 @@ void Canvas::Rebuild() {
     if (t.localPosition() != centre) t.SetLocalPosition(centre);
     if (t.localRotation() != Quaternion(1, 0, 0, 0)) t.SetLocalRotation(Quaternion(1, 0, 0, 0));
     if (t.localScale() != Vector3(s, s, 1)) t.SetLocalScale({s, s, 1});
-    if (auto* rt = GetComponent<RectTransform>()) rt->SetRootRect(size());
-    if (gameObject().activeInHierarchy()) Walk(gameObject(), nullptr);
+    const Vector2 pixels(static_cast<float>(screen.width), static_cast<float>(screen.height));
+    if (RectTransform* rt = ComponentKinds::RectOf(gameObject())) rt->SetRootRect(pixels / s);
+    if (!gameObject().activeInHierarchy()) return;
+    const uint64_t version = scene().structureVersion();
+    if (elementsKnown_ && elementsVersion_ == version) {
+        Replay();
+        return;
+    }
+    elements_.clear();
+    Walk(gameObject(), nullptr);
+    elementsVersion_ = version;
+    elementsKnown_ = true;
 }
 
 void Canvas::Walk(SceneObject& object, const RectTransform* parent) {
-    // One pass over the components finds both the layout and the graphic.
-    RectTransform* rt = nullptr;
-    const Graphic* g = nullptr;
-    for (const auto& c : object.components()) {
-        if (!rt && (rt = dynamic_cast<RectTransform*>(c.get()))) continue;
-        if (!g) g = dynamic_cast<const Graphic*>(c.get());
-        if (rt && g) break;
-    }
-    if (rt && &object != &gameObject()) rt->ApplyWithin(parent);
-    if (g && g->isActiveAndEnabled() && rt) {
-        CanvasDrawItem item;
-        item.graphic = g;
-        item.object = &object;
-        item.color = g->color();
-        item.raycastTarget = g->raycastTarget();
-        const Matrix4& m = object.transform().localToWorldMatrix();
-        const Vector2 axisX(m[0]), axisY(m[1]);
-        const float sx = glm::length(axisX), sy = glm::length(axisY);
-        item.pivot = Vector2(m[3]);
-        item.rotation = std::atan2(axisX.y, axisX.x) * math::kRad2Deg;
-        item.cosRotation = sx > 0 ? axisX.x / sx : 1;
-        item.sinRotation = sx > 0 ? axisX.y / sx : 0;
-        const Rect local = rt->rect();
-        item.rect = {item.pivot.x + local.x * sx, item.pivot.y + local.y * sy, local.width * sx,
-                     local.height * sy};
-        item.scale = std::sqrt(sx * sy);
-        g->Describe(item);
-        items_.push_back(item);
+    const auto [rt, g] = ComponentKinds::PartsOf(object);
+    if (rt) {
+        const bool laidOut = &object != &gameObject();
+        const Graphic* drawn = g && g->isActiveAndEnabled() ? g : nullptr;
+        elements_.push_back({rt, parent, drawn, laidOut});
+        if (laidOut) rt->ApplyWithin(parent);
+        if (drawn) AddItem(*drawn, *rt);
     }
     for (size_t i = 0; i < object.children().size(); ++i) {
         SceneObject& child = *object.children()[i];
         if (child.activeInHierarchy()) Walk(child, rt);
     }
+}
+
+// The walk's work in the walk's order, from its list.
+void Canvas::Replay() {
+    for (const Element& e : elements_) {
+        if (e.laidOut) e.rect->ApplyWithin(e.parent);
+        if (e.graphic) AddItem(*e.graphic, *e.rect);
+    }
+}
+
+void Canvas::AddItem(const Graphic& g, const RectTransform& rt) {
+    // Filled in a local and copied in: emplace_back() would value-initialize the item, zeroing
+    // all of it before its member initializers run, and that costs more than the rest here.
+    CanvasDrawItem item;
+    item.graphic = &g;
+    item.object = &g.gameObject();
+    item.color = g.color();
+    item.raycastTarget = g.raycastTarget();
+    const Matrix4& m = g.transform().localToWorldMatrix();
+    const Vector2 axisX(m[0]), axisY(m[1]);
+    const float sx = glm::length(axisX), sy = glm::length(axisY);
+    item.pivot = Vector2(m[3]);
+    // Most elements are not turned: atan2(±0, x > 0) is ±0, without the call.
+    item.rotation =
+        axisX.y == 0 && axisX.x > 0 ? axisX.y : std::atan2(axisX.y, axisX.x) * math::kRad2Deg;
+    item.cosRotation = sx > 0 ? axisX.x / sx : 1;
+    item.sinRotation = sx > 0 ? axisX.y / sx : 0;
+    const Rect local = rt.rect();
+    item.rect = {item.pivot.x + local.x * sx, item.pivot.y + local.y * sy, local.width * sx,
+                 local.height * sy};
+    item.scale = std::sqrt(sx * sy);
+    g.Describe(item);
+    items_.push_back(item);
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -11,6 +11,13 @@
 // children draw over earlier ones. The event system rebuilds every canvas before pointer
 // notifications (step 3 of the frame); the renderer calls EventSystem::UpdateCanvases before
 // drawing. Canvases draw by ascending sortingOrder, equal orders in the order they were enabled.
+//
+// A walk is recorded (element, parent, drawn graphic); while the scene's structure stays the same
+// (Scene::structureVersion: no object or component added, removed, moved, activated or enabled)
+// the next layouts replay the record instead of visiting the objects and sorting their components
+// again. Each element is still laid out (one whose inputs have not changed costs a comparison, see
+// RectTransform) and each graphic described every time: positions, sizes and looks change
+// without the structure changing.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,6 +26,7 @@
 
 namespace engine {
 
+class Graphic;
 class RectTransform;
 
 enum class CanvasScaleMode { MatchWidthOrHeight, Expand };
@@ -52,13 +60,27 @@ class Canvas : public Component {
     void OnDisable() override;
 
   private:
+    // One element of the last walk, in walk order: enough to do its work again without walking
+    // the objects, while the scene's structure has not changed (Scene::structureVersion).
+    struct Element {
+        RectTransform* rect;
+        const RectTransform* parent;  // the parent object's; none for a root or a plain parent
+        const Graphic* graphic;       // active and enabled, else none
+        bool laidOut;                 // false for the canvas's own rectangle
+    };
+
     void Walk(SceneObject& object, const RectTransform* parent);
+    void Replay();
+    void AddItem(const Graphic& graphic, const RectTransform& rect);
 
     Vector2 reference_{1080, 1920};
     float match_ = 0;
     CanvasScaleMode mode_ = CanvasScaleMode::MatchWidthOrHeight;
     int sortingOrder_ = 0;
     std::vector<CanvasDrawItem> items_;
+    std::vector<Element> elements_;
+    uint64_t elementsVersion_ = 0;
+    bool elementsKnown_ = false;
 };
 
 }  // namespace engine

@@ -4,49 +4,56 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/ComponentKinds.h"
 
 namespace engine {
 
 namespace {
 const RectTransform* ParentRect(const SceneObject& object) {
     const SceneObject* parent = object.parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return parent ? ComponentKinds::RectOf(*parent) : nullptr;
 }
 }  // namespace
 
 Vector2 RectTransform::anchoredPosition() const {
     // A Transform moved since the last layout reads as the move.
-    if (placed_ && !root_) {
+    if (placed_ && !root_ && TransformMoved()) {
         const Vector3 p = transform().localPosition();
-        if (Vector2(p.x, p.y) != written_) return Vector2(p.x, p.y) - anchorReference_;
+        return Vector2(p.x, p.y) - anchorReference_;
     }
     return anchoredPosition_;
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     anchorMin_ = v;
+    stale_ = true;
     Refresh();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
     anchorMax_ = v;
+    stale_ = true;
     Refresh();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     anchorMin_ = min;
     anchorMax_ = max;
+    stale_ = true;
     Refresh();
 }
 void RectTransform::SetPivot(Vector2 v) {
     pivot_ = v;
+    stale_ = true;
     Refresh();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     anchoredPosition_ = v;
     placed_ = false;  // the new value wins over any direct move of the Transform
+    stale_ = true;
     Apply();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
     sizeDelta_ = v;
+    stale_ = true;
     Refresh();
 }
 
@@ -54,10 +61,8 @@ void RectTransform::Apply() {
     ApplyWithin(ParentRect(gameObject()));
 }
 
-void RectTransform::ApplyWithin(const RectTransform* parent) {
-    if (root_) return;
+void RectTransform::Layout(Rect p) {
     anchoredPosition_ = anchoredPosition();
-    const Rect p = parent ? parent->rect_ : Rect{};
     const Vector2 boxMin = p.min() + Vector2(p.width, p.height) * anchorMin_;
     const Vector2 boxMax = p.min() + Vector2(p.width, p.height) * anchorMax_;
     const Vector2 size = boxMax - boxMin + sizeDelta_;
@@ -68,6 +73,8 @@ void RectTransform::ApplyWithin(const RectTransform* parent) {
     if (local.x != written_.x || local.y != written_.y)
         transform().SetLocalPosition({written_.x, written_.y, local.z});
     placed_ = true;
+    stale_ = false;
+    laidOutIn_ = p;
 }
 
 void RectTransform::SetRootRect(Vector2 size) {
@@ -79,7 +86,7 @@ void RectTransform::SetRootRect(Vector2 size) {
 
 void RectTransform::RefreshChildren() {
     for (const auto& child : gameObject().children())
-        if (auto* rt = child->GetComponent<RectTransform>()) rt->Refresh();
+        if (RectTransform* rt = ComponentKinds::RectOf(*child)) rt->Refresh();
 }
 
 void RectTransform::Refresh() {

@@ -45,10 +45,25 @@ class RectTransform : public Component {
   private:
     friend class Canvas;
 
-    void Apply();                                   // this element only
-    void ApplyWithin(const RectTransform* parent);  // parent: the parent object's, or none
-    void SetRootRect(Vector2 size);                 // a canvas's own rectangle
+    void Apply();  // this element only
+    // parent: the parent object's, or none. Inline, as the canvas asks it of every element each
+    // frame: the same inputs give the same layout, so it is skipped unless a setter, the parent's
+    // rectangle or a direct move of the Transform has changed something since the last one.
+    void ApplyWithin(const RectTransform* parent) {
+        const Rect& within = parent ? parent->rect_ : kNoParent;
+        if (root_ || (!stale_ && placed_ && within == laidOutIn_ && !TransformMoved())) return;
+        Layout(within);
+    }
+    void Layout(Rect parent);
+    void SetRootRect(Vector2 size);  // a canvas's own rectangle
     void RefreshChildren();
+    // Since the last layout wrote its position.
+    bool TransformMoved() const {
+        const Vector3 p = gameObject().transform().localPosition();
+        return p.x != written_.x || p.y != written_.y;
+    }
+
+    static constexpr Rect kNoParent{};
 
     Vector2 anchorMin_{0.5f};
     Vector2 anchorMax_{0.5f};
@@ -59,6 +74,11 @@ class RectTransform : public Component {
     // From the last layout: the anchor box's pivot point and the local position written.
     Vector2 anchorReference_{0};
     Vector2 written_{0};
+    // The parent's rectangle of the last layout, and whether a setter has changed this element's
+    // own values since: with neither changed and the Transform where the layout put it, a
+    // layout would write what is already there.
+    Rect laidOutIn_;
+    bool stale_ = true;
     bool placed_ = false;
     bool root_ = false;
 };

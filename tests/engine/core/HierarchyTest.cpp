@@ -1,6 +1,7 @@
 // Component lookups walk the hierarchy depth first, parent before children, siblings in order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,56 @@ TEST_F(HierarchyTest, ReparentingUnderOwnDescendantIsRefused) {
     a->transform().SetParent(&c->transform());
     EXPECT_EQ(a->parent(), nullptr);
     EXPECT_TRUE(capture.Contains("descendant"));
+}
+
+// The canvas replays its last walk while the version holds: a change of shape it misses would
+// leave an element undrawn, drawn out of order or read after its destruction.
+TEST_F(HierarchyTest, TheStructureVersionMovesWithEveryChangeOfShapeAndOnlyThen) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool moves;
+    };
+    Tagged* cTag = c->GetComponent<Tagged>();
+    const Case cases[] = {
+        {"an object created", [&] { Add("g", a); }, true},
+        {"a component added", [&] { f->AddComponent<Tagged>(); }, true},
+        {"a branch deactivated", [&] { b->SetActive(false); }, true},
+        {"deactivated again", [&] { b->SetActive(false); }, false},
+        {"a branch activated", [&] { b->SetActive(true); }, true},
+        {"a component disabled", [&] { cTag->SetEnabled(false); }, true},
+        {"disabled again", [&] { cTag->SetEnabled(false); }, false},
+        {"a component enabled", [&] { cTag->SetEnabled(true); }, true},
+        {"moved to another parent", [&] { e->transform().SetParent(&b->transform()); }, true},
+        {"moved to the parent it has", [&] { e->transform().SetParent(&b->transform()); }, false},
+        {"moved among its siblings", [&] { d->transform().SetAsFirstSibling(); }, true},
+        {"moved to the place it has", [&] { d->transform().SetAsFirstSibling(); }, false},
+        {"moved, turned and scaled",
+         [&] {
+             a->transform().SetLocalPosition({1, 2, 3});
+             a->transform().SetLocalEulerAngles({0, 0, 30});
+             a->transform().SetLocalScale({2, 2, 2});
+         },
+         false},
+        {"renamed", [&] { a->SetName("renamed"); }, false},
+        {"a destruction requested", [&] { h.scene().Destroy(*c); }, false},
+        {"the destruction carried out", [&] { h.Step(); }, true},
+        {"a component removed",
+         [&] {
+             h.scene().Destroy(*f->GetComponent<Tagged>());
+             h.Step();
+         },
+         true},
+        {"a tree built", [&] { h.scene().Build("built", [&](SceneObject&) {}); }, true},
+        {"a frame without change", [&] { h.Step(); }, false},
+    };
+    h.Step();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.change);
+        const uint64_t before = h.scene().structureVersion();
+        k.apply();
+        EXPECT_EQ(h.scene().structureVersion() != before, k.moves);
+    }
 }
 
 }  // namespace

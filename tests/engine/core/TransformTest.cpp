@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/Scene.h"
 #include "engine/math/Math.h"
 #include "tests/support/Harness.h"
@@ -37,6 +40,37 @@ TEST_F(TransformTest, WorldPoseComposesThroughTheParent) {
     ExpectNear(parent.TransformVector({0, 0, 1}), {2, 0, 0});
     parent.SetLocalPosition({0, 5, 0});
     ExpectNear(child.position(), {2, 5, 0});  // children follow a moved parent
+}
+
+TEST_F(TransformTest, TheWorldMatrixIsTranslationRotationScaleThroughTheParent) {
+    struct Pose {
+        Vector3 position, euler, scale;
+    };
+    const Pose poses[] = {
+        {{1, 2, 3}, {0, 0, 0}, {1, 1, 1}},
+        {{-4, 0.5f, 2}, {30, -45, 10}, {2, 0.5f, 3}},
+        {{0, 0, 0}, {0, 0, 90}, {-1, 1, 1}},
+        {{7, -3, 0}, {180, 20, -60}, {0.25f, 4, 1}},
+    };
+    const auto local = [](const Transform& t) {
+        return glm::translate(Matrix4(1), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+               glm::scale(Matrix4(1), t.localScale());
+    };
+    for (const Pose& p : poses)
+        for (const Pose& c : poses) {
+            parent.SetLocalPosition(p.position);
+            parent.SetLocalEulerAngles(p.euler);
+            parent.SetLocalScale(p.scale);
+            child.SetLocalPosition(c.position);
+            child.SetLocalEulerAngles(c.euler);
+            child.SetLocalScale(c.scale);
+            const Matrix4 expected = local(parent) * local(child);
+            const Matrix4& world = child.localToWorldMatrix();
+            for (int col = 0; col < 4; ++col)
+                for (int row = 0; row < 4; ++row)
+                    EXPECT_NEAR(world[col][row], expected[col][row], 1e-4f)
+                        << "column " << col << " row " << row;
+        }
 }
 
 TEST_F(TransformTest, SettingWorldPositionRespectsTheParent) {

@@ -73,6 +73,33 @@ TEST(DrawListTest, TransparentPassIsSortedFarthestFirstAndOpaqueNearestFirstPerM
     EXPECT_FLOAT_EQ(list.opaque()[2].model[3].z, 8.0f);
 }
 
+// A ground plane under everything has its centre among the things standing on it but its far
+// side beyond them all: drawn last, it is hidden wherever they stand instead of shaded there.
+TEST(DrawListTest, AGroundUnderEverythingDrawsAfterWhatStandsOnItAndSceneryKeepsItsOwnPass) {
+    MeshPtr plane = MeshBuilder().Plane(1, 1).Build();
+    MeshPtr box = MeshBuilder().Box({1, 1, 1}).Build();
+    DrawList list;
+    DrawItem ground;
+    ground.mesh = plane.get();
+    ground.model = glm::scale(glm::translate(Matrix4(1.0f), Vector3(0, 0, 6)), Vector3(60, 1, 60));
+    list.Add(ground);
+    for (float z : {9.0f, 3.0f}) {
+        DrawItem item;
+        item.mesh = box.get();
+        item.model = glm::translate(Matrix4(1.0f), Vector3(0, 0, z));
+        list.Add(item);
+        item.scenery = true;
+        list.Add(item);
+    }
+    list.Sort({0, 0, 0}, {0, 0, 1});
+    ASSERT_EQ(list.opaque().size(), 3u);
+    EXPECT_FLOAT_EQ(list.opaque()[0].model[3].z, 3.0f);
+    EXPECT_FLOAT_EQ(list.opaque()[1].model[3].z, 9.0f);
+    EXPECT_EQ(list.opaque()[2].mesh, plane.get());
+    ASSERT_EQ(list.scenery().size(), 2u);
+    EXPECT_FLOAT_EQ(list.scenery()[0].model[3].z, 3.0f);
+}
+
 }  // namespace
 }  // namespace engine
 

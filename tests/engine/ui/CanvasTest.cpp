@@ -1,5 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <functional>
+#include <string>
+
 #include "engine/math/Math.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -145,6 +148,117 @@ TEST_F(CanvasTest, ListsActiveGraphicsInDrawingOrderWithTheirLooks) {
     ASSERT_EQ(t.runs.size(), 2u);
     EXPECT_TRUE(t.runs[1].bold);
     EXPECT_FALSE(t.raycastTarget);
+}
+
+// An element whose own values are unchanged is not laid out again: what its parent does must
+// still reach it, frame after frame.
+TEST_F(CanvasTest, ChangesOfTheParentReachItsChildrenInTheNextLayout) {
+    SceneObject& frame = Element("Frame", {0, 0}, {400, 200});
+    SceneObject& inner = Element("Inner", {0, 0}, {0, 0}, &frame);  // stretched, 20 units in
+    inner.GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    inner.GetComponent<RectTransform>()->SetSizeDelta({-40, -40});
+    SceneObject& other = Element("Other", {-300, 0}, {100, 100});
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        Rect inner;  // pixels
+    };
+    const Step steps[] = {
+        {"as built", [] {}, {180, 440, 180, 80}},
+        {"the parent resized",
+         [&] {
+             frame.GetComponent<RectTransform>()->SetSizeDelta({600, 200});
+         },
+         {130, 440, 280, 80}},
+        {"the parent moved by its Transform",
+         [&] {
+             frame.transform().SetPosition({100, 200, 0});
+         },
+         {-40, 160, 280, 80}},
+        {"the parent re-anchored",
+         [&] {
+             frame.GetComponent<RectTransform>()->SetAnchors({0, 0}, {0, 0});
+         },
+         {-310, -320, 280, 80}},
+        {"the screen doubled",
+         [&] { game.platform().SetScreenSize(1080, 1920); },
+         {-620, -640, 560, 160}},
+        {"moved under another parent",
+         [&] { inner.transform().SetParent(&other.transform(), false); },
+         {210, 930, 60, 60}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        game.Step(2);  // a layout in each frame's pointer step
+        ExpectRect(inner.GetComponent<RectTransform>()->screenRect(), step.inner);
+    }
+}
+
+// The canvas replays its last walk until the scene's structure changes: each kind of change
+// must show in the next layout, also one made by a component during the frame.
+TEST_F(CanvasTest, EveryChangeOfStructureShowsInTheNextLayout) {
+    struct Activator : Component {
+        SceneObject* target = nullptr;
+        void Update() override {
+            if (target) target->SetActive(true);
+            target = nullptr;
+        }
+    };
+    struct Badge : Image {};  // a graphic the engine does not know by name
+    SceneObject& panel = Element("Panel", {0, 0}, {800, 800});
+    SceneObject& back = Element("Back", {0, 0}, {100, 100}, &panel);
+    SceneObject& hidden = Element("Hidden", {0, 0}, {100, 100}, &panel);
+    hidden.SetActive(false);
+    SceneObject& late = Element("Late", {0, 0}, {100, 100}, &panel);
+    late.SetActive(false);
+    SceneObject& top = Element("Top", {0, 0}, {100, 100});
+    SceneObject& plain = game.scene().CreateObject("Plain", &canvas->gameObject().transform());
+    plain.AddComponent<RectTransform>();
+    auto& activator = canvas->gameObject().AddComponent<Activator>();
+    const auto drawn = [&] {
+        std::string names;
+        for (const CanvasDrawItem& item : canvas->items()) names += item.object->name() + " ";
+        return names;
+    };
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        const char* drawn;
+    };
+    const Step steps[] = {
+        {"as built", [] {}, "Panel Back Top "},
+        {"activated", [&] { hidden.SetActive(true); }, "Panel Back Hidden Top "},
+        {"a graphic disabled", [&] { back.GetComponent<Image>()->SetEnabled(false); },
+         "Panel Hidden Top "},
+        {"enabled again", [&] { back.GetComponent<Image>()->SetEnabled(true); },
+         "Panel Back Hidden Top "},
+        {"made the first sibling", [&] { top.transform().SetAsFirstSibling(); },
+         "Top Panel Back Hidden "},
+        {"moved under another parent", [&] { back.transform().SetParent(&top.transform()); },
+         "Top Back Panel Hidden "},
+        {"an element created",
+         [&] {
+             Element("New", {0, 0}, {100, 100}, &panel);
+         },
+         "Top Back Panel Hidden New "},
+        {"a graphic added", [&] { plain.AddComponent<Badge>(); },
+         "Top Back Panel Hidden New Plain "},
+        {"a graphic destroyed", [&] { game.scene().Destroy(*top.GetComponent<Image>()); },
+         "Back Panel Hidden New Plain "},
+        {"an element destroyed", [&] { game.scene().Destroy(hidden); }, "Back Panel New Plain "},
+        {"activated by a component during the frame", [&] { activator.target = &late; },
+         "Back Panel Late New Plain "},
+        {"a branch deactivated", [&] { panel.SetActive(false); }, "Back Plain "},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        game.Step();  // the layout of this frame's pointer step is a replay
+        step.apply();
+        game.Step();
+        Canvas::ForceUpdateCanvases();  // as the renderer does before drawing
+        EXPECT_EQ(drawn(), step.drawn);
+    }
 }
 
 TEST(RichTextTest, ParsesTheSubsetAndKeepsEverythingElseLiteral) {

@@ -1,0 +1,87 @@
+#include "engine/render/SceneryLayer.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Gl.h"
+
+namespace engine {
+
+bool SceneryLayer::DefaultFramebufferMatches() {
+    if (windowMatches_ < 0) {
+        GLint bound = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint depth = 0, stencil = 0, samples = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                              GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depth);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL,
+                                              GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencil);
+        glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+        windowMatches_ = depth == 24 && stencil == 8 && samples == 0 ? 1 : 0;
+        if (!windowMatches_)
+            Log::Info(
+                "Renderer: the window's depth and stencil differ from the scenery layer's; "
+                "the scenery is drawn every frame");
+    }
+    return windowMatches_ == 1;
+}
+
+bool SceneryLayer::Prepare(int width, int height, unsigned target) {
+    if (width <= 0 || height <= 0) return false;
+    if (target == 0 && !DefaultFramebufferMatches()) return false;
+    if (!fbo_) {
+        glGenFramebuffers(1, &fbo_);
+        glGenRenderbuffers(1, &color_);
+        glGenRenderbuffers(1, &depth_);
+    }
+    if (width == width_ && height == height_) return true;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glBindRenderbuffer(GL_RENDERBUFFER, color_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    digest_ = 0;
+    if (!complete) {
+        Log::Error("Renderer: the scenery layer's framebuffer is not complete");
+        Release();
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+void SceneryLayer::BindForDrawing() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+}
+
+void SceneryLayer::CopyTo(unsigned target, const PixelRect& area) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    // Turned the right way up in the copy. Drivers that keep the window's rows top to bottom
+    // (Mesa) then see two framebuffers of the same orientation and copy depth and stencil as
+    // plain memory instead of running a shader over every pixel.
+    const int top = area.y + area.height;
+    glBlitFramebuffer(area.x, height_ - area.y, area.x + area.width, height_ - top, area.x, area.y,
+                      area.x + area.width, top,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
+void SceneryLayer::Release() {
+    if (fbo_) {
+        glDeleteFramebuffers(1, &fbo_);
+        glDeleteRenderbuffers(1, &color_);
+        glDeleteRenderbuffers(1, &depth_);
+    }
+    fbo_ = color_ = depth_ = 0;
+    width_ = height_ = 0;
+    digest_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Where a frame differs from the one before it, in screen tiles. Each thing drawn adds its
+// digest to every tile its screen box touches (in drawing order, so that a change of order shows
+// too); the tiles whose digests differ from the frame on screen, boxed together, are all that
+// needs drawing again when the window's back buffer still holds that frame. A change of what
+// every pixel depends on (the view, the light, the size, the scenery) damages the whole screen.
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Types.h"
+
+namespace engine {
+
+// A rectangle of whole pixels, origin bottom-left; empty when width or height is 0.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+class ScreenDamage {
+  public:
+    static constexpr int kTile = 32;  // pixels
+
+    // Starts a frame of this size; `whole` stands for everything that touches every pixel.
+    void Begin(int width, int height, uint64_t whole);
+    // Something drawn over `box` (screen pixels, may reach outside the screen).
+    void Add(const Rect& box, uint64_t digest);
+    // Something whose screen box is unknown (it reaches behind the camera): every tile.
+    void AddEverywhere(uint64_t digest);
+
+    // The box of tiles that differ from `shown` (the frame on screen), clipped to the screen;
+    // the whole screen when `shown` is of another size or view; empty when nothing changed.
+    PixelRect ChangedSince(const ScreenDamage& shown) const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+  private:
+    void Mix(size_t tile, uint64_t digest);
+
+    int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
+    uint64_t whole_ = 0;
+    std::vector<uint64_t> tiles_;
+};
+
+}  // namespace engine

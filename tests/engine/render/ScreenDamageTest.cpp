@@ -1,0 +1,70 @@
+// Which part of the screen a frame must draw again, from the tiles its drawings cover.
+#include <gtest/gtest.h>
+
+#include "engine/render/ScreenDamage.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960, kTile = ScreenDamage::kTile;
+// Boxes below grow by a pixel for antialiased edges: {100, 200, 20, 20} lies in tile (3, 6).
+
+struct Drawing {
+    Rect box;
+    uint64_t digest;
+};
+
+ScreenDamage Frame(std::initializer_list<Drawing> drawings, uint64_t whole = 1,
+                   int width = kWidth) {
+    ScreenDamage frame;
+    frame.Begin(width, kHeight, whole);
+    for (const Drawing& d : drawings) frame.Add(d.box, d.digest);
+    return frame;
+}
+
+TEST(ScreenDamageTest, OnlyTheTilesWhereTheFramesDifferAreDrawnAgain) {
+    const Drawing coin{{100, 200, 20, 20}, 7};
+    const Drawing label{{300, 700, 100, 40}, 9};
+    const ScreenDamage shown = Frame({coin, label});
+    struct Case {
+        const char* what;
+        ScreenDamage next;
+        PixelRect expected;
+    };
+    const Case cases[] = {
+        {"the same frame", Frame({coin, label}), {}},
+        {"the coin changed", Frame({{coin.box, 8}, label}), {3 * kTile, 6 * kTile, kTile, kTile}},
+        {"the coin moved right: where it was and where it is",
+         Frame({{{140, 200, 20, 20}, 7}, label}),
+         {3 * kTile, 6 * kTile, 3 * kTile, kTile}},
+        {"the label is gone", Frame({coin}), {9 * kTile, 21 * kTile, 4 * kTile, 3 * kTile}},
+        {"apart, the order does not matter", Frame({label, coin}), {}},
+        {"the view changed", Frame({coin, label}, 2), {0, 0, kWidth, kHeight}},
+        {"the window was resized", Frame({coin, label}, 1, 600), {0, 0, 600, kHeight}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.next.ChangedSince(shown), c.expected);
+    }
+}
+
+TEST(ScreenDamageTest, DrawingsOverEachOtherInAnotherOrderAreAChange) {
+    const Rect box{100, 200, 20, 20};
+    const ScreenDamage shown = Frame({{box, 7}, {box, 5}});
+    EXPECT_EQ(Frame({{box, 5}, {box, 7}}).ChangedSince(shown),
+              (PixelRect{3 * kTile, 6 * kTile, kTile, kTile}));
+}
+
+TEST(ScreenDamageTest, TheBoxIsClippedToTheScreenAndWhatIsOffScreenCostsNothing) {
+    const ScreenDamage shown = Frame({});
+    // Half off the right edge: the last column of tiles, cut at the screen's edge.
+    const PixelRect edge = Frame({{{530, 10, 40, 10}, 3}}).ChangedSince(shown);
+    EXPECT_EQ(edge, (PixelRect{16 * kTile, 0, kWidth - 16 * kTile, kTile}));
+    EXPECT_TRUE(Frame({{{-200, 10, 40, 10}, 3}}).ChangedSince(shown).empty());
+    ScreenDamage everywhere = Frame({});
+    everywhere.AddEverywhere(4);
+    EXPECT_EQ(everywhere.ChangedSince(shown), (PixelRect{0, 0, kWidth, kHeight}));
+}
+
+}  // namespace
+}  // namespace engine

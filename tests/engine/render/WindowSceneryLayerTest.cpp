@@ -1,0 +1,184 @@
+// The scenery layer and partial frames in the real window: a frame built on the cached layer
+// looks like the same frame drawing its scenery itself, the layer is drawn again only when the
+// view or the scenery changed (and then held for a frame), and a frame that drew only its changed
+// part (over the back buffer's last frame) looks like the whole frame drawn afresh. Needs a display
+// (Xvfb).
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/Gl.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "tests/support/WindowRequirement.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+class WindowSceneryLayerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SdlPlatformSettings settings;
+        settings.savePreferencesOnQuit = false;
+        platform_ = std::make_unique<SdlPlatform>(settings);
+        std::string error;
+        if (!platform_->Open(error)) GS_NEED_WINDOW(error);
+        if (platform_->drawableWidth() != kWidth || platform_->drawableHeight() != kHeight)
+            GTEST_SKIP() << "the display gave a drawable of another size";
+        scene_ = std::make_unique<Scene>();
+        scene_->GetSystem<RenderSystem>().SetCameraSource([this](int w, int h, ViewSetup& view) {
+            view.camera = LookAtCamera(eye_, {0, 0, 2}, 44, static_cast<float>(w) / h);
+            view.background = Color::Hex(0x8FD3F4);
+            return true;
+        });
+        BuildScenery();
+        app_ = std::make_unique<Application>(*platform_, *scene_);
+    }
+    void TearDown() override {
+        app_.reset();
+        scene_.reset();
+        platform_.reset();
+    }
+
+    MeshRenderer& Solid(const MeshPtr& mesh, const MaterialPtr& material, Vector3 at, Vector3 scale,
+                        bool isStatic) {
+        SceneObject& o = scene_->CreateObject("Solid");
+        o.transform().SetPosition(at);
+        o.transform().SetLocalScale(scale);
+        auto& renderer = o.AddComponent<MeshRenderer>(mesh, material);
+        renderer.SetStatic(isStatic);
+        return renderer;
+    }
+
+    // A lit ground, islands, a tree and a rock as scenery; a box on an island, half behind the
+    // rock, and a translucent disc over both, moving.
+    void BuildScenery() {
+        const MeshPtr plane = MeshBuilder().Plane(1, 1).Build();
+        const MeshPtr box = MeshBuilder().Box({1, 1, 1}).Build();
+        const MeshPtr rock = MeshBuilder().Sphere(0.5f, 12, 8).Build();
+        const MeshPtr crown = MeshBuilder().Cone(0.6f, 1.4f, 14).Build();
+        ground_ = std::make_shared<Material>("Ground", Color::Hex(0x7DBF5A));
+        const auto sand = std::make_shared<Material>("Sand", Color::Hex(0xF2D49B));
+        const auto stone = std::make_shared<Material>("Stone", Color::Hex(0x98A3AB));
+        const auto leaves = std::make_shared<Material>("Leaves", Color::Hex(0x3FA34D));
+        Solid(plane, ground_, {0, -0.3f, 2}, {60, 1, 60}, true);
+        Solid(box, sand, {0, -0.2f, -1}, {5, 0.12f, 3}, true);
+        Solid(box, sand, {0, -0.2f, 4}, {5, 0.12f, 3}, true);
+        Solid(crown, leaves, {-3, 0.2f, 3}, {1, 1, 1}, true);
+        Solid(rock, stone, {1.2f, 0.1f, -2.2f}, {1.2f, 0.8f, 1}, true);
+        mover_ = &Solid(box, std::make_shared<Material>("Red", Color::Hex(0xD04040)),
+                        {1.2f, 0.2f, -1.6f}, {0.8f, 0.8f, 0.8f}, false);
+        // Its own mesh: the sprites' shared quad keeps the buffers of the first test's context.
+        disc_ = &Solid(MeshBuilder().Cylinder(0.8f, 0.05f, 24).Build(),
+                       std::make_shared<Material>("Glass", Color(0.1f, 0.2f, 0.9f, 0.5f)),
+                       {0.5f, 0.6f, -1}, {1, 1, 1}, false)
+                     .gameObject();
+    }
+
+    // The last frame drawn again, whole, into the back buffer, with or without the layer.
+    PixelImage Redrawn(bool layered) {
+        GlRenderer& gl = platform_->renderer();
+        gl.SetSceneryLayerEnabled(layered);
+        EXPECT_TRUE(RenderSystem::RedrawLast());
+        glReadBuffer(GL_BACK);
+        PixelImage image = gl.ReadPixels();
+        gl.SetSceneryLayerEnabled(true);
+        return image;
+    }
+
+    // Pixels whose channels differ by more than `tolerance`.
+    static int Differences(const PixelImage& a, const PixelImage& b, int tolerance = 2) {
+        EXPECT_EQ(a.rgba.size(), b.rgba.size());
+        int count = 0;
+        for (size_t i = 0; i + 3 < std::min(a.rgba.size(), b.rgba.size()); i += 4)
+            for (size_t c = 0; c < 3; ++c)
+                if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > tolerance) {
+                    ++count;
+                    break;
+                }
+        return count;
+    }
+
+    std::unique_ptr<SdlPlatform> platform_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Application> app_;
+    MaterialPtr ground_;
+    MeshRenderer* mover_ = nullptr;
+    SceneObject* disc_ = nullptr;
+    Vector3 eye_{0, 9, -9};
+};
+
+TEST_F(WindowSceneryLayerTest, AFrameOnTheCachedLayerLooksLikeTheSameFrameDrawnWhole) {
+    app_->RunFrames(2);
+    const PixelImage layered = Redrawn(true);
+    const PixelImage direct = Redrawn(false);
+    ASSERT_EQ(layered.width, kWidth);
+    // Scenery behind the box, the box half behind a rock, the disc blended over the lot: all
+    // from the cached colour and depth as from drawing it.
+    EXPECT_EQ(Differences(layered, direct), 0);
+    // Not trivially: the scenery is there (the ground's green at the bottom centre).
+    const Color32 ground = layered.At(kWidth / 2, kHeight - 4);
+    EXPECT_GT(ground.g, ground.r);
+    EXPECT_GT(ground.g, ground.b);
+}
+
+TEST_F(WindowSceneryLayerTest, TheLayerIsDrawnAgainOnlyWhenTheViewOrTheSceneryChanges) {
+    GlRenderer& gl = platform_->renderer();
+    // Each frame moves the box a little, so that every frame is drawn.
+    const auto frame = [&] {
+        mover_->transform().Translate({0.05f, 0, 0});
+        app_->RunFrames(1);
+    };
+    frame();
+    EXPECT_EQ(gl.sceneryDraws(), 0u) << "a first frame of a view draws its scenery itself";
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(gl.sceneryDraws(), 1u) << "the next keeps it, and what moves is not scenery";
+    ground_->SetColor(Color::Hex(0x6DB36B));
+    frame();
+    frame();
+    EXPECT_EQ(gl.sceneryDraws(), 2u) << "a recoloured ground";
+    eye_ = {0, 9.5f, -8.5f};
+    frame();
+    frame();
+    EXPECT_EQ(gl.sceneryDraws(), 3u) << "a moved camera";
+    for (int i = 0; i < 4; ++i) {
+        eye_.z += 0.1f;  // a camera blending between views
+        frame();
+    }
+    EXPECT_EQ(gl.sceneryDraws(), 3u) << "not while the view changes every frame";
+}
+
+TEST_F(WindowSceneryLayerTest, AFrameThatDrewOnlyWhatChangedLooksLikeTheWholeFrame) {
+    GlRenderer& gl = platform_->renderer();
+    if (!gl.backBufferKept()) GTEST_SKIP() << "this window's swap does not keep the back buffer";
+    app_->RunFrames(2);
+    // Each frame draws over the one before; a part left out would stay wrong in the end.
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        mover_->transform().Translate({-0.3f, 0, 0.1f});
+        const uint64_t drawn = gl.frameNumber();
+        app_->RunFrames(1);
+        ASSERT_EQ(gl.frameNumber(), drawn + 1) << "a changed frame is drawn";
+        const PixelRect area = gl.drawnArea();
+        EXPECT_GT(area.width * area.height, 0);
+        EXPECT_LT(area.width * area.height, kWidth * kHeight / 4) << "only around the box";
+    }
+    disc_->transform().Translate({0.4f, 0, 0});
+    app_->RunFrames(1);
+    // The back buffer as presented: frames that each redrew only their changed part.
+    glReadBuffer(GL_BACK);
+    const PixelImage partial = gl.ReadPixels();
+    EXPECT_EQ(Differences(partial, Redrawn(true)), 0);
+    // Nothing changed: nothing is drawn.
+    app_->RunFrames(1);  // the redraw above made the next frame whole
+    const uint64_t drawn = gl.frameNumber();
+    app_->RunFrames(3);
+    EXPECT_EQ(gl.frameNumber(), drawn);
+}
+
+}  // namespace
+}  // namespace engine
