@@ -9,16 +9,22 @@
 #include "content/scene/MainScene.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/RecordingSound.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/services/WebAudioSound.h"
+#else
 #include "engine/services/SdlMixerSound.h"
 #include "engine/services/SdlRumbleHaptics.h"
+#endif
 
 namespace gridsiege {
 
 void BuildGame(engine::Scene& scene, engine::automation::Runner& runner) {
+#if !defined(__EMSCRIPTEN__)
     // Pulses rumble a connected game controller; without one they go nowhere. The backend
-    // outlives every scene of the run.
+    // outlives every scene of the run. (The page has no controller rumble: pulses go nowhere.)
     static engine::SdlRumbleHaptics rumble;
     if (!engine::Haptics::backend()) engine::Haptics::SetBackend(&rumble);
+#endif
 
     // The scene's services keep pointers into this description for the automation; it lives
     // as long as the run.
@@ -44,7 +50,11 @@ std::string CheckGalleryStage(const std::string& stage) {
 std::unique_ptr<engine::SoundBackend> CreateSoundBackend(bool headless, bool mute) {
     if (mute) return nullptr;
     if (headless) return std::make_unique<engine::RecordingSound>();
+#if defined(__EMSCRIPTEN__)
+    return std::make_unique<engine::WebAudioSound>(content::BuildGameSoundBank());
+#else
     return std::make_unique<engine::SdlMixerSound>(content::BuildGameSoundBank());
+#endif
 }
 
 }  // namespace gridsiege

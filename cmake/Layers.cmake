@@ -23,6 +23,7 @@ set(GS_LAYER_engine_ui_render ${GS_LAYER_engine_ui})
 set(GS_LAYER_engine_services engine/services ${_engine_low})
 set(GS_LAYER_engine_platform ${_engine_all})
 set(GS_LAYER_engine_platform_sdl ${_engine_all})
+set(GS_LAYER_engine_platform_html5 ${_engine_all})
 set(GS_LAYER_util util ${_engine_all})
 set(GS_LAYER_toolkit ${_base})
 set(GS_LAYER_toolkit_progress_bars ${_base})
@@ -40,7 +41,7 @@ set(GS_LAYER_ui ui kit feedback flow economy opponent board ${_base})
 set(_table "")
 foreach(variable IN ITEMS engine_math engine_core engine_tween engine_physics engine_render_camera
         engine_render engine_ui engine_ui_render engine_services engine_platform
-        engine_platform_sdl util toolkit toolkit_progress_bars toolkit_state_machine_example kit
+        engine_platform_sdl engine_platform_html5 util toolkit toolkit_progress_bars toolkit_state_machine_example kit
         board economy opponent flow feedback ui)
   list(JOIN GS_LAYER_${variable} " " line)
   string(APPEND _table "${line}\n")

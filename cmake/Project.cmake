@@ -1,3 +1,7 @@
+# Where the fonts are: the system's DejaVu on the desktop; in the web build, the page's
+# preloaded data holds the same files at this path.
+set(GS_FONT_DIR /usr/share/fonts/truetype/dejavu)
+
 # Shared compile settings for every target of the project.
 add_library(gs_options INTERFACE)
 target_compile_options(gs_options INTERFACE -Wall -Wextra -Wpedantic -Werror

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/core/FloatChars.h"
+
 namespace TarnGames {
 namespace {
 
@@ -60,8 +62,7 @@ std::optional<F> ToFloating(const ScannedNumber& n) {
     canonical += std::to_string(n.exponent);
 
     F value{};
-    auto [end, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value,
-                                     std::chars_format::general);
+    auto [end, ec] = engine::FloatFromChars(canonical.data(), canonical.data() + canonical.size(), value);
     if (ec == std::errc::result_out_of_range) {
         std::optional<int64_t> magnitude = Magnitude(n);
         F sign = n.negative ? F(-1) : F(1);
@@ -183,7 +184,7 @@ std::string NumberText::FormatFixed(double value, int places, const NumberCultur
     // The largest double has 309 integer digits.
     char buffer[400];
     auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, places);
+        engine::FloatToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, places);
     if (ec != std::errc()) return SpecialText(value);
     std::string text(buffer, end);
     ReplacePoint(text, culture);
@@ -194,7 +195,7 @@ std::string NumberText::FormatGeneral(double value, int significantDigits,
                                       const NumberCulture& culture) {
     if (!std::isfinite(value)) return SpecialText(value);
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
+    auto [end, ec] = engine::FloatToChars(buffer, buffer + sizeof buffer, value,
                                    std::chars_format::general, significantDigits);
     if (ec != std::errc()) return SpecialText(value);
     std::string text(buffer, end);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/FloatChars.h"
 #include "toolkit/Errors.h"
 #include "toolkit/LongInt.h"
 #include "toolkit/NumberText.h"
@@ -48,7 +49,7 @@ std::string NumberUtils::DToStrMinified(double number, const NumberCulture& cult
     if (whole == 0) whole = 0;  // no "-0"
     char buffer[400];
     auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, whole, std::chars_format::fixed, 0);
+        engine::FloatToChars(buffer, buffer + sizeof buffer, whole, std::chars_format::fixed, 0);
     (void)ec;  // a whole double always fits the buffer
     return NumberText::GroupDigits(std::string_view(buffer, static_cast<size_t>(end - buffer)),
                                    culture);

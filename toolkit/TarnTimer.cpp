@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/FloatChars.h"
 #include "toolkit/TimerUpdater.h"
 
 namespace TarnGames {
@@ -247,7 +248,7 @@ float TarnTimer::LeftTime() const {
 
 std::string TarnTimer::ToString() const {
     char number[32];
-    auto [end, ec] = std::to_chars(number, number + sizeof number, ElapsedTime());
+    auto [end, ec] = engine::FloatToChars(number, number + sizeof number, ElapsedTime());
     (void)ec;  // the shortest form of a float always fits
     return "Name: " + _name + " IsStarted: " + (_isStarted ? "True" : "False") +
            "  IsCompleted: " + (_isCompleted ? "True" : "False") +

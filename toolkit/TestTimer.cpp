@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/FloatChars.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -13,7 +14,7 @@ namespace {
 // The default float text: the shortest that reads back ("5", "0.25").
 std::string Text(float value) {
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [end, ec] = engine::FloatToChars(buffer, buffer + sizeof buffer, value);
     (void)ec;
     return std::string(buffer, end);
 }

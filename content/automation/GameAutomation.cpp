@@ -258,8 +258,10 @@ json ColorJson(const engine::Color& c) {
 
 json Prefs() {
     json p = json::object();
-    for (const auto& [key, value] : engine::PreferenceStore::Current().values())
-        std::visit([&p, &key](const auto& v) { p[key] = v; }, value);
+    for (const auto& [key, value] : engine::PreferenceStore::Current().values()) {
+        const std::string& name = key;  // clang before 16 cannot capture a structured binding
+        std::visit([&p, &name](const auto& v) { p[name] = v; }, value);
+    }
     return p;
 }
 

@@ -127,7 +127,7 @@ void Build(StageBuilder& stage) {
                                 [demo, command] { (demo->*command)(); });
         }
 
-    stage.Readout([&twoLayers, &oneLayer, &ring](std::string& text) {
+    stage.Readout([&twoLayers, &oneLayer](std::string& text) {
         char line[128];
         std::snprintf(line, sizeof line, "two layers %.2f (front %.2f, back %.2f)  one %.2f",
                       twoLayers.GetValue(), twoLayers._frontSlider->value(),

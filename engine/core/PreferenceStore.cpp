@@ -1,6 +1,7 @@
 #include "engine/core/PreferenceStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -153,9 +154,15 @@ std::string ReadWhole(const std::filesystem::path& path) {
     return text;
 }
 
+// link() fails so on a file system that has no hard links (FAT, the browser's in-memory one).
+bool NoHardLinks(int error) {
+    return error == EMLINK || error == EPERM || error == ENOTSUP || error == ENOSYS;
+}
+
 // Renames `path` to the first free "<path>.damaged-<seconds>[-N]": an earlier set-aside file is
 // never replaced, even when two are set aside within one second. link() refuses an existing
-// name, which a check-then-rename could not promise.
+// name, which a check-then-rename could not promise; where there are no hard links, the check
+// and the rename are all there is.
 std::filesystem::path SetAside(const std::filesystem::path& path, std::error_code& ec) {
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch())
@@ -168,10 +175,17 @@ std::filesystem::path SetAside(const std::filesystem::path& path, std::error_cod
             ec.clear();
             return candidate;
         }
-        if (errno != EEXIST) {
-            ec = std::error_code(errno, std::generic_category());
-            return {};
+        if (errno == EEXIST) continue;
+        if (NoHardLinks(errno)) {
+            struct stat taken;
+            if (::lstat(candidate.c_str(), &taken) == 0) continue;
+            if (::rename(path.c_str(), candidate.c_str()) == 0) {
+                ec.clear();
+                return candidate;
+            }
         }
+        ec = std::error_code(errno, std::generic_category());
+        return {};
     }
 }
 }  // namespace

@@ -12,11 +12,12 @@
 // frame resume in start order. A routine ends with its owner: when the owner is destroyed, when
 // the owner's object is deactivated, or when stopped; a routine that causes its own stop (by
 // deactivating its object, say) is torn down as soon as it next suspends, never mid-step.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 
@@ -47,7 +48,7 @@ enum class WaitKind : uint8_t { None, Seconds, Realtime, NextFrame, EndOfFrame, 
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;
@@ -61,8 +62,8 @@ public:
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 

@@ -453,28 +453,31 @@ int Runner::RunScript(const std::vector<Step>& steps, std::ostream& out, std::os
     return 0;
 }
 
+std::string Runner::AnswerLine(const std::string& line, size_t index) {
+    json answer;
+    try {
+        const Step s = ParseStep(ParseJson(line), index);
+        StepResult r = Run(s);
+        if (r.status != StepResult::Status::Ok)
+            answer = {{"ok", false}, {"error", r.message}};
+        else if (r.answer)
+            answer = *r.answer;
+        else
+            answer = {{"ok", true}};
+    } catch (const ScriptError& e) {
+        const std::string what = e.what();
+        const bool named = what.rfind("step ", 0) == 0;
+        answer = {{"ok", false}, {"error", named ? what : StepName(index) + ": " + what}};
+    }
+    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 int Runner::RunLines(std::istream& in, std::ostream& out) {
     std::string line;
     size_t index = 0;
     while (std::getline(in, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        ++index;
-        json answer;
-        try {
-            const Step s = ParseStep(ParseJson(line), index);
-            StepResult r = Run(s);
-            if (r.status != StepResult::Status::Ok)
-                answer = {{"ok", false}, {"error", r.message}};
-            else if (r.answer)
-                answer = *r.answer;
-            else
-                answer = {{"ok", true}};
-        } catch (const ScriptError& e) {
-            const std::string what = e.what();
-            const bool named = what.rfind("step ", 0) == 0;
-            answer = {{"ok", false}, {"error", named ? what : StepName(index) + ": " + what}};
-        }
-        out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
+        out << AnswerLine(line, ++index) << '\n' << std::flush;
         if (app_.quitRequested()) break;
     }
     return 0;

@@ -100,6 +100,9 @@ public:
     int RunScript(const std::vector<Step>& steps, std::ostream& out, std::ostream& err);
     // One step per line; one JSON answer per line; until end of input. Returns 0.
     int RunLines(std::istream& in, std::ostream& out);
+    // One line of that mode: the step `line`, the `index`th of the session, run; its answer as
+    // one line of JSON (without the line break).
+    std::string AnswerLine(const std::string& line, size_t index);
 
     bool WriteDump(const std::string& file, std::ostream& out, std::string& error) const;
     // The screen point a step of `gesture` would use for `target`; none with `error` set.

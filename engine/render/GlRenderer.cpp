@@ -448,6 +448,22 @@ unsigned GlRenderer::Bind(const Texture* texture) {
     if (gpu.version != texture->version()) {
         const bool single = texture->format() == TextureFormat::R8;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+#if defined(GS_GLES)
+        // Coverage reads as white with that alpha, so glyphs tint like any texture. WebGL 2
+        // forbids the texture swizzle, so the coverage is spread into white RGBA here.
+        const uint8_t* pixels = texture->pixels().data();
+        if (single) {
+            expandedCoverage_.resize(texture->pixels().size() * 4);
+            for (size_t i = 0; i < texture->pixels().size(); ++i) {
+                uint8_t* rgba = &expandedCoverage_[i * 4];
+                rgba[0] = rgba[1] = rgba[2] = 255;
+                rgba[3] = pixels[i];
+            }
+            pixels = expandedCoverage_.data();
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, pixels);
+#else
         glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, texture->width(),
                      texture->height(), 0, single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                      texture->pixels().data());
@@ -456,6 +472,7 @@ unsigned GlRenderer::Bind(const Texture* texture) {
             const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
             glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
         }
+#endif
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -166,6 +166,7 @@ class GlRenderer {
     unsigned instanceVbo_ = 0;
     std::vector<Mesh::GpuBuffers> releasedMeshes_;
     std::vector<unsigned> releasedTextures_;
+    std::vector<uint8_t> expandedCoverage_;  // WebGL 2 has no swizzle: R8 as white RGBA
 };
 
 }  // namespace engine

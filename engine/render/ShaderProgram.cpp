@@ -1,6 +1,7 @@
 #include "engine/render/ShaderProgram.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -19,9 +20,24 @@ std::string InfoLog(GLuint object, GetLength getLength, GetLog getLog) {
     return text.data();
 }
 
+// The shaders are written in GLSL 3.30 core. GLSL ES 3.00 (WebGL 2) reads the same bodies
+// once the version line names it and floats and ints have a default precision.
+std::string Dialect(const char* source) {
+#if defined(GS_GLES)
+    constexpr std::string_view kDesktop = "#version 330 core\n";
+    const std::string_view text = source;
+    if (text.substr(0, kDesktop.size()) == kDesktop)
+        return "#version 300 es\nprecision highp float;\nprecision highp int;\n" +
+               std::string(text.substr(kDesktop.size()));
+#endif
+    return source;
+}
+
 GLuint Compile(const std::string& name, GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string text = Dialect(source);
+    const char* dialect = text.c_str();
+    glShaderSource(shader, 1, &dialect, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

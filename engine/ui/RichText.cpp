@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/FloatChars.h"
+
 namespace engine {
 
 namespace {
@@ -19,7 +21,7 @@ bool Hex(std::string_view digits, Color& out) {
 
 bool Number(std::string_view digits, float& out) {
     if (digits.empty()) return false;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    const auto [end, error] = FloatFromChars(digits.data(), digits.data() + digits.size(), out);
     return error == std::errc() && end == digits.data() + digits.size() && out > 0;
 }
 

@@ -1,0 +1,209 @@
+// The browser test: the page loads in headless chromium; the first tutorial is played through
+// touch events (the DevTools protocol's, as a finger would) aimed at the automation's named
+// targets and won; a screenshot is not blank and shows the HUD; a reload keeps "CurrentLevel";
+// a store damaged in IndexedDB is set aside and the game starts from defaults.
+// The script of the tutorial is the headless playthrough's own (scripts/automation/), so the
+// two test the same moves. The page runs in real time, so its expectations are polled, each
+// touch change waits for a frame of the game (a loaded machine draws slowly: a press and its
+// release must still reach the game in frames of their own), and the purse, which the home
+// keeps paying into while time runs, is not held to the headless run's exact sums.
+import { readFileSync, mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { openBrowser, openPage, loadGame, sourceDir } from './browser.mjs';
+
+const kFirstFrameBoundMs = 20000;  // a hang, not a figure: web/browser-test/figures.mjs measures it
+const kExpectTimeoutMs = 20000;
+const script = JSON.parse(readFileSync(join(sourceDir, 'scripts', 'automation', 'tutorial1.json'), 'utf8'));
+const outDir = join(sourceDir, 'build', 'web', 'browser-test');
+mkdirSync(outDir, { recursive: true });
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const kTimeDependent = new Set(['purse']);
+// Two animation frames: the game's frame (itself an animation frame) has run in between.
+const nextFrame = (page) => page.evaluate(() => new Promise((resolve) =>
+  requestAnimationFrame(() => requestAnimationFrame(resolve))));
+let failures = 0, passes = 0;
+function check(ok, what, detail = '') {
+  if (ok) passes++; else failures++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${!ok && detail ? `: ${detail}` : ''}`);
+  return ok;
+}
+
+async function locate(page, name, gesture) {
+  const at = await page.evaluate((n, g) => gridsiege.locate(n, g), name, gesture);
+  if (at.error) throw new Error(`locate ${name} (${gesture}): ${at.error}`);
+  return { x: at.clientX, y: at.clientY };
+}
+
+// The finger: one touch point, moved as the script's press / move / release say.
+class Finger {
+  constructor(page, cdp) { this.page = page; this.cdp = cdp; this.at = null; }
+  async send(type, points) {
+    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    await nextFrame(this.page);
+  }
+  async press(name) {
+    this.at = await locate(this.page, name, 'press');
+    await this.send('touchStart', [this.at]);
+  }
+  async move(name, seconds) {
+    const to = await locate(this.page, name, 'move');
+    const steps = Math.max(1, Math.round(seconds * 30));
+    const from = this.at;
+    const start = Date.now();
+    for (let i = 1; i <= steps; i++) {
+      this.at = { x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps };
+      await this.send('touchMove', [this.at]);
+      await sleep(start + seconds * 1000 * i / steps - Date.now());
+    }
+  }
+  async release(name) {
+    const to = await locate(this.page, name, 'release');
+    if (to.x !== this.at.x || to.y !== this.at.y) {
+      this.at = to;
+      await this.send('touchMove', [to]);
+    }
+    await this.send('touchEnd', []);
+    this.at = null;
+  }
+}
+
+async function expectEventually(page, expectation) {
+  const deadline = Date.now() + kExpectTimeoutMs;
+  let answer;
+  do {
+    answer = await page.evaluate((e) => gridsiege.step({ expect: e }), expectation);
+    if (answer.ok) return answer;
+    await sleep(50);
+  } while (Date.now() < deadline);
+  return answer;
+}
+
+async function playTutorial(page, cdp) {
+  const finger = new Finger(page, cdp);
+  for (const step of script.steps) {
+    if ('wait' in step) await sleep(step.wait * 1000);
+    else if ('press' in step) await finger.press(step.press);
+    else if ('move' in step) await finger.move(step.move, step.seconds || 0);
+    else if ('release' in step) await finger.release(step.release);
+    else if ('expect' in step) {
+      if (kTimeDependent.has(step.expect.path)) continue;
+      const answer = await expectEventually(page, step.expect);
+      if (!answer.ok) return `${step.expect.path} never became ${JSON.stringify(step.expect.equals)}: ${answer.error}`;
+    } else {
+      return `the browser test does not play ${JSON.stringify(step)}`;
+    }
+  }
+  return '';
+}
+
+// Decodes the PNG in the page itself and measures it: its distinct colours, and those of a box
+// 48 CSS pixels wide around `at` (a drawn button holds an icon and its edges; a blank or
+// undrawn area is one or two colours).
+async function measureScreenshot(page, png, at, scale) {
+  return page.evaluate(async (base64, centre, ratio) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d', { willReadFrequently: true });
+    context.drawImage(image, 0, 0);
+    const all = context.getImageData(0, 0, image.width, image.height).data;
+    const colours = new Set();
+    for (let i = 0; i < all.length; i += 4 * 7) colours.add((all[i] >> 3) << 10 | (all[i + 1] >> 3) << 5 | (all[i + 2] >> 3));
+    const half = Math.round(24 * ratio);
+    const box = context.getImageData(Math.round(centre.x * ratio) - half, Math.round(centre.y * ratio) - half, 2 * half, 2 * half).data;
+    const boxColours = new Set();
+    for (let i = 0; i < box.length; i += 4) boxColours.add((box[i] >> 4) << 8 | (box[i + 1] >> 4) << 4 | (box[i + 2] >> 4));
+    return { width: image.width, height: image.height, colours: colours.size, boxColours: boxColours.size };
+  }, png, at, scale);
+}
+
+// IDBFS keeps each file of the mounted folder as one entry of the database named after the
+// folder: {timestamp, mode, contents}. From a page of the same origin that is not the game
+// (the server's 404 page), so nothing writes the folder back meanwhile.
+async function damageStoredPreferences(page, url) {
+  await page.goto(`${url}not-the-game.html`);
+  return page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => resolve('cannot open the IndexedDB database /data');
+    open.onsuccess = () => {
+      const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const get = store.get('/data/prefs.json');
+      get.onsuccess = () => {
+        if (!get.result) { resolve('no /data/prefs.json in IndexedDB'); return; }
+        const entry = get.result;
+        entry.contents = new TextEncoder().encode('{"CurrentLevel": 1, "Sou');
+        entry.timestamp = new Date();
+        store.put(entry, '/data/prefs.json').onsuccess = () => resolve('');
+      };
+    };
+  }));
+}
+
+async function storedNames(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('/data');
+    open.onsuccess = () => {
+      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onsuccess = () => resolve(keys.result);
+    };
+    open.onerror = () => resolve([]);
+  }));
+}
+
+const { browser, url, close } = await openBrowser();
+try {
+  const { page, log } = await openPage(browser);
+  const cdp = await page.createCDPSession();
+  const firstFrame = await loadGame(page, url);
+  check(firstFrame < kFirstFrameBoundMs, `first frame ${Math.round(firstFrame)} ms after navigation`);
+  const renderer = await page.evaluate(() => {
+    const gl = document.createElement('canvas').getContext('webgl2');
+    return gl ? gl.getParameter(gl.VERSION) : 'none';
+  });
+  check(/WebGL 2/.test(renderer), `WebGL 2 in the page (${renderer})`);
+
+  const hudShown = await expectEventually(page, { path: 'hud.buttons.Tools.shown', equals: true });
+  const png = await page.screenshot({ encoding: 'base64' });
+  writeFileSync(join(outDir, 'tutorial-start.png'), Buffer.from(png, 'base64'));
+  const shot = await measureScreenshot(page, png, await locate(page, 'shop:Tools', 'tap'), 3);
+  check(shot.width === 1170 && shot.height === 2532, `the screenshot is the phone's ${shot.width}x${shot.height}`);
+  check(shot.colours > 64, `the screenshot is not blank (${shot.colours} colours)`);
+  check(hudShown.ok && shot.boxColours >= 8, `the screenshot shows the HUD's shop button (${shot.boxColours} colours in it)`,
+        hudShown.error);
+
+  const problem = await playTutorial(page, cdp);
+  check(!problem, 'the first tutorial, played by touch, is won', problem);
+
+  await sleep(500);  // the save's hand-over to IndexedDB
+  await page.reload({ waitUntil: 'load' });
+  await page.evaluate(() => gridsiege.ready);
+  const kept = await expectEventually(page, { path: 'prefs.CurrentLevel', equals: 1 });
+  check(kept.ok, 'a reload keeps "CurrentLevel"', kept.error);
+  const level = await expectEventually(page, { path: 'level.index', equals: 1 });
+  check(level.ok, 'the reloaded page plays the next level', level.error);
+
+  const errors = log.filter((line) => /error|abort/i.test(line));
+  check(errors.length === 0, 'no errors in the page\'s console', errors.join(' | '));
+
+  const damaged = await damageStoredPreferences(page, url);
+  if (check(!damaged, 'the stored preferences damaged in IndexedDB', damaged)) {
+    log.length = 0;
+    await loadGame(page, url);
+    const fresh = await expectEventually(page, { path: 'level.index', equals: 0 });
+    check(fresh.ok, 'a damaged store: the game starts from defaults', fresh.error);
+    check(log.some((line) => /prefs\.json is damaged/.test(line)), 'a damaged store: a warning names it',
+          log.join(' | '));
+    await sleep(500);  // the set-aside file's hand-over to IndexedDB
+    const names = await storedNames(page);
+    check(names.some((name) => /^\/data\/prefs\.json\.damaged-/.test(name)),
+          'a damaged store: set aside in IndexedDB', names.join(', '));
+  }
+  if (failures) console.log(log.map((line) => `page: ${line}`).join('\n'));
+} catch (error) {
+  check(false, 'the browser test ran to its end', error.stack || String(error));
+} finally {
+  await close();
+}
+console.log(`${passes} passed, ${failures} failed`);
+process.exit(failures ? 1 : 0);
