@@ -171,18 +171,22 @@ struct EntryReport {
     long ran = 0, refused = 0, frames = 0;
 };
 
-EntryReport SoakEntry(int entry, unsigned seed, double seconds, engine::Platform& platform) {
+// One soak in a fresh scene with an in-memory store: `build` puts the game or a gallery stage
+// into it.
+template <class Build>
+EntryReport SoakRun(int level, unsigned seed, double seconds, bool gallery, engine::Platform& platform,
+                    Build build) {
     engine::MemoryPreferenceStore prefs;
     engine::PreferenceStore::SetCurrent(&prefs);
-    prefs.SetInt("CurrentLevel", entry);
+    prefs.SetInt("CurrentLevel", level);
     engine::Random::InitState(seed);
     EntryReport report;
     {
         engine::Scene scene;
         engine::Application app(platform, scene);
         engine::automation::Runner runner(app);
-        gridsiege::BuildGame(scene, runner);
-        Soak soak(runner, app, seed);
+        build(scene, runner, app);
+        Soak soak(runner, app, seed, gallery);
         report.faults = soak.Play(seconds);
         report.ran = soak.ran;
         report.refused = soak.refused;
@@ -192,24 +196,12 @@ EntryReport SoakEntry(int entry, unsigned seed, double seconds, engine::Platform
     return report;
 }
 
-EntryReport SoakStage(const char* stage, unsigned seed, double seconds, engine::Platform& platform) {
-    engine::MemoryPreferenceStore prefs;
-    engine::PreferenceStore::SetCurrent(&prefs);
-    engine::Random::InitState(seed);
-    EntryReport report;
-    {
-        engine::Scene scene;
-        engine::Application app(platform, scene);
-        engine::automation::Runner runner(app);
-        gridsiege::BuildGallery(scene, runner, stage, [&app] { app.RequestQuit(); });
-        Soak soak(runner, app, seed, /*gallery=*/true);
-        report.faults = soak.Play(seconds);
-        report.ran = soak.ran;
-        report.refused = soak.refused;
-        report.frames = scene.clock().frameCount;
-    }
-    engine::PreferenceStore::SetCurrent(nullptr);
-    return report;
+// Prints one soak's line and its faults; returns the number of faults.
+int Report(const std::string& what, const EntryReport& r) {
+    std::cout << what << ": " << r.frames << " frames, " << r.ran << " steps run, " << r.refused
+              << " refused, " << r.faults.size() << " faults\n";
+    for (const std::string& f : r.faults) std::cout << "  " << f << '\n';
+    return static_cast<int>(r.faults.size());
 }
 
 bool ParseArgs(int argc, char** argv, Settings& s) {
@@ -246,20 +238,18 @@ int main(int argc, char** argv) {
     unsigned seed = settings.seed;
     do {
         for (int entry = 0; entry < content::kCatalogueSize; ++entry, ++seed) {
-            const EntryReport r = SoakEntry(entry, seed, settings.secondsPerEntry, platform);
-            std::cout << "entry " << entry << " seed " << seed << ": " << r.frames << " frames, "
-                      << r.ran << " steps run, " << r.refused << " refused, " << r.faults.size()
-                      << " faults\n";
-            for (const std::string& f : r.faults) std::cout << "  " << f << '\n';
-            faults += static_cast<int>(r.faults.size());
+            const EntryReport r = SoakRun(entry, seed, settings.secondsPerEntry, false, platform,
+                                          [](auto& scene, auto& runner, auto&) { gridsiege::BuildGame(scene, runner); });
+            faults += Report("entry " + std::to_string(entry) + " seed " + std::to_string(seed), r);
             gameSeconds += r.frames / 60.0;
         }
         for (const content::gallery::GalleryStage* stage : content::gallery::GalleryStages()) {
-            const EntryReport r = SoakStage(stage->name, seed++, settings.secondsPerEntry / 4, platform);
-            std::cout << "gallery " << stage->name << ": " << r.frames << " frames, " << r.ran
-                      << " steps run, " << r.refused << " refused, " << r.faults.size() << " faults\n";
-            for (const std::string& f : r.faults) std::cout << "  " << f << '\n';
-            faults += static_cast<int>(r.faults.size());
+            const EntryReport r = SoakRun(0, seed++, settings.secondsPerEntry / 4, true, platform,
+                                          [stage](auto& scene, auto& runner, engine::Application& app) {
+                                              gridsiege::BuildGallery(scene, runner, stage->name,
+                                                                      [&app] { app.RequestQuit(); });
+                                          });
+            faults += Report(std::string("gallery ") + stage->name, r);
             gameSeconds += r.frames / 60.0;
         }
     } while (minutesGone() < settings.minutes);
