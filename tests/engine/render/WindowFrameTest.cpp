@@ -15,7 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "tests/support/WindowRequirement.h"
+#include "tests/engine/render/TestWindow.h"
 
 namespace engine {
 namespace {
@@ -50,13 +50,7 @@ class WindowFrameTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!Font::Default()) GTEST_SKIP() << "DejaVu Sans is not installed";
-        SdlPlatformSettings settings;
-        settings.savePreferencesOnQuit = false;
-        platform_ = std::make_unique<SdlPlatform>(settings);
-        std::string error;
-        if (!platform_->Open(error)) GS_NEED_WINDOW(error);
-        if (platform_->drawableWidth() != kWidth || platform_->drawableHeight() != kHeight)
-            GTEST_SKIP() << "the display gave a drawable of another size";
+        GS_OPEN_TEST_WINDOW(platform_, kWidth, kHeight);
         scene_ = std::make_unique<Scene>();
         scene_->GetSystem<RenderSystem>().SetCameraSource([](int w, int h, ViewSetup& view) {
             view.camera = LookAtCamera({0, 0, -10}, {0, 0, 0}, 40, static_cast<float>(w) / h);

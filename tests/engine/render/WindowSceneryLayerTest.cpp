@@ -12,7 +12,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "tests/support/WindowRequirement.h"
+#include "tests/engine/render/TestWindow.h"
 
 namespace engine {
 namespace {
@@ -22,13 +22,7 @@ constexpr int kWidth = 540, kHeight = 960;
 class WindowSceneryLayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SdlPlatformSettings settings;
-        settings.savePreferencesOnQuit = false;
-        platform_ = std::make_unique<SdlPlatform>(settings);
-        std::string error;
-        if (!platform_->Open(error)) GS_NEED_WINDOW(error);
-        if (platform_->drawableWidth() != kWidth || platform_->drawableHeight() != kHeight)
-            GTEST_SKIP() << "the display gave a drawable of another size";
+        GS_OPEN_TEST_WINDOW(platform_, kWidth, kHeight);
         scene_ = std::make_unique<Scene>();
         scene_->GetSystem<RenderSystem>().SetCameraSource([this](int w, int h, ViewSetup& view) {
             view.camera = LookAtCamera(eye_, {0, 0, 2}, 44, static_cast<float>(w) / h);
