@@ -12,6 +12,10 @@
 #include "engine/core/Scene.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/OnScreenJoystick.h"
+#include "engine/ui/RectTransform.h"
 #include "kit/input/MouseInputController.h"
 #include "tests/support/Harness.h"
 
@@ -61,6 +65,17 @@ class InputFixture : public ::testing::Test {
     }
 
     engine::Scene& scene() { return game.scene(); }
+
+    // The engine's on-screen joystick on a canvas: 200 x 200 pixels round the screen's centre
+    // (270, 480), so full deflection is 100 pixels from there.
+    engine::OnScreenJoystick& AddJoystickWidget() {
+        engine::SceneObject& canvas = scene().CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::SceneObject& pad = scene().CreateObject("Pad", &canvas.transform());
+        pad.AddComponent<engine::RectTransform>().SetSizeDelta({400, 400});
+        pad.AddComponent<engine::Image>();
+        return pad.AddComponent<engine::OnScreenJoystick>();
+    }
 
     Vector2 PixelAt(Vector3 plane) const {
         const Vector3 world = camera->transform().TransformPoint({plane.x, plane.z, 20});

@@ -17,12 +17,7 @@ namespace {
 class ThirdPersonControlTest : public InputFixture {
   protected:
     ThirdPersonControlTest() {
-        engine::SceneObject& canvas = scene().CreateObject("Canvas");
-        canvas.AddComponent<engine::Canvas>();
-        engine::SceneObject& pad = scene().CreateObject("Pad", &canvas.transform());
-        pad.AddComponent<engine::RectTransform>().SetSizeDelta({400, 400});
-        pad.AddComponent<engine::Image>();
-        widget = &pad.AddComponent<engine::OnScreenJoystick>();
+        widget = &AddJoystickWidget();
         scene().Build("Car", [&](engine::SceneObject& o) {
             control = &o.AddComponent<ThirdPersonControl>();
             control->_inputController = source;

@@ -16,12 +16,7 @@ namespace {
 class ThirdPersonMovementTest : public MoverFixture {
   protected:
     ThirdPersonMovementTest() {
-        engine::SceneObject& canvas = scene().CreateObject("Canvas");
-        canvas.AddComponent<engine::Canvas>();
-        engine::SceneObject& pad = scene().CreateObject("Pad", &canvas.transform());
-        pad.AddComponent<engine::RectTransform>().SetSizeDelta({400, 400});
-        pad.AddComponent<engine::Image>();
-        widget = &pad.AddComponent<engine::OnScreenJoystick>();
+        widget = &AddJoystickWidget();
     }
     void Place(float feet) {
         scene().Build("Car", [&](engine::SceneObject& o) {
