@@ -1,7 +1,6 @@
 #include "engine/services/SdlMixerSound.h"
 
 #include <SDL2/SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <string>
@@ -23,18 +22,26 @@ void Silent(const std::string& why) {
 }
 }  // namespace
 
-SdlMixerSound::SdlMixerSound(const std::vector<std::vector<float>>& clips)
+SdlMixerSound::SdlMixerSound(const std::vector<std::vector<float>>& clips,
+                             const std::string& library)
     : limiter_(kCeiling, kLimiterRelease, SoundSynth::kSampleRate) {
     std::fill(std::begin(loopSound_), std::end(loopSound_), -1);
+    std::string error;
+    const std::optional<SdlMixerLibrary> mixer = SdlMixerLibrary::Load(library, error);
+    if (!mixer) {
+        Log::Warning("sound: cannot load SDL_mixer (" + error + "); the game runs silent");
+        return;
+    }
+    mix_ = *mixer;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Silent(SDL_GetError());
         return;
     }
     // No changes allowed: SDL converts to the device itself, so the chunks below can be
     // handed over in exactly this layout.
-    if (Mix_OpenAudioDevice(SoundSynth::kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr,
-                            0) != 0) {
-        Silent(Mix_GetError());
+    if (mix_.OpenAudioDevice(SoundSynth::kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames,
+                             nullptr, 0) != 0) {
+        Silent(SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -42,8 +49,8 @@ SdlMixerSound::SdlMixerSound(const std::vector<std::vector<float>>& clips)
     // The dummy driver opens like a device and plays into nothing: say so, as for no device.
     if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string(driver) == "dummy")
         Log::Info("sound: SDL's dummy audio driver plays nothing; the game runs silent");
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(kLoopChannels);  // channels 0 .. kLoopChannels-1 never take one-shots
+    mix_.AllocateChannels(kChannels);
+    mix_.ReserveChannels(kLoopChannels);  // channels 0 .. kLoopChannels-1 never take one-shots
 
     stereo_.resize(clips.size());
     chunks_.assign(clips.size(), nullptr);
@@ -52,19 +59,19 @@ SdlMixerSound::SdlMixerSound(const std::vector<std::vector<float>>& clips)
         std::vector<float>& out = stereo_[id];
         out.reserve(clips[id].size() * kStereo);
         for (float s : clips[id]) out.insert(out.end(), kStereo, s);
-        chunks_[id] = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(out.data()),
+        chunks_[id] = mix_.QuickLoadRaw(reinterpret_cast<Uint8*>(out.data()),
                                         static_cast<Uint32>(out.size() * sizeof(float)));
     }
-    Mix_SetPostMix(&SdlMixerSound::LimitMix, this);
+    mix_.SetPostMix(&SdlMixerSound::LimitMix, this);
 }
 
 SdlMixerSound::~SdlMixerSound() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_SetPostMix(nullptr, nullptr);
+    mix_.HaltChannel(-1);
+    mix_.SetPostMix(nullptr, nullptr);
     for (Mix_Chunk* chunk : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);  // frees the chunk, not the samples it points to
-    Mix_CloseAudio();
+        if (chunk) mix_.FreeChunk(chunk);  // frees the chunk, not the samples it points to
+    mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -79,7 +86,7 @@ Mix_Chunk* SdlMixerSound::ChunkOf(SoundId id) const {
 }
 
 void SdlMixerSound::Play(SoundId id) {
-    if (Mix_Chunk* chunk = ChunkOf(id)) Mix_PlayChannel(-1, chunk, 0);
+    if (Mix_Chunk* chunk = ChunkOf(id)) mix_.PlayChannel(-1, chunk, 0);
 }
 
 void SdlMixerSound::SetLooping(SoundId id, bool playing) {
@@ -91,16 +98,16 @@ void SdlMixerSound::SetLooping(SoundId id, bool playing) {
         channel = std::find(std::begin(loopSound_), std::end(loopSound_), -1);
         if (channel == std::end(loopSound_)) return;  // every loop channel is taken
         *channel = id;
-        Mix_PlayChannel(static_cast<int>(channel - loopSound_), chunk, -1);
+        mix_.PlayChannel(static_cast<int>(channel - loopSound_), chunk, -1);
     } else if (!playing && found) {
-        Mix_FadeOutChannel(static_cast<int>(channel - loopSound_), kLoopFadeMs);
+        mix_.FadeOutChannel(static_cast<int>(channel - loopSound_), kLoopFadeMs);
         *channel = -1;
     }
 }
 
 void SdlMixerSound::StopAll() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    mix_.HaltChannel(-1);
     std::fill(std::begin(loopSound_), std::end(loopSound_), -1);
 }
 

@@ -183,6 +183,34 @@ std::vector<std::vector<float>> LoudClips(int count) {
     return clips;
 }
 
+// The mixer is loaded when the sound opens: where its library is missing, or is not the mixer,
+// one line names the library and says why, and the game plays on without sound.
+TEST(SdlMixerSoundTest, WithoutTheMixersLibraryItSaysWhyOnceAndEveryCallIsSilent) {
+    const AudioDriver dummy("dummy");  // a device would open: only the library is missing
+    struct Case {
+        const char* library;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"libgridsiege-no-such-mixer.so", "libgridsiege-no-such-mixer.so"},
+        {"libSDL2-2.0.so.0", "no Mix_OpenAudioDevice in it"},  // SDL itself, not the mixer
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        testing::LogCapture log;
+        SdlMixerSound sound(LoudClips(2), c.library);
+        EXPECT_FALSE(sound.open());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("cannot load SDL_mixer"));
+        EXPECT_TRUE(log.Contains(c.reason));
+        EXPECT_TRUE(log.Contains("the game runs silent"));
+        sound.Play(0);
+        sound.SetLooping(1, true);
+        sound.StopAll();
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+}
+
 TEST(SdlMixerSoundTest, WithoutADeviceItLogsOneInfoLineAndEveryCallIsSilent) {
     const AudioDriver none("no-such-driver");
     testing::LogCapture log;
