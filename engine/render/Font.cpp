@@ -38,13 +38,18 @@ std::shared_ptr<Font>& DefaultFont() {
 }  // namespace
 
 std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Read in one piece: a face is most of a megabyte, and byte by byte that took longer than
+    // baking it.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) {
         Log::Error("Font: cannot open " + path);
         return nullptr;
     }
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+    std::vector<unsigned char> data(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size)))
+        data.clear();
     stbtt_fontinfo info;
     if (data.empty() ||
         !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
