@@ -4,6 +4,7 @@ namespace engine {
 
 bool Application::Frame() {
     if (quit_) return false;
+    platform_.AwaitNextFrame();
     scene_.MakeCurrent();
     InputState& input = scene_.input();
     const bool wasHeld = input.pointer.held;

@@ -16,8 +16,12 @@ public:
     virtual bool PollEvents(InputState& input, ScreenState& screen) = 0;
     // The unscaled length of the frame about to run, in seconds.
     virtual float NextDelta() = 0;
-    // After the frame: show it and, in a window, wait for the target frame rate.
+    // After the frame: show it and, in a window, set when the next one may start to keep the
+    // target frame rate.
     virtual void Present(int targetFrameRate) { (void)targetFrameRate; }
+    // Before a frame: waits until the pace set by the last Present lets it start. The wait
+    // belongs to the frame that follows, so a run that ends after a frame ends at once.
+    virtual void AwaitNextFrame() {}
     virtual bool hasWindow() const { return false; }
     // Writes the last presented frame as a PNG; false with a message when it cannot.
     virtual bool SaveScreenshot(const std::string& path, std::string& error) {

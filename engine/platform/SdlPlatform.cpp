@@ -315,6 +315,12 @@ void SdlPlatform::Present(int targetFrameRate) {
     uint64_t now = SDL_GetPerformanceCounter();
     if (nextPresent_ == 0 || now > nextPresent_ + period) nextPresent_ = now;  // late: resync
     nextPresent_ += period;
+}
+
+void SdlPlatform::AwaitNextFrame() {
+    if (!window_ || nextPresent_ == 0) return;
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    uint64_t now = 0;
     // Sleeps the rest of the frame away, in two steps: the second wakes close to the deadline
     // (the system's sleep overshoots by tens of microseconds), so no time is spent spinning.
     for (int step = 0; step < 2 && (now = SDL_GetPerformanceCounter()) < nextPresent_; ++step) {

@@ -49,6 +49,7 @@ class SdlPlatform : public Platform {
     bool PollEvents(InputState& input, ScreenState& screen) override;
     float NextDelta() override;
     void Present(int targetFrameRate) override;
+    void AwaitNextFrame() override;
     bool hasWindow() const override { return window_ != nullptr; }
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 
