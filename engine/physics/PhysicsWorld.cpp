@@ -30,6 +30,12 @@ namespace {
 // little beyond contact to stabilise stacking; they must not raise an enter report early.
 constexpr float kTouchDistance = 0.01f;
 
+// Bullet's pools of contact manifolds and pair algorithms, made (and every entry written) with
+// the world. Its default of 4096 each is 4.4 MB for scenes that hold a dozen touching pairs at
+// most; past the pool Bullet takes more from the heap, so a bigger scene still works.
+constexpr int kPooledManifolds = 256;
+constexpr int kPooledAlgorithms = 256;
+
 Vector3 Abs(Vector3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
@@ -56,7 +62,10 @@ class PhysicsWorld::Dispatcher : public btCollisionDispatcher {
 };
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
-    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kPooledManifolds;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledAlgorithms;
+    configuration_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<Dispatcher>(configuration_.get(), *this);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
