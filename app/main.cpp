@@ -63,9 +63,10 @@ std::optional<std::vector<engine::automation::Step>> LoadScript(const std::strin
 
 // Headless, or the window; none with the reason when the window cannot open.
 std::unique_ptr<engine::Platform> CreatePlatform(bool headless, std::string& error,
-                                                 bool escapeQuits = true) {
+                                                 bool escapeQuits = true,
+                                                 const std::filesystem::path& programCache = {}) {
     if (headless) return std::make_unique<engine::HeadlessPlatform>();
-    return gridsiege::CreateWindowPlatform(error, escapeQuits);
+    return gridsiege::CreateWindowPlatform(error, escapeQuits, programCache);
 }
 
 }  // namespace
@@ -137,8 +138,10 @@ int main(int argc, char** argv) {
     std::string platformError;
     // Escape is the program's own: in the game it opens the pause (Escape again, or the pause's
     // Quit, ends the run); in the gallery it goes back to the list, and the list's Escape quits.
-    std::unique_ptr<engine::Platform> platform =
-        CreatePlatform(options.headless, platformError, /*escapeQuits=*/false);
+    // The linked shader programs are kept beside the store: a returning player's first frame
+    // loads them instead of compiling.
+    std::unique_ptr<engine::Platform> platform = CreatePlatform(
+        options.headless, platformError, /*escapeQuits=*/false, dataDir / "shader-cache");
     if (!platform) return Fail(platformError);
     const SoundForRun sound(options.headless, options.mute);
 

@@ -147,6 +147,7 @@ bool SdlPlatform::Open(std::string& error) {
     fullscreen_ = settings_.fullscreen;
     // Pacing is ours (Present), so that a missing or forced vsync changes nothing.
     SDL_GL_SetSwapInterval(0);
+    renderer_.SetProgramCache(settings_.programCache);
     if (!renderer_.Initialize()) {
         error = "the renderer did not start (see the log)";
         return false;

@@ -8,9 +8,10 @@
 // bottom-left), so a high-DPI screen gets its full resolution. Presses and releases are queued
 // (PointerQueue), one per frame, so a click that goes down and up between two frames is still
 // seen. Frames are paced to the target frame rate (60 when the game sets none) by sleeping
-// after the swap. A frame the renderer kept (it looks like the one on screen) is not swapped:
-// the window keeps its image, and the frame costs only its sleep.
+// before the next frame. A frame the renderer kept (it looks like the one on screen) is not
+// swapped: the window keeps its image, and the frame costs only its sleep.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/PointerQueue.h"
@@ -31,6 +32,8 @@ struct SdlPlatformSettings {
     // Escape quits; off when the program gives Escape a meaning of its own (the game's pause,
     // the gallery's "back").
     bool escapeQuits = true;
+    // Where the renderer keeps its linked shader programs between runs; empty: nowhere.
+    std::filesystem::path programCache;
 };
 
 class SdlPlatform : public Platform {

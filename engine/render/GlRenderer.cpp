@@ -242,7 +242,8 @@ bool GlRenderer::Initialize() {
 bool GlRenderer::Ready(ShaderProgram& program, int& state, const char* name, const char* vertex,
                        const char* fragment) {
     if (state == 0) {
-        state = program.Build(name, vertex, fragment) ? 1 : -1;
+        state = program.Build(name, vertex, fragment, programCache_.get()) ? 1 : -1;
+        if (program.loaded()) ++programsLoaded_;
         if (state < 0) Log::Error(std::string("Renderer: the ") + name + " shader did not build");
         if (state > 0 && program.Uniform("uTexture") >= 0) {
             program.Use();
@@ -333,6 +334,13 @@ void GlRenderer::UseDefaultFramebuffer() {
     if (!initialized_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     target_ = 0;
+}
+
+void GlRenderer::SetProgramCache(const std::filesystem::path& folder) {
+    if (folder.empty())
+        programCache_.reset();
+    else
+        programCache_ = std::make_unique<ProgramBinaryCache>(folder);
 }
 
 void GlRenderer::SetSceneryLayerEnabled(bool enabled) {

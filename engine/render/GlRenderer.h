@@ -8,14 +8,17 @@
 //
 // Shading: one program for meshes and sprites (lit or unlit, optional texture, sprite shapes),
 // one for canvases (rounded-rect coverage, fills, glyph and image textures), one for particles;
-// each is built when first drawn with.
+// each is built when first drawn with, from the program cache when one is set.
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "engine/render/CanvasBatch.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ParticleBatch.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/ProgramBinaryCache.h"
 #include "engine/render/SceneryLayer.h"
 #include "engine/render/ScreenDamage.h"
 #include "engine/render/ShaderProgram.h"
@@ -73,6 +76,12 @@ class GlRenderer {
     void UseDefaultFramebuffer();
     // The current read framebuffer's pixels, rows top to bottom.
     PixelImage ReadPixels() const;
+
+    // Keeps the linked programs in `folder` (ProgramBinaryCache) from now on: a later run loads
+    // them instead of compiling. An empty path: every program is compiled, nothing is kept.
+    void SetProgramCache(const std::filesystem::path& folder);
+    // How many programs were loaded from the cache rather than compiled, for tests.
+    int programsLoaded() const { return programsLoaded_; }
 
     // On by default; off, every frame draws its scenery itself (to compare the two).
     void SetSceneryLayerEnabled(bool enabled);
@@ -133,6 +142,8 @@ class GlRenderer {
     int canvasTransform_[3] = {-1, -1, -1}, particleViewProjection_ = -1;
     // Per program (solid, surface, three canvases, particles): 0 not built yet, 1 built, -1 failed.
     int built_[6] = {};
+    std::unique_ptr<ProgramBinaryCache> programCache_;
+    int programsLoaded_ = 0;
     struct WorldUniforms {
         Matrix4 viewProjection{1.0f};
         Vector3 lightDirection{0, -1, 0}, lightColor{1}, ambient{0};

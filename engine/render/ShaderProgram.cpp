@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Gl.h"
+#include "engine/render/ProgramBinaryCache.h"
 
 namespace engine {
 
@@ -61,8 +62,16 @@ void ShaderProgram::Destroy() {
 }
 
 bool ShaderProgram::Build(const std::string& name, const char* vertexSource,
-                          const char* fragmentSource) {
+                          const char* fragmentSource, ProgramBinaryCache* cache) {
     Destroy();
+    loaded_ = false;
+    if (cache) {
+        if (const unsigned stored = cache->Load(vertexSource, fragmentSource)) {
+            program_ = stored;
+            loaded_ = true;
+            return true;
+        }
+    }
     GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
     GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
     if (!vs || !fs) {
@@ -73,6 +82,10 @@ bool ShaderProgram::Build(const std::string& name, const char* vertexSource,
     GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
+#if !defined(GS_GLES)
+    if (cache && cache->Available())
+        glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+#endif
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -85,6 +98,7 @@ bool ShaderProgram::Build(const std::string& name, const char* vertexSource,
         return false;
     }
     program_ = program;
+    if (cache) cache->Store(vertexSource, fragmentSource, program);
     return true;
 }
 
