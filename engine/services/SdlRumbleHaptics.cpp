@@ -6,17 +6,16 @@
 
 namespace engine {
 
-SdlRumbleHaptics::SdlRumbleHaptics() {
-    initialised_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-}
+SdlRumbleHaptics::SdlRumbleHaptics() = default;
 
 SdlRumbleHaptics::~SdlRumbleHaptics() {
     if (controller_) SDL_GameControllerClose(controller_);
-    if (initialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (initialised_ == 1) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool SdlRumbleHaptics::hasController() {
-    if (!initialised_) return false;
+    if (initialised_ < 0) initialised_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0 ? 1 : 0;
+    if (initialised_ == 0) return false;
     if (controller_ && SDL_GameControllerGetAttached(controller_)) return true;
     if (controller_) {
         SDL_GameControllerClose(controller_);

@@ -1,6 +1,8 @@
 #pragma once
-// Haptic pulses as game-controller rumble through SDL: the first connected controller is opened
-// on the first pulse (and again after it was unplugged). Without a controller pulses are dropped.
+// Haptic pulses as game-controller rumble through SDL: SDL's controller support starts and the
+// first connected controller is opened on the first pulse (the controller again after it was
+// unplugged), so a run that never rumbles never starts it. Without a controller pulses are
+// dropped.
 // Each preset is a fixed pair of motor strengths and a duration; a transient pulse maps
 // sharpness onto the high-frequency motor and its remainder onto the low one.
 #include "engine/services/HapticsBackend.h"
@@ -31,7 +33,7 @@ class SdlRumbleHaptics : public HapticsBackend {
     void Play(const Rumble& rumble);
 
     _SDL_GameController* controller_ = nullptr;
-    bool initialised_ = false;
+    int initialised_ = -1;  // -1 not tried yet, 0 SDL's controllers did not start, 1 started
 };
 
 }  // namespace engine

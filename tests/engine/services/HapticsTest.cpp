@@ -1,5 +1,6 @@
 #include "engine/services/Haptics.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/services/RecordingHaptics.h"
@@ -56,6 +57,20 @@ TEST(SdlRumbleHapticsTest, SharpnessMovesStrengthToTheHighMotorAndShortensThePul
     EXPECT_FLOAT_EQ(soft.low, 1.0f);
     EXPECT_LT(sharp.milliseconds, soft.milliseconds);
     EXPECT_FLOAT_EQ(SdlRumbleHaptics::ForTransient(0.0f, 0.5f).high, 0.0f);
+}
+
+// SDL's controller support costs the start-up a millisecond and every frame's event poll a
+// joystick update: it starts with the first pulse, and a run without pulses never starts it.
+TEST(SdlRumbleHapticsTest, SdlsControllersStartWithTheFirstPulseAndStopWithTheBackend) {
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+    {
+        SdlRumbleHaptics rumble;
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+        rumble.PlayPreset(HapticPreset::LightImpact);  // no controller here: dropped
+        EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+        EXPECT_FALSE(rumble.hasController());
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
 }
 
 }  // namespace
