@@ -16,8 +16,10 @@
 #include "engine/platform/Automation.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlOffscreenCapture.h"
+#include "engine/render/Font.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "feedback/RetentionAnalytics.h"
 #include "engine/services/Sound.h"
 
@@ -69,6 +71,13 @@ std::unique_ptr<engine::Platform> CreatePlatform(bool headless, std::string& err
     return gridsiege::CreateWindowPlatform(error, escapeQuits, programCache);
 }
 
+// The interface's two faces bake on threads of their own while the window opens, instead of
+// in the first frame.
+void BakeInterfaceFontsAhead() {
+    engine::Font::BakeAhead(engine::Font::DefaultFile());
+    engine::Font::BakeAhead(engine::CanvasRenderer::DefaultBoldFontFile());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +102,7 @@ int main(int argc, char** argv) {
     if (options.autoplay) {
         // Plays in memory only: neither the data folder nor the stored progress is touched.
         std::string error;
+        if (!options.headless) BakeInterfaceFontsAhead();
         std::unique_ptr<engine::Platform> platform = CreatePlatform(options.headless, error);
         if (!platform) return Fail(error);
         const SoundForRun sound(options.headless, options.mute);
@@ -136,6 +146,7 @@ int main(int argc, char** argv) {
     engine::Analytics::SetBackend(&analytics);
 
     std::string platformError;
+    if (!options.headless) BakeInterfaceFontsAhead();
     // Escape is the program's own: in the game it opens the pause (Escape again, or the pause's
     // Quit, ends the run); in the gallery it goes back to the list, and the list's Escape quits.
     // The linked shader programs are kept beside the store: a returning player's first frame

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <mutex>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -35,15 +38,64 @@ std::shared_ptr<Font>& DefaultFont() {
     return font;
 }
 
+using Baked = std::pair<std::shared_ptr<Font>, std::string>;  // the font, or why there is none
+
+// Faces baking on threads of their own (BakeAhead), until a Load takes them.
+struct Ahead {
+    std::string path;
+    float bakeSize;
+    std::future<Baked> baked;
+};
+std::mutex& AheadLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::vector<Ahead>& Baking() {
+    static std::vector<Ahead> baking;
+    return baking;
+}
 }  // namespace
 
+void Font::BakeAhead(const std::string& path, float bakeSize) {
+    auto bake = [path, bakeSize] {
+        std::string error;
+        std::shared_ptr<Font> font = Bake(path, bakeSize, error);
+        return std::make_pair(std::move(font), std::move(error));
+    };
+    const std::lock_guard<std::mutex> hold(AheadLock());
+    Baking().push_back({path, bakeSize, std::async(std::launch::async, std::move(bake))});
+}
+
 std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
+    std::future<Baked> ahead;
+    {
+        const std::lock_guard<std::mutex> hold(AheadLock());
+        std::vector<Ahead>& baking = Baking();
+        const auto it = std::find_if(baking.begin(), baking.end(), [&](const Ahead& a) {
+            return a.path == path && a.bakeSize == bakeSize;
+        });
+        if (it != baking.end()) {
+            ahead = std::move(it->baked);
+            baking.erase(it);
+        }
+    }
+    Baked result;
+    if (ahead.valid())
+        result = ahead.get();
+    else
+        result.first = Bake(path, bakeSize, result.second);
+    if (!result.first) Log::Error(result.second);
+    else if (!result.second.empty()) Log::Warning(result.second);
+    return result.first;
+}
+
+std::shared_ptr<Font> Font::Bake(const std::string& path, float bakeSize, std::string& error) {
     // Read in one piece: a face is most of a megabyte, and byte by byte that took longer than
     // baking it.
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
     if (size < 0) {
-        Log::Error("Font: cannot open " + path);
+        error = "Font: cannot open " + path;
         return nullptr;
     }
     std::vector<unsigned char> data(static_cast<size_t>(size));
@@ -53,7 +105,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
     stbtt_fontinfo info;
     if (data.empty() ||
         !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
-        Log::Error("Font: " + path + " is not a TrueType font");
+        error = "Font: " + path + " is not a TrueType font";
         return nullptr;
     }
 
@@ -88,7 +140,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
         pixels.assign(static_cast<size_t>(kAtlasWidth) * h, 0);
         stbtt_pack_context pack;
         if (!stbtt_PackBegin(&pack, pixels.data(), kAtlasWidth, h, 0, 1, nullptr)) {
-            Log::Error("Font: cannot pack " + path);
+            error = "Font: cannot pack " + path;
             return nullptr;
         }
         const int count = stbtt_PackFontRangesGatherRects(
@@ -97,7 +149,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
         const bool fits = std::all_of(rects.begin(), rects.begin() + count,
                                       [](const stbrp_rect& r) { return r.was_packed != 0; });
         if (fits || h == kAtlasHeights[std::size(kAtlasHeights) - 1]) {
-            if (!fits) Log::Warning("Font: " + path + " atlas too small for every glyph");
+            if (!fits) error = "Font: " + path + " atlas too small for every glyph";
             stbtt_PackFontRangesRenderIntoRects(&pack, &info, ranges.data(),
                                                 static_cast<int>(ranges.size()), rects.data());
             stbtt_PackEnd(&pack);
@@ -129,7 +181,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
     std::sort(font->glyphs_.begin(), font->glyphs_.end(),
               [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; });
     if (font->glyphs_.empty()) {
-        Log::Error("Font: " + path + " has no usable glyphs");
+        error = "Font: " + path + " has no usable glyphs";
         return nullptr;
     }
     auto question = std::find_if(font->glyphs_.begin(), font->glyphs_.end(),
@@ -154,16 +206,15 @@ const Font::Glyph& Font::Find(char32_t codepoint) const {
     return glyphs_[fallback_];
 }
 
+std::string Font::DefaultFile() {
+    if (!DefaultPath().empty()) return DefaultPath();
+    const char* env = std::getenv("GS_FONT");
+    return env && *env ? env : GS_DEFAULT_FONT;
+}
+
 std::shared_ptr<Font> Font::Default() {
     auto& font = DefaultFont();
-    if (!font) {
-        std::string path = DefaultPath();
-        if (path.empty()) {
-            const char* env = std::getenv("GS_FONT");
-            path = env && *env ? env : GS_DEFAULT_FONT;
-        }
-        font = Load(path);
-    }
+    if (!font) font = Load(DefaultFile());
     return font;
 }
 

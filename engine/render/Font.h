@@ -23,9 +23,15 @@ class Font {
 
     // Nullptr (with a logged message naming the file) when the file is missing or no font.
     static std::shared_ptr<Font> Load(const std::string& path, float bakeSize = 48.0f);
+    // Starts baking the face at `path` on a thread of its own; the next Load of that face at
+    // that size takes the result (waiting for it if need be) instead of baking it again. A
+    // program calls it before opening its window, which then opens while the atlases bake.
+    static void BakeAhead(const std::string& path, float bakeSize = 48.0f);
     // The interface font, loaded once: the path given to SetDefaultPath, else the environment
     // variable GS_FONT, else DejaVu Sans from the system. Nullptr if that fails.
     static std::shared_ptr<Font> Default();
+    // The file Default() loads when it has no font yet.
+    static std::string DefaultFile();
     // Takes effect at the next Default() that has no font loaded yet, or at once after Reset.
     static void SetDefaultPath(std::string path);
     static void ResetDefault();
@@ -41,6 +47,8 @@ class Font {
 
   private:
     Font() = default;
+    // Load without the log (it may run on another thread): the reason goes to `error`.
+    static std::shared_ptr<Font> Bake(const std::string& path, float bakeSize, std::string& error);
 
     float bakeSize_ = 0, ascent_ = 0, descent_ = 0, lineGap_ = 0;
     std::vector<Glyph> glyphs_;  // sorted by codepoint

@@ -33,12 +33,14 @@ ImageFill FillOf(const CanvasDrawItem& item) {
 
 }  // namespace
 
+std::string CanvasRenderer::DefaultBoldFontFile() {
+    const char* path = std::getenv("GS_BOLD_FONT");
+    return path && *path ? path : GS_DEFAULT_BOLD_FONT;
+}
+
 FontPtr CanvasRenderer::DefaultBoldFont() {
     // Baking an atlas takes a while, and every scene draws the same face.
-    static const FontPtr bold = [] {
-        const char* path = std::getenv("GS_BOLD_FONT");
-        return Font::Load(path && *path ? path : GS_DEFAULT_BOLD_FONT);
-    }();
+    static const FontPtr bold = Font::Load(DefaultBoldFontFile());
     return bold;
 }
 

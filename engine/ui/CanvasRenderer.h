@@ -27,6 +27,8 @@ class CanvasRenderer : public Component, public CanvasSource {
     void SetFonts(FontPtr regular, FontPtr bold);
     // The bold face used when none is set: loaded once per process; none when missing.
     static FontPtr DefaultBoldFont();
+    // The file DefaultBoldFont() loads: GS_BOLD_FONT, else DejaVu Sans Bold from the system.
+    static std::string DefaultBoldFontFile();
     // Images whose sprite is `name` draw the part `uv` of `texture`; other sprite names draw
     // the plain shape.
     void SetSprite(std::string name, TexturePtr texture, Rect uv = {0, 0, 1, 1});

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "tests/support/Harness.h"
+
 namespace engine {
 namespace {
 
@@ -104,6 +108,30 @@ TEST(FontTest, MissingFileIsNoneAndUnknownGlyphFallsBack) {
     if (!font) GTEST_SKIP() << "DejaVu Sans is not installed";
     EXPECT_EQ(font->Find(0x4E2D).codepoint, U'?');
     EXPECT_EQ(font->Find(U'\u00E9').codepoint, 0xE9u);
+}
+
+// A face baked ahead on its own thread is the face Load would bake, taken by the next Load of
+// that file and size only; a file that cannot be baked says so once, when it is loaded.
+TEST(FontTest, AFaceBakedAheadIsTheOneLoadBakesAndItsFailureIsLoggedWhenLoaded) {
+    const std::string file = Font::DefaultFile();
+    const FontPtr plain = Font::Load(file, 40.0f);
+    if (!plain) GTEST_SKIP() << "DejaVu Sans is not installed";
+    testing::LogCapture log;
+    Font::BakeAhead(file, 40.0f);
+    Font::BakeAhead("/nonexistent/ahead.ttf", 40.0f);
+    const FontPtr ahead = Font::Load(file, 40.0f);
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->lineHeight(), plain->lineHeight());
+    EXPECT_EQ(ahead->Find(U'g').advance, plain->Find(U'g').advance);
+    EXPECT_EQ(ahead->atlas().pixels(), plain->atlas().pixels());
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(Font::Load("/nonexistent/ahead.ttf", 40.0f), nullptr);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("cannot open /nonexistent/ahead.ttf"));
+    // Taken: the next Load bakes afresh, another object with the same glyphs.
+    const FontPtr again = Font::Load(file, 40.0f);
+    EXPECT_NE(again, ahead);
+    EXPECT_EQ(again->atlas().pixels(), plain->atlas().pixels());
 }
 
 }  // namespace
