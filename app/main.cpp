@@ -71,8 +71,10 @@ std::unique_ptr<engine::Platform> CreatePlatform(bool headless, std::string& err
     return gridsiege::CreateWindowPlatform(error, escapeQuits, programCache);
 }
 
-// The interface's two faces bake on threads of their own while the window opens, instead of
-// in the first frame.
+// The interface's two faces bake on threads of their own while the first frame builds the level
+// and draws the world, and are ready when it draws the interface. (Not while the window opens:
+// the driver's loading then contends with the bakes for the process's memory map, and the window
+// opens later by more than the bakes take.)
 void BakeInterfaceFontsAhead() {
     engine::Font::BakeAhead(engine::Font::DefaultFile());
     engine::Font::BakeAhead(engine::CanvasRenderer::DefaultBoldFontFile());
@@ -102,9 +104,9 @@ int main(int argc, char** argv) {
     if (options.autoplay) {
         // Plays in memory only: neither the data folder nor the stored progress is touched.
         std::string error;
-        if (!options.headless) BakeInterfaceFontsAhead();
         std::unique_ptr<engine::Platform> platform = CreatePlatform(options.headless, error);
         if (!platform) return Fail(error);
+        if (!options.headless) BakeInterfaceFontsAhead();
         const SoundForRun sound(options.headless, options.mute);
         AutoplaySettings settings;
         settings.level = options.level;
@@ -154,6 +156,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Platform> platform = CreatePlatform(
         options.headless, platformError, /*escapeQuits=*/false, dataDir / "shader-cache");
     if (!platform) return Fail(platformError);
+    if (!options.headless) BakeInterfaceFontsAhead();
     const SoundForRun sound(options.headless, options.mute);
 
     if (options.seed) engine::Random::InitState(*options.seed);

@@ -25,7 +25,8 @@ class Font {
     static std::shared_ptr<Font> Load(const std::string& path, float bakeSize = 48.0f);
     // Starts baking the face at `path` on a thread of its own; the next Load of that face at
     // that size takes the result (waiting for it if need be) instead of baking it again. A
-    // program calls it before opening its window, which then opens while the atlases bake.
+    // program calls it before its first frame, whose other work then runs while the atlases
+    // bake.
     static void BakeAhead(const std::string& path, float bakeSize = 48.0f);
     // The interface font, loaded once: the path given to SetDefaultPath, else the environment
     // variable GS_FONT, else DejaVu Sans from the system. Nullptr if that fails.
