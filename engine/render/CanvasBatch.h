@@ -40,8 +40,8 @@ struct CanvasVertex {
 
 class CanvasBatch {
   public:
-    // Draw calls split where the kind or the texture changes; each kind has its own shader, so
-    // shapes never pay for a texture fetch nor glyphs for a shape test.
+    // Draw calls split where the kind or the texture changes. One program draws every kind (so
+    // that a first frame builds one): shapes read a white texture, glyphs pass the shape tests.
     enum class Kind : uint8_t { Shape, Glyph, Image };
     struct Command {
         Kind kind;

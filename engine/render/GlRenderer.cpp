@@ -110,10 +110,12 @@ void main() {
 }
 )";
 
-// Compiled three times: SHAPED (rounded-rect coverage and radial fill, no texture), TEXTURED
-// (glyphs: the texture's alpha only) and both (images). Canvas units are pixels, so the
-// antialiased edge is one unit wide. No discard: blending leaves a zero-alpha pixel unchanged.
-const char* kCanvasFragment = R"(
+// One program for every canvas item, so that a first frame builds one (and the driver one set
+// of its variants) rather than one per kind: shapes sample the 1x1 white texture, glyphs (the
+// atlas's alpha) and images their own, and a glyph's quad has neither corner nor radial cut, so
+// the shape tests leave it as it is. Canvas units are pixels, so the antialiased edge is one unit
+// wide. No discard: blending leaves a zero-alpha pixel unchanged.
+const char* kCanvasFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShape;
@@ -123,11 +125,7 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 const float kTau = 6.28318530718;
 void main() {
-    vec4 color = vColor;
-#if TEXTURED
-    color *= texture(uTexture, vUv);
-#endif
-#if SHAPED
+    vec4 color = vColor * texture(uTexture, vUv);
     float radius = vParams.x;
     if (radius > 0.0) {
         vec2 q = abs(vShape.xy) - vShape.zw + radius;
@@ -138,15 +136,9 @@ void main() {
         float swept = mod((atan(vShape.y, vShape.x) - vRadial.x) * vRadial.y, kTau);
         if (swept > vRadial.z * kTau) color.a = 0.0;
     }
-#endif
     fragColor = color;
 }
 )";
-
-std::string CanvasVariant(bool textured, bool shaped) {
-    return std::string("#version 330 core\n#define TEXTURED ") + (textured ? "1" : "0") +
-           "\n#define SHAPED " + (shaped ? "1" : "0") + "\n" + kCanvasFragment;
-}
 
 const char* kParticleVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -276,23 +268,18 @@ bool GlRenderer::UseSurface(int k) {
     return true;
 }
 
-bool GlRenderer::UseCanvas(int k, const Matrix4& transform) {
-    static const char* const kNames[3] = {"canvas shapes", "canvas glyphs", "canvas images"};
-    // By CanvasBatch::Kind: shapes are shaped, glyphs textured, images both.
-    static const std::string kVariants[3] = {CanvasVariant(false, true), CanvasVariant(true, false),
-                                             CanvasVariant(true, true)};
-    const bool fresh = built_[2 + k] == 0;
-    if (!Ready(canvas_[k], built_[2 + k], kNames[k], kCanvasVertex, kVariants[k].c_str()))
-        return false;
-    if (fresh) canvasTransform_[k] = canvas_[k].Uniform("uTransform");
-    canvas_[k].Use();
-    glUniformMatrix4fv(canvasTransform_[k], 1, GL_FALSE, glm::value_ptr(transform));
+bool GlRenderer::UseCanvas(const Matrix4& transform) {
+    const bool fresh = built_[2] == 0;
+    if (!Ready(canvas_, built_[2], "canvas", kCanvasVertex, kCanvasFragment)) return false;
+    if (fresh) canvasTransform_ = canvas_.Uniform("uTransform");
+    canvas_.Use();
+    glUniformMatrix4fv(canvasTransform_, 1, GL_FALSE, glm::value_ptr(transform));
     return true;
 }
 
 bool GlRenderer::UseParticles(const Matrix4& viewProjection) {
-    const bool fresh = built_[5] == 0;
-    if (!Ready(particles_, built_[5], "particles", kParticleVertex, kParticleFragment))
+    const bool fresh = built_[3] == 0;
+    if (!Ready(particles_, built_[3], "particles", kParticleVertex, kParticleFragment))
         return false;
     if (fresh) particleViewProjection_ = particles_.Uniform("uViewProjection");
     particles_.Use();
@@ -389,7 +376,7 @@ void GlRenderer::Shutdown() {
     glDeleteTextures(1, &whiteTexture_);
     solid_.Destroy();
     surface_.Destroy();
-    for (auto& program : canvas_) program.Destroy();
+    canvas_.Destroy();
     particles_.Destroy();
     std::fill(std::begin(built_), std::end(built_), 0);
     std::fill(std::begin(uploadedWorld_), std::end(uploadedWorld_), 0);
@@ -754,9 +741,7 @@ void GlRenderer::DrawParticles(const ParticleBatch& batch, const CameraMatrices&
 }
 
 void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, bool depthTest) {
-    if (!initialized_ || batch.empty()) return;
-    int current = -1;
-    bool usable = false;
+    if (!initialized_ || batch.empty() || !UseCanvas(transform)) return;
     if (depthTest) {
         glEnable(GL_DEPTH_TEST);
     } else {
@@ -771,13 +756,7 @@ void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, 
     Stream(GL_ARRAY_BUFFER, batch.vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, batch.indices());
     for (const CanvasBatch::Command& command : batch.commands()) {
-        const int k = static_cast<int>(command.kind);
-        if (k != current) {
-            usable = UseCanvas(k, transform);
-            current = k;
-        }
-        if (!usable) continue;
-        if (command.texture) Bind(command.texture);
+        Bind(command.texture);  // none (a shape): the white texture
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(uint32_t)));
         ++drawCalls_;

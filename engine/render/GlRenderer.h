@@ -124,7 +124,7 @@ class GlRenderer {
     // Each builds its program on first use, makes it current with this frame's uniforms; false
     // when it does not build.
     bool UseSurface(int k);  // 0 solid_, 1 surface_
-    bool UseCanvas(int k, const Matrix4& transform);
+    bool UseCanvas(const Matrix4& transform);
     bool UseParticles(const Matrix4& viewProjection);
     void DrawOpaque(const std::vector<DrawItem>& items);
     void StartFrame(int width, int height);
@@ -134,14 +134,14 @@ class GlRenderer {
     int width_ = 0, height_ = 0, drawCalls_ = 0;
     uint64_t frameNumber_ = 0;
     ShaderProgram solid_, surface_, particles_;
-    ShaderProgram canvas_[3];  // by CanvasBatch::Kind
+    ShaderProgram canvas_;
     struct SurfaceUniforms {
         int viewProjection, lit, lightDirection, lightColor, ambient, textured, shape, ringInner,
             arcEmpty;
     } su_[2]{};  // solid_, surface_
-    int canvasTransform_[3] = {-1, -1, -1}, particleViewProjection_ = -1;
-    // Per program (solid, surface, three canvases, particles): 0 not built yet, 1 built, -1 failed.
-    int built_[6] = {};
+    int canvasTransform_ = -1, particleViewProjection_ = -1;
+    // Per program (solid, surface, canvas, particles): 0 not built yet, 1 built, -1 failed.
+    int built_[4] = {};
     std::unique_ptr<ProgramBinaryCache> programCache_;
     int programsLoaded_ = 0;
     struct WorldUniforms {

@@ -23,9 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kWidth = 540, kHeight = 960;
-constexpr int kPrograms = 3;  // solid meshes, canvas shapes, canvas glyphs
+constexpr int kPrograms = 2;  // solid meshes, the canvas
 
-// A rounded panel with a word on it: both canvas programs.
+// A rounded panel with a word on it: shapes and glyphs.
 class Panel : public Component, public CanvasSource {
   public:
     void BuildCanvas(CanvasBatch& batch, int, int) override {
