@@ -15,6 +15,7 @@ namespace engine {
 
 namespace {
 
+#if !defined(GS_GLES)
 constexpr char kMagic[8] = {'G', 'S', 'P', 'R', 'O', 'G', '0', '1'};
 
 // Before the driver's bytes. No padding: 8 + 4 + 4 + 8 bytes.
@@ -32,6 +33,7 @@ uint64_t Check(const std::vector<char>& binary) {
     digest.AddBytes(binary.data(), binary.size());
     return digest.value();
 }
+#endif
 
 void AddText(FrameDigest& digest, const char* text) {
     const size_t length = text ? std::strlen(text) : 0;
