@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #define GLM_ENABLE_EXPERIMENTAL  // glm's quaternion extras; as in Math.cpp
 #include <glm/gtx/quaternion.hpp>
@@ -41,7 +42,8 @@ void Transform::Recompute() const {
                         Vector4(r[2] * localScale_.z, 0), Vector4(localPosition_, 1));
     if (const Transform* p = parent()) {
         world_ = AffineProduct(p->localToWorldMatrix(), local);
-        worldRotation_ = glm::normalize(turned ? p->rotation() * localRotation_ : p->rotation());
+        // The parent's rotation is normalized already.
+        worldRotation_ = turned ? glm::normalize(p->rotation() * localRotation_) : p->rotation();
     } else {
         world_ = local;
         worldRotation_ = localRotation_;
@@ -65,7 +67,9 @@ void Transform::SetLocalScale(Vector3 s) {
 Vector3 Transform::localEulerAngles() const { return math::EulerAngles(localRotation_); }
 void Transform::SetLocalEulerAngles(Vector3 d) { SetLocalRotation(math::Euler(d)); }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+// The world matrix is translation, rotation and scale: its inverse is the inverse of its 3 x 3
+// part and the translation taken back through it, at a fraction of a general inverse's cost.
+Matrix4 Transform::worldToLocalMatrix() const { return glm::affineInverse(localToWorldMatrix()); }
 
 Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
 

@@ -104,7 +104,7 @@ void Canvas::Replay() {
         if (!e.graphic) continue;
         const uint32_t worldVersion = e.graphic->transform().worldVersion();
         if (worldVersion == e.worldVersion && e.graphic->revision() == e.revision &&
-            e.rect->rect() == e.layout)
+            e.rect->layoutVersion() == e.layoutVersion)
             continue;
         Describe(e, items_[e.item]);
     }
@@ -125,7 +125,7 @@ void Canvas::Describe(Element& e, CanvasDrawItem& item) const {
     const Rect local = e.rect->rect();
     e.worldVersion = g.transform().worldVersion();
     e.revision = g.revision();
-    e.layout = local;
+    e.layoutVersion = e.rect->layoutVersion();
     item.graphic = &g;
     item.object = &g.gameObject();
     item.color = g.color();

@@ -72,7 +72,7 @@ class Canvas : public Component {
         uint32_t item = 0;
         uint32_t worldVersion = 0;
         uint32_t revision = 0;
-        Rect layout;
+        uint32_t layoutVersion = 0;
     };
 
     void Walk(SceneObject& object, const RectTransform* parent);
