@@ -36,20 +36,32 @@ void RadarManager::Awake() {
     DisableRadars();
 }
 
+// Hidden unless the target is off screen and there is a way to point at it. Decided before the
+// images are touched, so that a shown indicator is not hidden and shown again every frame (each
+// switch is a change of the interface's structure that the canvas would walk again for).
 void RadarManager::Update() {
-    DisableRadars();
-    if (!_target || !_player || !_mainCamera) return;
-    if (TargetOnScreen()) return;
+    engine::Vector2 centre, direction;
+    if (Placement(centre, direction))
+        EnableRadar(centre, direction);
+    else
+        DisableRadars();
+}
+
+bool RadarManager::Placement(engine::Vector2& centre, engine::Vector2& direction) const {
+    if (!_target || !_player || !_mainCamera) return false;
+    if (TargetOnScreen()) return false;
     if (_progress)
         _progress->SetFillAmount(std::fmod(engine::Time::time() * kFillCyclesPerSecond, 1.0f));
 
     engine::Vector3 playerScreen;
-    const engine::Vector2 d = ScreenDirection(playerScreen);
-    if (d == engine::Vector2(0)) return;  // no way to point: stay hidden
-    const engine::Ray backwards{{playerScreen.x, playerScreen.y, 0}, {-d.x, -d.y, 0}};
+    direction = ScreenDirection(playerScreen);
+    if (direction == engine::Vector2(0)) return false;  // no way to point: stay hidden
+    const engine::Ray backwards{{playerScreen.x, playerScreen.y, 0},
+                                {-direction.x, -direction.y, 0}};
     float distance = 0;
-    if (!_screenBounds.IntersectRay(backwards, distance)) return;
-    EnableRadar({playerScreen.x - d.x * distance, playerScreen.y - d.y * distance}, d);
+    if (!_screenBounds.IntersectRay(backwards, distance)) return false;
+    centre = {playerScreen.x - direction.x * distance, playerScreen.y - direction.y * distance};
+    return true;
 }
 
 bool RadarManager::TargetOnScreen() const {

@@ -45,6 +45,9 @@ class RadarManager : public Singleton<RadarManager> {
     void Update() override;
 
   private:
+    // Where the indicator goes this frame (screen pixels) and the way it points; false while it
+    // is to be hidden.
+    bool Placement(engine::Vector2& centre, engine::Vector2& direction) const;
     bool TargetOnScreen() const;
     // The on-screen direction from the player towards the target; zero when they project to
     // one point.

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #define GLM_ENABLE_EXPERIMENTAL  // glm's quaternion extras; as in Math.cpp
 #include <glm/gtx/quaternion.hpp>
@@ -17,22 +18,38 @@ void Transform::MarkDirty() {
     for (const auto& child : object_->children_) child->transform_.MarkDirty();
 }
 
-void Transform::Refresh() const {
-    if (!dirty_) return;
+namespace {
+// parent * local for two transforms made of translation, rotation and scale: both bottom rows are
+// (0, 0, 0, 1), so each column needs three of the four products (the same sums in the same order
+// as the general product, without the terms that are zero).
+Matrix4 AffineProduct(const Matrix4& parent, const Matrix4& local) {
+    Matrix4 m;
+    for (int c = 0; c < 3; ++c)
+        m[c] = parent[0] * local[c].x + parent[1] * local[c].y + parent[2] * local[c].z;
+    m[3] = parent[0] * local[3].x + parent[1] * local[3].y + parent[2] * local[3].z + parent[3];
+    return m;
+}
+}  // namespace
+
+void Transform::Recompute() const {
     // Translation * rotation * scale, written out: the rotation's columns scaled, the position
     // last. The same values as the three general 4x4 products, at a fraction of their cost
-    // (every moved interface element and body comes through here).
-    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    // (every moved interface element and body comes through here). Most interface elements are
+    // not turned: their rotation's matrix is the identity without working it out.
+    const bool turned = localRotation_ != Quaternion(1, 0, 0, 0);
+    const glm::mat3 r = turned ? glm::mat3_cast(localRotation_) : glm::mat3(1);
     const Matrix4 local(Vector4(r[0] * localScale_.x, 0), Vector4(r[1] * localScale_.y, 0),
                         Vector4(r[2] * localScale_.z, 0), Vector4(localPosition_, 1));
     if (const Transform* p = parent()) {
-        world_ = p->localToWorldMatrix() * local;
-        worldRotation_ = glm::normalize(p->rotation() * localRotation_);
+        world_ = AffineProduct(p->localToWorldMatrix(), local);
+        // The parent's rotation is normalized already.
+        worldRotation_ = turned ? glm::normalize(p->rotation() * localRotation_) : p->rotation();
     } else {
         world_ = local;
         worldRotation_ = localRotation_;
     }
     dirty_ = false;
+    ++worldVersion_;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -50,11 +67,9 @@ void Transform::SetLocalScale(Vector3 s) {
 Vector3 Transform::localEulerAngles() const { return math::EulerAngles(localRotation_); }
 void Transform::SetLocalEulerAngles(Vector3 d) { SetLocalRotation(math::Euler(d)); }
 
-const Matrix4& Transform::localToWorldMatrix() const {
-    Refresh();
-    return world_;
-}
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+// The world matrix is translation, rotation and scale: its inverse is the inverse of its 3 x 3
+// part and the translation taken back through it, at a fraction of a general inverse's cost.
+Matrix4 Transform::worldToLocalMatrix() const { return glm::affineInverse(localToWorldMatrix()); }
 
 Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
 

@@ -3,6 +3,7 @@
 // views computed on demand and cached until the object or one of its parents moves.
 // The hierarchy itself (parent, ordered children) is the scene object's; the accessors here
 // present it in transform terms.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/math/Types.h"
@@ -44,7 +45,16 @@ public:
     Vector3 forward() const;
     void SetForward(Vector3 direction);
 
-    const Matrix4& localToWorldMatrix() const;
+    const Matrix4& localToWorldMatrix() const {
+        Refresh();
+        return world_;
+    }
+    // Counts the recomputations of the world matrix (refreshed first, like the matrix): a cache
+    // of anything derived from the matrix is current while this number stays the same.
+    uint32_t worldVersion() const {
+        Refresh();
+        return worldVersion_;
+    }
     Matrix4 worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -77,7 +87,10 @@ private:
     friend class SceneObject;
     friend class Scene;
     void MarkDirty();
-    void Refresh() const;
+    void Refresh() const {
+        if (dirty_) Recompute();
+    }
+    void Recompute() const;
 
     SceneObject* object_;
     Vector3 localPosition_{0};
@@ -87,6 +100,7 @@ private:
     mutable bool dirty_ = true;
     mutable Matrix4 world_{1};
     mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable uint32_t worldVersion_ = 0;
 };
 
 }  // namespace engine

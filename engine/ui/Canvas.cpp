@@ -54,7 +54,6 @@ Vector2 Canvas::size() const {
 }
 
 void Canvas::Rebuild() {
-    items_.clear();
     const ScreenState& screen = scene().screen();
     const float s = scaleFactor();
     // Written only on change: a write marks every element's transform for recomputation.
@@ -65,12 +64,17 @@ void Canvas::Rebuild() {
     if (t.localScale() != Vector3(s, s, 1)) t.SetLocalScale({s, s, 1});
     const Vector2 pixels(static_cast<float>(screen.width), static_cast<float>(screen.height));
     if (RectTransform* rt = ComponentKinds::RectOf(gameObject())) rt->SetRootRect(pixels / s);
-    if (!gameObject().activeInHierarchy()) return;
+    if (!gameObject().activeInHierarchy()) {
+        items_.clear();
+        elementsKnown_ = false;
+        return;
+    }
     const uint64_t version = scene().structureVersion();
     if (elementsKnown_ && elementsVersion_ == version) {
         Replay();
         return;
     }
+    items_.clear();
     elements_.clear();
     Walk(gameObject(), nullptr);
     elementsVersion_ = version;
@@ -82,9 +86,9 @@ void Canvas::Walk(SceneObject& object, const RectTransform* parent) {
     if (rt) {
         const bool laidOut = &object != &gameObject();
         const Graphic* drawn = g && g->isActiveAndEnabled() ? g : nullptr;
-        elements_.push_back({rt, parent, drawn, laidOut});
+        Element& e = elements_.emplace_back(Element{rt, parent, drawn, laidOut});
         if (laidOut) rt->ApplyWithin(parent);
-        if (drawn) AddItem(*drawn, *rt);
+        if (drawn) AddItem(e);
     }
     for (size_t i = 0; i < object.children().size(); ++i) {
         SceneObject& child = *object.children()[i];
@@ -92,23 +96,40 @@ void Canvas::Walk(SceneObject& object, const RectTransform* parent) {
     }
 }
 
-// The walk's work in the walk's order, from its list.
+// The walk's work in the walk's order, from its list; the items are the walk's, each made again
+// only when what it was made from has changed.
 void Canvas::Replay() {
-    for (const Element& e : elements_) {
+    for (Element& e : elements_) {
         if (e.laidOut) e.rect->ApplyWithin(e.parent);
-        if (e.graphic) AddItem(*e.graphic, *e.rect);
+        if (!e.graphic) continue;
+        const uint32_t worldVersion = e.graphic->transform().worldVersion();
+        if (worldVersion == e.worldVersion && e.graphic->revision() == e.revision &&
+            e.rect->layoutVersion() == e.layoutVersion)
+            continue;
+        Describe(e, items_[e.item]);
     }
 }
 
-void Canvas::AddItem(const Graphic& g, const RectTransform& rt) {
-    // Filled in a local and copied in: emplace_back() would value-initialize the item, zeroing
+void Canvas::AddItem(Element& e) {
+    e.item = static_cast<uint32_t>(items_.size());
+    // Described in a local and copied in: emplace_back() would value-initialize the item, zeroing
     // all of it before its member initializers run, and that costs more than the rest here.
     CanvasDrawItem item;
+    Describe(e, item);
+    items_.push_back(item);
+}
+
+void Canvas::Describe(Element& e, CanvasDrawItem& item) const {
+    const Graphic& g = *e.graphic;
+    const Matrix4& m = g.transform().localToWorldMatrix();
+    const Rect local = e.rect->rect();
+    e.worldVersion = g.transform().worldVersion();
+    e.revision = g.revision();
+    e.layoutVersion = e.rect->layoutVersion();
     item.graphic = &g;
     item.object = &g.gameObject();
     item.color = g.color();
     item.raycastTarget = g.raycastTarget();
-    const Matrix4& m = g.transform().localToWorldMatrix();
     const Vector2 axisX(m[0]), axisY(m[1]);
     const float sx = glm::length(axisX), sy = glm::length(axisY);
     item.pivot = Vector2(m[3]);
@@ -117,12 +138,10 @@ void Canvas::AddItem(const Graphic& g, const RectTransform& rt) {
         axisX.y == 0 && axisX.x > 0 ? axisX.y : std::atan2(axisX.y, axisX.x) * math::kRad2Deg;
     item.cosRotation = sx > 0 ? axisX.x / sx : 1;
     item.sinRotation = sx > 0 ? axisX.y / sx : 0;
-    const Rect local = rt.rect();
     item.rect = {item.pivot.x + local.x * sx, item.pivot.y + local.y * sy, local.width * sx,
                  local.height * sy};
     item.scale = std::sqrt(sx * sy);
     g.Describe(item);
-    items_.push_back(item);
 }
 
 void Canvas::ForceUpdateCanvases() {

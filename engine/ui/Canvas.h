@@ -16,8 +16,9 @@
 // (Scene::structureVersion: no object or component added, removed, moved, activated or enabled)
 // the next layouts replay the record instead of visiting the objects and sorting their components
 // again. Each element is still laid out (one whose inputs have not changed costs a comparison, see
-// RectTransform) and each graphic described every time: positions, sizes and looks change
-// without the structure changing.
+// RectTransform), and a graphic's draw item is described again only when its place (world matrix,
+// rectangle) or the graphic itself (Graphic::revision) has changed since the item was made: most
+// of an interface stands still while a few elements move.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -67,11 +68,17 @@ class Canvas : public Component {
         const RectTransform* parent;  // the parent object's; none for a root or a plain parent
         const Graphic* graphic;       // active and enabled, else none
         bool laidOut;                 // false for the canvas's own rectangle
+        // The graphic's item in items_, and what it was made from.
+        uint32_t item = 0;
+        uint32_t worldVersion = 0;
+        uint32_t revision = 0;
+        uint32_t layoutVersion = 0;
     };
 
     void Walk(SceneObject& object, const RectTransform* parent);
     void Replay();
-    void AddItem(const Graphic& graphic, const RectTransform& rect);
+    void AddItem(Element& element);
+    void Describe(Element& element, CanvasDrawItem& item) const;
 
     Vector2 reference_{1080, 1920};
     float match_ = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// What the renderer draws for one graphic of a canvas: plain data, rebuilt by the canvas each
-// time it lays itself out (Canvas::items(), in drawing order). Views and spans point into the
+// What the renderer draws for one graphic of a canvas: plain data, brought up to date by the canvas
+// each time it lays itself out (Canvas::items(), in drawing order). Views and spans point into the
 // graphics and stay valid until the next layout or until the graphic changes.
 #include <cstdint>
 #include <span>

@@ -4,8 +4,14 @@
 
 namespace engine {
 
+void Image::SetSprite(std::string name) {
+    if (name == sprite_) return;
+    sprite_ = std::move(name);
+    Changed();
+}
+
 void Image::SetFillAmount(float amount) {
-    fillAmount_ = math::Clamp01(amount);
+    Assign(fillAmount_, math::Clamp01(amount));
 }
 
 void Image::Describe(CanvasDrawItem& item) const {

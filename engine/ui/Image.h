@@ -11,19 +11,19 @@ namespace engine {
 class Image : public Graphic {
   public:
     const std::string& sprite() const { return sprite_; }
-    void SetSprite(std::string name) { sprite_ = std::move(name); }
+    void SetSprite(std::string name);
     ImageType type() const { return type_; }
-    void SetType(ImageType type) { type_ = type; }
+    void SetType(ImageType type) { Assign(type_, type); }
     ImageFillMethod fillMethod() const { return fillMethod_; }
-    void SetFillMethod(ImageFillMethod method) { fillMethod_ = method; }
+    void SetFillMethod(ImageFillMethod method) { Assign(fillMethod_, method); }
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);  // clamped to 0..1
     int fillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    void SetFillOrigin(int origin) { Assign(fillOrigin_, origin); }
     bool fillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+    void SetFillClockwise(bool clockwise) { Assign(fillClockwise_, clockwise); }
     float cornerRadius() const { return cornerRadius_; }  // canvas units
-    void SetCornerRadius(float radius) { cornerRadius_ = radius < 0 ? 0 : radius; }
+    void SetCornerRadius(float radius) { Assign(cornerRadius_, radius < 0 ? 0.0f : radius); }
 
   private:
     void Describe(CanvasDrawItem& item) const override;

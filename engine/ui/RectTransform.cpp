@@ -75,13 +75,17 @@ void RectTransform::Layout(Rect p) {
     placed_ = true;
     stale_ = false;
     laidOutIn_ = p;
+    ++layoutVersion_;
 }
 
 void RectTransform::SetRootRect(Vector2 size) {
     root_ = true;
     pivot_ = Vector2(0.5f);
     sizeDelta_ = size;
-    rect_ = {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+    const Rect rect{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+    if (rect == rect_) return;  // the canvas sets it before every layout
+    rect_ = rect;
+    ++layoutVersion_;
 }
 
 void RectTransform::RefreshChildren() {

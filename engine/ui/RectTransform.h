@@ -10,6 +10,8 @@
 //
 // Moving the Transform directly (a tween of the position, placing an element at a pixel
 // position) is kept: the next layout reads the move back into `anchoredPosition`.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
 
@@ -41,6 +43,9 @@ class RectTransform : public Component {
 
     // Lays out this element against its parent, then its descendants.
     void Refresh();
+    // Counts the layouts that may have changed rect(): what is made from the rectangle is current
+    // while this number stays the same.
+    uint32_t layoutVersion() const { return layoutVersion_; }
 
   private:
     friend class Canvas;
@@ -81,6 +86,7 @@ class RectTransform : public Component {
     bool stale_ = true;
     bool placed_ = false;
     bool root_ = false;
+    uint32_t layoutVersion_ = 0;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ void Text::SetRichText(bool rich) {
 }
 
 void Text::Reparse() {
+    Changed();
     if (richText_) {
         RichText::Parse(source_, plain_, runs_);
         return;

@@ -18,17 +18,17 @@ class Text : public Graphic {
     void SetText(const std::string& text);
     void SetText(std::string&& text);
     float fontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size; }
+    void SetFontSize(float size) { Assign(fontSize_, size); }
     TextAnchor alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor anchor) { alignment_ = anchor; }
+    void SetAlignment(TextAnchor anchor) { Assign(alignment_, anchor); }
     bool richText() const { return richText_; }
     void SetRichText(bool rich);
     bool wrap() const { return wrap_; }
-    void SetWrap(bool wrap) { wrap_ = wrap; }
+    void SetWrap(bool wrap) { Assign(wrap_, wrap); }
     // Drawn at a smaller size when the text (wrapped, if it wraps) would spill out of its
     // rectangle at its own size; never larger. The font size itself stays as set.
     bool shrinkToFit() const { return shrinkToFit_; }
-    void SetShrinkToFit(bool shrink) { shrinkToFit_ = shrink; }
+    void SetShrinkToFit(bool shrink) { Assign(shrinkToFit_, shrink); }
 
     // The content without its tags, and its styled stretches.
     const std::string& plainText() const { return plain_; }

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -258,6 +259,79 @@ TEST_F(CanvasTest, EveryChangeOfStructureShowsInTheNextLayout) {
         game.Step();
         Canvas::ForceUpdateCanvases();  // as the renderer does before drawing
         EXPECT_EQ(drawn(), step.drawn);
+    }
+}
+
+// The canvas keeps a graphic's draw item while neither the graphic nor its place has changed: each
+// change of look or place must reach the item at the next layout, while the other items stand.
+TEST_F(CanvasTest, EveryChangeOfALookOrAPlaceShowsInTheNextLayout) {
+    SceneObject& panel = Element("Panel", {0, 0}, {400, 400});
+    SceneObject& bar = Element("Bar", {0, 0}, {200, 40}, &panel);
+    SceneObject& label = game.scene().CreateObject("Label", &panel.transform());
+    label.AddComponent<RectTransform>().SetSizeDelta({400, 100});
+    auto& text = label.AddComponent<Text>();
+    text.SetText("Go");
+    SceneObject& still = Element("Still", {-300, 0}, {100, 100});
+    auto& image = *bar.GetComponent<Image>();
+    const auto item = [&](const SceneObject& object) -> const CanvasDrawItem& {
+        Canvas::ForceUpdateCanvases();
+        for (const CanvasDrawItem& i : canvas->items())
+            if (i.object == &object) return i;
+        ADD_FAILURE() << object.name() << " is not drawn";
+        return canvas->items().front();
+    };
+    const auto near = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        std::function<bool()> shows;
+    };
+    const Step steps[] = {
+        {"colour", [&] { image.SetColor(Color::Red()); },
+         [&] { return item(bar).color == Color::Red(); }},
+        {"raycast flag", [&] { image.SetRaycastTarget(false); },
+         [&] { return !item(bar).raycastTarget; }},
+        {"sprite", [&] { image.SetSprite("coin"); }, [&] { return item(bar).sprite == "coin"; }},
+        {"filled", [&] { image.SetType(ImageType::Filled); },
+         [&] { return item(bar).imageType == ImageType::Filled; }},
+        {"fill amount", [&] { image.SetFillAmount(0.25f); },
+         [&] { return item(bar).fillAmount == 0.25f; }},
+        {"fill method", [&] { image.SetFillMethod(ImageFillMethod::Vertical); },
+         [&] { return item(bar).fillMethod == ImageFillMethod::Vertical; }},
+        {"fill origin", [&] { image.SetFillOrigin(1); },
+         [&] { return item(bar).fillOrigin == 1; }},
+        {"fill direction", [&] { image.SetFillClockwise(false); },
+         [&] { return !item(bar).fillClockwise; }},
+        {"corner radius", [&] { image.SetCornerRadius(10); },
+         [&] { return item(bar).cornerRadius == 5; }},  // pixels at half scale
+        {"text", [&] { text.SetText("<b>Win</b>"); },
+         [&] { return item(label).text == "Win" && item(label).runs[0].bold; }},
+        {"plain text", [&] { text.SetRichText(false); },
+         [&] { return item(label).text == "<b>Win</b>"; }},
+        {"font size", [&] { text.SetFontSize(50); },
+         [&] { return item(label).fontSize == 25; }},
+        {"alignment", [&] { text.SetAlignment(TextAnchor::LowerRight); },
+         [&] { return item(label).alignment == TextAnchor::LowerRight; }},
+        {"wrapping", [&] { text.SetWrap(false); }, [&] { return !item(label).wrap; }},
+        {"shrinking", [&] { text.SetShrinkToFit(true); },
+         [&] { return item(label).shrinkToFit; }},
+        {"resized", [&] { bar.GetComponent<RectTransform>()->SetSizeDelta({300, 40}); },
+         [&] { return item(bar).rect.width == 150; }},
+        {"the parent moved", [&] { panel.transform().SetPosition({100, 100, 0}); },
+         [&] { return item(bar).pivot == Vector2(100, 100) && item(label).pivot.x == 100; }},
+        {"the parent turned", [&] { panel.transform().SetLocalEulerAngles({0, 0, 90}); },
+         [&] { return near(item(bar).rotation, 90); }},
+        {"the screen doubled", [&] { game.platform().SetScreenSize(1080, 1920); },
+         [&] { return near(item(label).fontSize, 50) && item(still).rect.width == 100; }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        game.Step();  // the layout of this frame's pointer step keeps the items made before
+        EXPECT_FALSE(step.shows());
+        step.apply();
+        game.Step();
+        EXPECT_TRUE(step.shows());
+        EXPECT_EQ(item(still).rect.width, game.scene().screen().width == 540 ? 50 : 100);
     }
 }
 
