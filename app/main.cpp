@@ -148,7 +148,6 @@ int main(int argc, char** argv) {
     engine::Analytics::SetBackend(&analytics);
 
     std::string platformError;
-    if (!options.headless) BakeInterfaceFontsAhead();
     // Escape is the program's own: in the game it opens the pause (Escape again, or the pause's
     // Quit, ends the run); in the gallery it goes back to the list, and the list's Escape quits.
     // The linked shader programs are kept beside the store: a returning player's first frame
