@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -100,10 +102,24 @@ void PinLoadedLibraries() {
         },
         nullptr);
 }
+
+// Mesa's software rasterizer starts a thread per processor and wakes all of them for every scene
+// it draws. A phone-sized frame is split into few enough tiles that four threads draw it as fast
+// as fifteen, and the wake-ups of the rest cost more processor time than their drawing: capped,
+// a frame is quicker and paced play uses about half the processor time. Read when the driver
+// loads, so set before the context; a value the user gave is kept, and other drivers ignore it.
+void CapSoftwareRasterizerThreads() {
+    constexpr unsigned kThreads = 4;
+    if (SDL_getenv("LP_NUM_THREADS")) return;
+    const unsigned threads = std::min(kThreads, std::max(1u, std::thread::hardware_concurrency()));
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 }  // namespace
 
 bool SdlPlatform::Open(std::string& error) {
     if (window_) return true;
+    CapSoftwareRasterizerThreads();
     // Touches drive the pointer themselves; SDL's synthetic mouse events would double them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // Without a Wayland session SDL's first try, the Wayland driver, has its library print an
