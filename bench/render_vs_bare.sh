@@ -11,6 +11,9 @@
 set -euo pipefail
 build=${1:?build directory}
 runs=${2:-15}
+# The game caps Mesa's software rasterizer at four threads (engine/platform/SdlPlatform.cpp); the
+# bare program runs under the same setting, so that it stays the floor of the same driver.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-4}
 bare=("$build/bench/bench_bare_window")
 game_window=("$build/bench/bench_game_window")
 data=$(mktemp -d)
