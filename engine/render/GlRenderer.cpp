@@ -574,26 +574,29 @@ bool SameBatch(const DrawItem& a, const DrawItem& b) {
 // Masks set the stencil bit where they cover (drawing no colour); masked items pass where it
 // is clear. The bit is cleared with the frame.
 void ApplyStencil(StencilRole role) {
-    switch (role) {
-        case StencilRole::None:
-            glDisable(GL_STENCIL_TEST);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            break;
-        case StencilRole::Mask:
-            glEnable(GL_STENCIL_TEST);
-            glStencilMask(0x01);
-            glStencilFunc(GL_ALWAYS, 1, 0x01);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            break;
-        case StencilRole::OutsideMask:
-            glEnable(GL_STENCIL_TEST);
-            glStencilMask(0x00);
-            glStencilFunc(GL_NOTEQUAL, 1, 0x01);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            break;
+    struct StencilState {
+        bool test;
+        GLuint writeMask;
+        GLenum func;
+        GLenum pass;
+        GLboolean colour;
+    };
+    // Indexed by StencilRole: None, Mask, OutsideMask.
+    static constexpr StencilState kStates[] = {
+        {false, 0x00, GL_ALWAYS, GL_KEEP, GL_TRUE},
+        {true, 0x01, GL_ALWAYS, GL_REPLACE, GL_FALSE},
+        {true, 0x00, GL_NOTEQUAL, GL_KEEP, GL_TRUE},
+    };
+    const StencilState& state = kStates[static_cast<int>(role)];
+    if (!state.test) {
+        glDisable(GL_STENCIL_TEST);
+    } else {
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(state.writeMask);
+        glStencilFunc(state.func, 1, 0x01);
+        glStencilOp(GL_KEEP, GL_KEEP, state.pass);
     }
+    glColorMask(state.colour, state.colour, state.colour, state.colour);
 }
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/engine/render/TestLabel.h"
 #include "tests/engine/render/TestWindow.h"
 
 namespace engine {
@@ -22,29 +23,6 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 const Color kBackground = Color::Hex(0x203040);
-
-// A white label in screen pixels over the lower part of the screen.
-class Label : public Component, public CanvasSource {
-  public:
-    Rect box{120, 100, 300, 80};
-    void BuildCanvas(CanvasBatch& batch, int, int) override {
-        if (!font_) font_ = Font::Default();
-        TextStyle style;
-        style.size = 64;
-        style.alignment = TextAlignment::Center;
-        style.vertical = VerticalAlignment::Middle;
-        layout_.Layout(*font_, "HELLO", style, box);
-        batch.AddText(layout_, *font_, Color::White());
-    }
-
-  protected:
-    void OnEnable() override { scene().GetSystem<RenderSystem>().AddCanvas(*this); }
-    void OnDisable() override { scene().GetSystem<RenderSystem>().RemoveCanvas(*this); }
-
-  private:
-    FontPtr font_;
-    TextLayout layout_;
-};
 
 class WindowFrameTest : public ::testing::Test {
   protected:
@@ -89,7 +67,9 @@ TEST_F(WindowFrameTest, MeshColourWhereItStandsTextWhereTheLabelIsBackgroundElse
     SceneObject& box = scene_->CreateObject("Box");
     auto red = std::make_shared<Material>("Red", Color(0.9f, 0.1f, 0.1f), ShaderKind::Unlit);
     box.AddComponent<MeshRenderer>(MeshBuilder().Box({2, 2, 2}).Build(), red);
-    Label& label = scene_->CreateObject("Label").AddComponent<Label>();
+    // A white label in screen pixels over the lower part of the screen.
+    TestLabel& label = scene_->CreateObject("Label").AddComponent<TestLabel>(
+        "HELLO", Rect{120, 100, 300, 80}, 64.0f);
 
     const PixelImage image = RunAndCapture(2);
     ASSERT_EQ(image.width, kWidth);

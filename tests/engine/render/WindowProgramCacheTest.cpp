@@ -14,6 +14,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "tests/engine/render/TestLabel.h"
 #include "tests/engine/render/TestWindow.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -24,30 +25,6 @@ namespace fs = std::filesystem;
 
 constexpr int kWidth = 540, kHeight = 960;
 constexpr int kPrograms = 2;  // solid meshes, the canvas
-
-// A rounded panel with a word on it: shapes and glyphs.
-class Panel : public Component, public CanvasSource {
-  public:
-    void BuildCanvas(CanvasBatch& batch, int, int) override {
-        if (!font_) font_ = Font::Default();
-        const Rect box{100, 120, 340, 120};
-        batch.AddRect(box, Color(0.1f, 0.6f, 0.3f, 0.8f), 24);
-        TextStyle style;
-        style.size = 56;
-        style.alignment = TextAlignment::Center;
-        style.vertical = VerticalAlignment::Middle;
-        layout_.Layout(*font_, "CACHE", style, box);
-        batch.AddText(layout_, *font_, Color::White());
-    }
-
-  protected:
-    void OnEnable() override { scene().GetSystem<RenderSystem>().AddCanvas(*this); }
-    void OnDisable() override { scene().GetSystem<RenderSystem>().RemoveCanvas(*this); }
-
-  private:
-    FontPtr font_;
-    TextLayout layout_;
-};
 
 class WindowProgramCacheTest : public ::testing::Test {
   protected:
@@ -72,7 +49,10 @@ class WindowProgramCacheTest : public ::testing::Test {
         SceneObject& box = scene.CreateObject("Box");
         box.AddComponent<MeshRenderer>(MeshBuilder().Box({2, 2, 2}).Build(),
                                        std::make_shared<Material>("Red", Color(0.9f, 0.2f, 0.1f)));
-        scene.CreateObject("Panel").AddComponent<Panel>();
+        // A rounded panel with a word on it: shapes and glyphs.
+        scene.CreateObject("Panel")
+            .AddComponent<TestLabel>("CACHE", Rect{100, 120, 340, 120}, 56.0f)
+            .backdrop = Color(0.1f, 0.6f, 0.3f, 0.8f);
         {
             Application app(*platform, scene);
             app.RunFrames(2);
