@@ -11,6 +11,7 @@ target_compile_options(gs_options INTERFACE -Wall -Wextra -Wpedantic -Werror
 add_library(gs_source_root INTERFACE)
 target_include_directories(gs_source_root INTERFACE ${CMAKE_SOURCE_DIR})
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Checks.cmake)
 target_compile_definitions(gs_options INTERFACE GLM_FORCE_XYZW_ONLY)
 if(GS_SANITIZE)
   target_compile_options(gs_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
@@ -23,6 +24,7 @@ function(gs_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC gs_options ${ARG_DEPS})
+  add_dependencies(${name} gs_tree_checks)  # nothing compiles in a tree that fails them
   gs_layer_root(${name})
 endfunction()
 
