@@ -259,6 +259,9 @@ AutoPlayer::Outcome AutoPlayer::Play(double maxSeconds) {
                                                            : Result::TimedOut;
             outcome.seconds = played;
             outcome.frames = dump["frame"].get<long>();
+            const json& threat = hud["threat"];
+            outcome.strikesLanded = threat["strikesLanded"].get<int>();
+            outcome.strikesLandedWhileAiming = threat["strikesLandedWhileAiming"].get<int>();
             break;
         }
         if (Act(dump))

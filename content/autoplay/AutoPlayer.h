@@ -35,6 +35,8 @@ class AutoPlayer {
         double seconds = 0;  // game time from the first press to the decision (or the cap)
         long frames = 0;     // frames run in all
         int actions = 0;     // gestures made
+        int strikesLanded = 0;             // opponent's strikes that found a player's item
+        int strikesLandedWhileAiming = 0;  // of those, warned while the player was aiming
     };
 
     // The longest time it takes to notice a shot warning, in seconds; each reaction is drawn

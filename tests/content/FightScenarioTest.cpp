@@ -212,5 +212,41 @@ TEST_P(BombLostInTheHand, TheDragEndsCleanlyWhenTheCarriedBombIsStruck) {
 
 INSTANTIATE_TEST_SUITE_P(AimingOrPickedUp, BombLostInTheHand, ::testing::Bool());
 
+
+// The same opponent, with the bomb in cell 2: the starting home in cell 1 is its target. The
+// bomb is carried into the fight (aiming) or left where it is.
+class WarnedWhileAiming : public BombLostInTheHand {};
+
+TEST_P(WarnedWhileAiming, OnlyTheFightViewShowsTheCardWhichNamesTheItemAndTheTimeLeft) {
+    const bool aiming = GetParam();
+    Settle();
+    Drag("shop:Bomb", "cell:player:2");
+    if (aiming) {
+        Do(R"({"press": "cell:player:2"})");
+        Do(R"({"move": "zone:fight", "seconds": 0.2})");
+        ASSERT_EQ(At("camera.fightPriority"), 11);
+    }
+    EXPECT_EQ(At("hud.threat.shown"), false);
+    const size_t pulses = haptics.pulses().size();
+    ASSERT_TRUE(h.StepUntil([&] { return At("player.1.warned").get<bool>(); }, 60 * 15));
+    EXPECT_EQ(At("hud.threat.shown"), aiming);
+    if (aiming) {
+        EXPECT_EQ(At("hud.threat.cell"), 1);
+        EXPECT_EQ(At("hud.threat.text"), "Your home is hit in 1.3 s!");
+        ASSERT_EQ(haptics.pulses().size(), pulses + 1);
+        EXPECT_EQ(haptics.pulses().back().preset, engine::HapticPreset::RigidImpact);
+        Wait(0.5);
+        EXPECT_EQ(At("hud.threat.text"), "Your home is hit in 0.8 s!");
+    }
+    EXPECT_EQ(haptics.pulses().size(), pulses + (aiming ? 1 : 0));  // one pulse per warning
+    ASSERT_TRUE(h.StepUntil([&] { return !At("player.1.warned").get<bool>(); }, 60 * 2));
+    EXPECT_EQ(At("hud.threat.shown"), false);
+    EXPECT_EQ(At("player.1.item.destroyed"), true);
+    EXPECT_EQ(At("hud.threat.strikesLanded"), 1);
+    EXPECT_EQ(At("hud.threat.strikesLandedWhileAiming"), aiming ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AimingOrNot, WarnedWhileAiming, ::testing::Bool());
+
 }  // namespace
 }  // namespace scenario
