@@ -6,10 +6,11 @@
 #include <cmath>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
+
+#include "engine/core/RegularFile.h"
 
 namespace engine::automation {
 
@@ -17,6 +18,12 @@ namespace {
 using json = nlohmann::json;
 
 std::string StepName(size_t index) { return "step " + std::to_string(index); }
+
+// One line out, at once; false when it could not go (a full disk, a closed pipe).
+bool WriteLine(std::ostream& out, const std::string& text) {
+    out << text << '\n' << std::flush;
+    return out.good();
+}
 
 // A value as a message shows it: at most a few levels deep and a line long, so that a huge or
 // deeply nested bad value neither floods the message nor recurses without end.
@@ -342,22 +349,14 @@ bool Runner::PressKey(Key key, double seconds, std::string& error) {
 bool Runner::WriteDump(const std::string& file, std::ostream& out, std::string& error) const {
     const std::string text = Dump().dump();
     if (file == "-") {
-        out << text << '\n' << std::flush;
-        return true;
-    }
-    std::ofstream f(file, std::ios::trunc);
-    if (!f) {
-        error = "cannot write the dump to " + file + ": " + std::strerror(errno);
+        if (WriteLine(out, text)) return true;
+        error = "cannot write the dump to the standard output";
         return false;
     }
-    // A full disk shows only when the buffer goes out, so the close is checked too.
-    f << text << '\n';
-    f.close();
-    if (f.fail()) {
-        error = "cannot write the dump to " + file;
-        return false;
-    }
-    return true;
+    std::string why;
+    if (WriteFileAtomically(file, text + '\n', why)) return true;
+    error = "cannot write the dump to " + file + ": " + why;
+    return false;
 }
 
 StepResult Runner::Run(const Step& s) {
@@ -439,7 +438,10 @@ StepResult Runner::Run(const Step& s) {
 int Runner::RunScript(const std::vector<Step>& steps, std::ostream& out, std::ostream& err) {
     for (const Step& s : steps) {
         StepResult r = Run(s);
-        if (r.answer) out << r.answer->dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
+        if (r.answer && !WriteLine(out, r.answer->dump(-1, ' ', false, json::error_handler_t::replace))) {
+            err << StepName(s.index) << ": cannot write the answer to the standard output\n";
+            return 2;
+        }
         if (r.status == StepResult::Status::ExpectFailed) {
             err << r.message << '\n';
             return 1;
@@ -477,7 +479,8 @@ int Runner::RunLines(std::istream& in, std::ostream& out) {
     size_t index = 0;
     while (std::getline(in, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        out << AnswerLine(line, ++index) << '\n' << std::flush;
+        // Nobody hears the answers any more: the rest would run blind.
+        if (!WriteLine(out, AnswerLine(line, ++index))) return 2;
         if (app_.quitRequested()) break;
     }
     return 0;
