@@ -64,19 +64,40 @@ std::optional<std::string> OverflowingNumber(const json::out_of_range& e) {
     return what.substr(open + 1, close - open - 1);
 }
 
+// Refuses a text whose lists and objects nest deeper than kMaxNesting (what walks a value here,
+// its brief and its match, recurses on each level) before the parser sees it. One pass;
+// brackets inside strings do not count. The parser's own callback could count too, but it
+// searches the enclosing list on the end of every object, which makes long scripts quadratic.
+void CheckNesting(const std::string& text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting)
+                throw ScriptError("not valid JSON (nested more than " + std::to_string(kMaxNesting) + " deep)");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
 json ParseJson(const std::string& text) {
-    const json::parser_callback_t depthGuard = [](int depth, json::parse_event_t event, json&) {
-        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-            depth >= kMaxNesting)
-            throw ScriptError("not valid JSON (nested more than " + std::to_string(kMaxNesting) + " deep)");
-        return true;
-    };
+    CheckNesting(text);
     // A number beyond the double range stops the parser, which cannot say where it stood; read
     // it as a text that describes it instead, so that the step's own check names step and field.
     std::string source = text;
     for (int overflows = 0;; ++overflows) {
         try {
-            return json::parse(source, depthGuard);
+            return json::parse(source);
         } catch (const json::out_of_range& e) {
             const std::optional<std::string> token = OverflowingNumber(e);
             const size_t at = token ? source.find(*token) : std::string::npos;
