@@ -68,7 +68,4 @@ private:
     std::filesystem::path setAside_;
 };
 
-// $XDG_DATA_HOME/gridsiege, else ~/.local/share/gridsiege, else ./gridsiege-data.
-std::filesystem::path DefaultDataDir();
-
 }  // namespace engine
