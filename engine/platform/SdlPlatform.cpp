@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/platform/WindowFit.h"
 #include "engine/render/Gl.h"
 #include "engine/render/RenderSystem.h"
 
@@ -115,6 +116,17 @@ void CapSoftwareRasterizerThreads() {
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
+// The asked size on the first display, shrunk to its usable bounds when it does not fit there
+// (SDL's own centring would put a 960-point window at y = -96 on a 768-point screen). A hidden
+// window is nobody's to see, and keeps the asked size for its drawable.
+WindowRect InitialPlacement(const SdlPlatformSettings& settings) {
+    SDL_Rect usable;
+    if (settings.hidden || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 ||
+        usable.h <= 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height};
+    return FitWindow({usable.x, usable.y, usable.w, usable.h}, settings.width, settings.height);
+}
+
 }  // namespace
 
 bool SdlPlatform::Open(std::string& error) {
@@ -143,8 +155,9 @@ bool SdlPlatform::Open(std::string& error) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings_.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, settings_.width, settings_.height, flags);
+    const WindowRect place = InitialPlacement(settings_);
+    window_ = SDL_CreateWindow(settings_.title.c_str(), place.x, place.y, place.width,
+                               place.height, flags);
     if (!window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
