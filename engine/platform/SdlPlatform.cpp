@@ -127,6 +127,20 @@ WindowRect InitialPlacement(const SdlPlatformSettings& settings) {
     return FitWindow({usable.x, usable.y, usable.w, usable.h}, settings.width, settings.height);
 }
 
+void SetWindowIcon(SDL_Window* window, const PixelImage& icon) {
+    if (icon.empty()) return;
+    // SDL copies the pixels into the window's icon property; the surface only borrows them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(icon.rgba.data()), icon.width, icon.height, 32, icon.width * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Warning(std::string("window icon: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 bool SdlPlatform::Open(std::string& error) {
@@ -163,6 +177,7 @@ bool SdlPlatform::Open(std::string& error) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    SetWindowIcon(window_, settings_.icon);
     SDL_GLContext context = SDL_GL_CreateContext(window_);
     if (!context) {
         error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();

@@ -17,6 +17,7 @@
 #include "engine/core/PointerQueue.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/PixelImage.h"
 
 struct SDL_Window;
 
@@ -34,6 +35,8 @@ struct SdlPlatformSettings {
     bool escapeQuits = true;
     // Where the renderer keeps its linked shader programs between runs; empty: nowhere.
     std::filesystem::path programCache;
+    // The window's icon (rows top to bottom); empty: the desktop's default.
+    PixelImage icon;
 };
 
 class SdlPlatform : public Platform {
