@@ -26,6 +26,7 @@
 #include "engine/services/RecordingSound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -166,6 +167,12 @@ bool TutorialWarningShown() {
     return tutorial && Shown(tutorial->_warning);
 }
 
+// The shop bar's own painted backdrop, behind its buttons.
+bool ShopBackdropShown(const engine::Ref<SceneObject>& bar) {
+    const engine::Image* backdrop = bar ? bar->GetComponent<engine::Image>() : nullptr;
+    return Shown(bar) && backdrop && backdrop->enabled();
+}
+
 // The card that stands in for the player's side during the fight, and its tally.
 json Threat(const ThreatIndicator* threat) {
     if (!threat) return nullptr;
@@ -200,6 +207,7 @@ json Hud(const MainScene& s) {
             {"endFightZone", Shown(ui._endFight)},
             {"threat", Threat(s.hud.threat)},
             {"shopBar", Shown(ui._creatingButtons)},
+            {"shopBarBackdrop", ShopBackdropShown(ui._creatingButtons)},
             {"coins", coins},
             {"buttons", buttons},
             {"hints", hints},

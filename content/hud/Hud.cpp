@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/hud/HudKit.h"
+#include "content/hud/ShopBarBackdrop.h"
 #include "economy/ConsumableUI.h"
 #include "economy/Merging.h"
 #include "economy/Shooting.h"
@@ -179,13 +180,16 @@ SceneObject& BuildShopBar(SceneObject& hud, HudRefs& refs,
                           const engine::Template* const ghosts[3]) {
     SceneObject& bar =
         Element(hud, "ShopBar", {kMid, kBottom}, {0, 24}, {1040, 320}, {kMid, kBottom});
-    Paint(bar, palette::kShadow, 60);
+    engine::Image& backdrop = Paint(bar, palette::kShadow, 60);
     refs.shop[0] = &BuildShopButton(bar, "ShopHome", -340, ConsumableType::Home, palette::kHome,
                                     &HomeIcon, ghosts[0]);
     refs.shop[1] = &BuildShopButton(bar, "ShopBomb", 0, ConsumableType::Bomb, palette::kBomb,
                                     &BombIcon, ghosts[1]);
     refs.shop[2] = &BuildShopButton(bar, "ShopTools", 340, ConsumableType::Tools, palette::kTools,
                                     &ToolsIcon, ghosts[2]);
+    auto& shown = bar.AddComponent<ShopBarBackdrop>();
+    shown._backdrop = &backdrop;
+    for (size_t i = 0; i < 3; ++i) shown._buttons[i] = &refs.shop[i]->gameObject();
     return bar;
 }
 

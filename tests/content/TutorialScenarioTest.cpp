@@ -63,8 +63,11 @@ TEST_F(FirstTutorial, RepairBuyABombAndShootTheOpponentsOnlyHome) {
     EXPECT_EQ(At("hud.levelUp"), true);
     EXPECT_EQ(At("opponentEnded"), true);
     EXPECT_EQ(At("prefs.CurrentLevel"), 1);
-    EXPECT_EQ(At("hud.tutorialPanel"), true);  // stays up until the second tutorial ends
+    // The rules stay until the second tutorial ends; only the win's praise has their place.
+    EXPECT_EQ(At("hud.tutorialPanel"), false);
     EXPECT_EQ(Reports(), (std::vector<std::string>{"started Level_0", "finished true Level_0"}));
+    Do(R"({"tap": "button:next"})");
+    EXPECT_EQ(At("hud.tutorialPanel"), true);
 }
 
 TEST_F(SecondTutorial, BuyMergeDodgeAndAttack) {
@@ -77,10 +80,13 @@ TEST_F(SecondTutorial, BuyMergeDodgeAndAttack) {
     EXPECT_EQ(At("player.0.item.type"), "Home");
     EXPECT_EQ(At("player.0.item.active"), true);
 
+    EXPECT_EQ(At("hud.shopBarBackdrop"), true);
     Drag("shop:Home", "cell:player:1");
     EXPECT_EQ(At("opponent.0.item.type"), "Home");
     EXPECT_EQ(At("hud.buttons.Home.shown"), false);
     EXPECT_EQ(At("hud.hints.toolUsing"), true);
+    h.Step();
+    EXPECT_EQ(At("hud.shopBarBackdrop"), false);  // no button offered: no empty slab
 
     // Step 2: the merge gives 100 coins, the opponent's bomb and the warning.
     ASSERT_FALSE(Gained(100));
@@ -98,6 +104,7 @@ TEST_F(SecondTutorial, BuyMergeDodgeAndAttack) {
     EXPECT_EQ(At("hud.hints.dodging"), false);
     EXPECT_EQ(At("hud.buttons.Bomb.shown"), true);
     Wait(1.5);
+    EXPECT_EQ(At("hud.shopBarBackdrop"), true);
     EXPECT_EQ(At("player.4.item.destroyed"), false);
     EXPECT_EQ(At("hud.gameOver"), false);
 
