@@ -41,6 +41,7 @@
 #include "ui/PauseController.h"
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
+#include "ui/DropNotice.h"
 #include "ui/ThreatIndicator.h"
 #include "ui/UIController.h"
 
@@ -206,6 +207,7 @@ json Hud(const MainScene& s) {
             {"fightZone", Shown(ui._fight)},
             {"endFightZone", Shown(ui._endFight)},
             {"threat", Threat(s.hud.threat)},
+            {"dropNotice", s.hud.dropNotice ? s.hud.dropNotice->shownText() : std::string()},
             {"shopBar", Shown(ui._creatingButtons)},
             {"shopBarBackdrop", ShopBackdropShown(ui._creatingButtons)},
             {"coins", coins},

@@ -23,6 +23,7 @@
 #include "ui/MainPlayerProgressHandler.h"
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
+#include "ui/DropNotice.h"
 #include "ui/ThreatIndicator.h"
 #include "ui/UIController.h"
 
@@ -244,6 +245,23 @@ ThreatIndicator& BuildThreatIndicator(SceneObject& hud, engine::Canvas& canvas) 
     return indicator;
 }
 
+// A dark pill with a word, placed by DropNotice over where the finger lifted.
+DropNotice& BuildDropNotice(SceneObject& hud, engine::Canvas& canvas) {
+    SceneObject& holder = Stretched(hud, "DropNotice");
+    auto& notice = holder.AddComponent<DropNotice>();
+    SceneObject& card =
+        Element(holder, "DropNoticeCard", {kLeft, kBottom}, {540, 960}, {600, 104});
+    Paint(card, Color{0.1f, 0.12f, 0.17f, 0.9f}, 52);
+    engine::Text& text = Label(card, "DropNoticeText", "", 46, Color::White());
+    text.SetRichText(false);
+    notice._card = &card;
+    notice._cardRect = card.GetComponent<engine::RectTransform>();
+    notice._text = &text;
+    notice._canvas = &canvas;
+    card.SetActive(false);
+    return notice;
+}
+
 // Where a panel's card stands: its anchor and pivot (a fraction of the screen) and its offset.
 struct CardPlace {
     Vector2 anchor;
@@ -312,6 +330,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     refs.fightZone = &BuildFightZone(hud);
     refs.endFightZone = &BuildEndFightZone(hud);
     refs.threat = &BuildThreatIndicator(hud, *refs.canvas);
+    refs.dropNotice = &BuildDropNotice(hud, *refs.canvas);
 
     SceneObject& controllerObject = scene.CreateObject("UIController", &hud.transform());
     controllerObject.AddComponent<engine::RectTransform>();

@@ -1,4 +1,6 @@
 // The two tutorials played through the pointer path, step by step, as a first-time player.
+#include "engine/services/RecordingSound.h"
+#include "engine/services/Sound.h"
 #include "tests/content/GameScenario.h"
 
 namespace scenario {
@@ -6,7 +8,18 @@ namespace {
 
 class FirstTutorial : public GameScenario {
   protected:
-    FirstTutorial() : GameScenario(0) {}
+    engine::RecordingSound sound;  // heard, so that the dump lists each frame's sounds
+
+    FirstTutorial() : GameScenario(0) {
+        engine::Sound::EndFrame();
+        engine::Sound::SetEnabled(true);
+        engine::Sound::SetBackend(&sound);
+    }
+    ~FirstTutorial() override { engine::Sound::SetBackend(nullptr); }
+    bool Heard(const char* name) const {
+        const json started = At("sound.started");
+        return std::find(started.begin(), started.end(), name) != started.end();
+    }
 };
 
 class SecondTutorial : public GameScenario {
@@ -31,8 +44,12 @@ TEST_F(FirstTutorial, RepairBuyABombAndShootTheOpponentsOnlyHome) {
     EXPECT_EQ(At("hud.hints.toolCreating"), false);
     EXPECT_EQ(At("hud.hints.toolUsing"), true);
 
-    // Step 2: the repair gives 130 coins and opens the bomb button.
-    Drag("cell:player:0", "cell:player:1");
+    // Step 2: the repair gives 130 coins, heard as a payout, and opens the bomb button.
+    Do(R"({"press": "cell:player:0"})");
+    Do(R"({"move": "cell:player:1", "seconds": 0.2})");
+    Do(R"({"release": "cell:player:1"})");
+    EXPECT_TRUE(Heard("Repair"));
+    EXPECT_TRUE(Heard("Payout"));  // the gift, in the repair's frame
     EXPECT_EQ(At("player.1.item.destroyed"), false);
     EXPECT_EQ(At("player.0.item"), nullptr);
     EXPECT_TRUE(Gained(130));
