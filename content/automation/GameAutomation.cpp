@@ -41,6 +41,7 @@
 #include "ui/PauseController.h"
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
+#include "ui/DragDemoHand.h"
 #include "ui/DropNotice.h"
 #include "ui/ThreatIndicator.h"
 #include "ui/UIController.h"
@@ -168,6 +169,12 @@ bool TutorialWarningShown() {
     return tutorial && Shown(tutorial->_warning);
 }
 
+// The tutorials' hand that shows a drag, while it glides.
+bool DemoHandShown(const DropNotice* notice) {
+    const DragDemoHand* hand = notice ? notice->_demoHand.get() : nullptr;
+    return hand && hand->playing();
+}
+
 // The shop bar's own painted backdrop, behind its buttons.
 bool ShopBackdropShown(const engine::Ref<SceneObject>& bar) {
     const engine::Image* backdrop = bar ? bar->GetComponent<engine::Image>() : nullptr;
@@ -208,6 +215,7 @@ json Hud(const MainScene& s) {
             {"endFightZone", Shown(ui._endFight)},
             {"threat", Threat(s.hud.threat)},
             {"dropNotice", s.hud.dropNotice ? s.hud.dropNotice->shownText() : std::string()},
+            {"demoHand", DemoHandShown(s.hud.dropNotice)},
             {"shopBar", Shown(ui._creatingButtons)},
             {"shopBarBackdrop", ShopBackdropShown(ui._creatingButtons)},
             {"coins", coins},

@@ -23,6 +23,7 @@
 #include "ui/MainPlayerProgressHandler.h"
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
+#include "ui/DragDemoHand.h"
 #include "ui/DropNotice.h"
 #include "ui/ThreatIndicator.h"
 #include "ui/UIController.h"
@@ -259,6 +260,17 @@ DropNotice& BuildDropNotice(SceneObject& hud, engine::Canvas& canvas) {
     notice._text = &text;
     notice._canvas = &canvas;
     card.SetActive(false);
+
+    SceneObject& hand = Element(holder, "DemoHand", {kLeft, kBottom}, {0, 0}, {150, 150}, {0.3f, 0.9f});
+    auto& image = hand.AddComponent<engine::Image>();
+    image.SetSprite(kHandSprite);
+    image.SetRaycastTarget(false);
+    auto& demo = holder.AddComponent<DragDemoHand>();
+    demo._hand = &hand;
+    demo._rect = hand.GetComponent<engine::RectTransform>();
+    demo._canvas = &canvas;
+    notice._demoHand = &demo;
+    hand.SetActive(false);
     return notice;
 }
 
@@ -330,7 +342,6 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     refs.fightZone = &BuildFightZone(hud);
     refs.endFightZone = &BuildEndFightZone(hud);
     refs.threat = &BuildThreatIndicator(hud, *refs.canvas);
-    refs.dropNotice = &BuildDropNotice(hud, *refs.canvas);
 
     SceneObject& controllerObject = scene.CreateObject("UIController", &hud.transform());
     controllerObject.AddComponent<engine::RectTransform>();
@@ -352,6 +363,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     ui._bombUI = refs.shop[1];
     ui._toolsUI = refs.shop[2];
     refs.tutorial = BuildTutorialHints(hud, refs.shop);
+    refs.dropNotice = &BuildDropNotice(hud, *refs.canvas);  // over the hints, under the panels
 
     SceneObject* levelUp = nullptr;
     SceneObject* gameOver = nullptr;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/feedback/FeedbackPictures.h"
+#include "content/hud/HudKit.h"
 #include "content/scene/WinCelebration.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
@@ -139,7 +141,8 @@ WorldRefs BuildWorld(engine::Scene& scene) {
     brain.SetDefaultBlend({engine::CameraBrain::BlendStyle::EaseInOut, kBlendSeconds});
     // The interface canvases, drawn over the camera's view (the renderer takes the main camera
     // on its own).
-    cameraObject.AddComponent<engine::CanvasRenderer>();
+    cameraObject.AddComponent<engine::CanvasRenderer>().SetSprite(hud::kHandSprite,
+                                                                  FeedbackPictures::Hand());
 
     View(scene, world, "DefaultView", kDefaultEye, kDefaultTarget, kDefaultFov, 10,
          refs.defaultView);

@@ -191,6 +191,7 @@ TEST_F(ShopScenario, ADragThatBuysOrMovesNothingSaysWhy) {
         ASSERT_EQ(At("hud.dropNotice"), "");
         for (const std::string& step : c.steps) Do(step);
         EXPECT_EQ(At("hud.dropNotice"), c.says);
+        EXPECT_EQ(At("hud.demoHand"), false);  // the tutorials' only
         Wait(1.5);  // the notice goes
     }
     EXPECT_EQ(At("player.1.item.type"), "Home");

@@ -1,5 +1,7 @@
 // The two tutorials played through the pointer path, step by step, as a first-time player.
+#include "engine/core/Scene.h"
 #include "engine/services/RecordingSound.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/services/Sound.h"
 #include "tests/content/GameScenario.h"
 
@@ -85,6 +87,31 @@ TEST_F(FirstTutorial, RepairBuyABombAndShootTheOpponentsOnlyHome) {
     EXPECT_EQ(Reports(), (std::vector<std::string>{"started Level_0", "finished true Level_0"}));
     Do(R"({"tap": "button:next"})");
     EXPECT_EQ(At("hud.tutorialPanel"), true);
+}
+
+TEST_F(FirstTutorial, ATapOnTheShopButtonShowsTheDragItWantsAndSaysWhereToDrop) {
+    Settle();
+    Do(R"({"tap": "shop:Tools"})");
+    EXPECT_EQ(At("hud.dropNotice"), "Drop it on your grid");
+    EXPECT_EQ(At("hud.demoHand"), true);
+    EXPECT_EQ(At("purse"), 130);
+    EXPECT_EQ(At("player.0.item"), nullptr);
+    // The hand glides twice from the button to the first free tile, then goes.
+    const engine::SceneObject* hand = h.scene().FindObject("DemoHand");
+    ASSERT_NE(hand, nullptr);
+    const engine::RectTransform* rect = hand->GetComponent<engine::RectTransform>();
+    const engine::Vector2 start = rect->anchoredPosition();
+    Wait(0.85);
+    const engine::Vector2 end = rect->anchoredPosition();
+    EXPECT_GT(glm::distance(start, end), 200.0f);
+    EXPECT_LT(end.x, start.x);  // the tools button is right of the first free tile
+    EXPECT_GT(end.y, start.y);  // and below it
+    Wait(1.2);
+    EXPECT_EQ(At("hud.demoHand"), false);
+    EXPECT_EQ(At("hud.dropNotice"), "");
+    // The drag it showed buys the tools.
+    Drag("shop:Tools", "cell:player:0");
+    EXPECT_EQ(At("player.0.item.type"), "Tools");
 }
 
 TEST_F(SecondTutorial, BuyMergeDodgeAndAttack) {
