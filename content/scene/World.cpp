@@ -75,7 +75,8 @@ engine::MaterialPtr BuildScenery(engine::Scene& scene, SceneObject& world) {
     const engine::MeshPtr rock = MeshBuilder().Sphere(0.35f, 10, 7).Build();
 
     const engine::MaterialPtr ground = Lit("Ground", Color::Hex(0x7DBF5A));
-    Solid(scene, world, "Ground", plane, ground, {0, -0.32f, 2}, {0, 0, 0}, {60, 1, 60});
+    // Far wider than deep: a very wide window sees the ground run on to its sides, never its end.
+    Solid(scene, world, "Ground", plane, ground, {0, -0.32f, 40}, {0, 0, 0}, {600, 1, 140});
     // An island under each grid, a stream between them with a plank bridge.
     const auto sand = Lit("Island", Color::Hex(0xF2D49B));
     const auto edge = Lit("IslandEdge", Color::Hex(0xC9A26B));
@@ -85,7 +86,7 @@ engine::MaterialPtr BuildScenery(engine::Scene& scene, SceneObject& world) {
         Solid(scene, world, "Island", box, sand, {0, -0.2f, z}, {0, 0, 0}, {5.5f, 0.12f, 3.5f});
     }
     Solid(scene, world, "Stream", plane, Lit("Water", Color::Hex(0x5DADE2)), {0, -0.3f, 0.2f},
-          {0, 0, 0}, {40, 1, 0.9f});
+          {0, 0, 0}, {600, 1, 0.9f});
     const auto wood = Lit("Wood", Color::Hex(0xA47148));
     for (int i = 0; i < 5; ++i)
         Solid(scene, world, "Plank", box, wood,
