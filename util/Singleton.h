@@ -22,10 +22,6 @@
 
 namespace TarnGames {
 
-// Require's error, out of line: built inline in every caller, GCC 12 at -O2 takes the message's
-// concatenation for an overrun of the string's inline buffer (-Warray-bounds).
-void LogMissing(const char* caller, const std::string& service);
-
 template <class T>
 class Singleton : public engine::Component {
   public:
@@ -47,7 +43,9 @@ class Singleton : public engine::Component {
     // missing a service thus refuses loudly instead of reaching through nothing.
     static T* Require(const char* caller) {
         T* found = Instance();
-        if (!found) LogMissing(caller, ShortTypeName<T>());
+        if (!found)
+            engine::Log::Error(std::string(caller) + ": no " + ShortTypeName<T>() +
+                               " in the scene; skipped");
         return found;
     }
 
