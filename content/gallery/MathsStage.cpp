@@ -21,6 +21,8 @@
 #include "kit/motion/ShakeableTransform.h"
 
 namespace content::gallery {
+
+using namespace ::kit;
 namespace {
 
 using engine::Color;

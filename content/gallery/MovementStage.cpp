@@ -42,6 +42,8 @@
 #include "kit/motion/Rotator.h"
 
 namespace content::gallery {
+
+using namespace ::kit;
 namespace {
 
 using engine::Color;

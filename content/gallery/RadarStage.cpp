@@ -17,6 +17,8 @@
 #include "ui/RadarManager.h"
 
 namespace content::gallery {
+
+using namespace ::kit;
 namespace {
 
 using engine::Color;
