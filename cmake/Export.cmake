@@ -29,9 +29,11 @@ foreach(component IN LISTS GS_PACKAGE_COMPONENTS)
   set_target_properties(gs_package_${component} PROPERTIES EXPORT_NAME ${component})
   target_link_libraries(gs_package_${component} INTERFACE ${GS_PACKAGE_${component}_LIBRARIES}
                         ${GS_PACKAGE_${component}_BELOW})
-  # lib/libgridsiege_util.a rather than a libutil.a beside the C library's own.
+  # lib/libgridsiege_util.a rather than a libutil.a beside the C library's own; the layers'
+  # libraries export as GridSiege::layer_<name>, leaving GridSiege::toolkit and GridSiege::kit
+  # to the components.
   foreach(library IN LISTS GS_PACKAGE_${component}_LIBRARIES)
-    set_target_properties(${library} PROPERTIES OUTPUT_NAME gridsiege_${library})
+    set_target_properties(${library} PROPERTIES OUTPUT_NAME gridsiege_${library} EXPORT_NAME layer_${library})
   endforeach()
   set(targets gs_package_${component} ${GS_PACKAGE_${component}_LIBRARIES})
   if(component STREQUAL "engine")

@@ -26,6 +26,7 @@
 
 namespace {
 
+constexpr engine::Vector3 kStart{0, 1, 0};  // the body's centre, its feet on the floor
 constexpr engine::Vector3 kCameraOffset{0, 8, -8};
 
 struct Starter {
@@ -41,6 +42,19 @@ void BuildScene(engine::Scene& scene, Starter& s) {
     floor.transform().SetPosition({0, -0.5f, 0});
     floor.AddComponent<engine::BoxCollider>().SetSize({40, 1, 40});
 
+    // The main camera first: the pointer and the stick read it when they wake. It sits above and
+    // behind the body's start, and glides after the body once that is there.
+    kit::SimpleCameraFollower* follower = nullptr;
+    scene.Build("Main Camera", [&](engine::SceneObject& o) {
+        o.SetTag("MainCamera");
+        o.transform().SetPosition(kStart + kCameraOffset);
+        o.transform().SetRotation(engine::math::LookRotation(-kCameraOffset));
+        s.camera = &o.AddComponent<engine::Camera>();
+        follower = &o.AddComponent<kit::SimpleCameraFollower>();
+        follower->_offset = kCameraOffset;
+        follower->_smoothTime = 0.25f;
+    });
+
     // The pointer on the camera's input plane, and the floating stick that reads it.
     kit::MouseInputController* pointer = nullptr;
     kit::JoystickControl* stick = nullptr;
@@ -53,7 +67,7 @@ void BuildScene(engine::Scene& scene, Starter& s) {
 
     // The body: a capsule standing on the floor, turned by its mover rather than by contacts.
     s.body = &scene.Build("Runner", [&](engine::SceneObject& o) {
-        o.transform().SetPosition({0, 1, 0});
+        o.transform().SetPosition(kStart);
         auto& capsule = o.AddComponent<engine::CapsuleCollider>();
         capsule.SetRadius(0.5f);
         capsule.SetHeight(2);
@@ -66,17 +80,7 @@ void BuildScene(engine::Scene& scene, Starter& s) {
         mover._speed = 4;
     });
 
-    // The main camera, above and behind the body, gliding after it.
-    scene.Build("Main Camera", [&](engine::SceneObject& o) {
-        o.SetTag("MainCamera");
-        o.transform().SetPosition(s.body->transform().position() + kCameraOffset);
-        o.transform().SetRotation(engine::math::LookRotation(-kCameraOffset));
-        s.camera = &o.AddComponent<engine::Camera>();
-        auto& follower = o.AddComponent<kit::SimpleCameraFollower>();
-        follower._target = s.body;
-        follower._offset = kCameraOffset;
-        follower._smoothTime = 0.25f;
-    });
+    follower->_target = s.body;
 
     // The toolkit's timers step in the scene's TimerUpdater; this one repeats until stopped.
     scene.CreateObject("Timers").AddComponent<TimerUpdater>();
