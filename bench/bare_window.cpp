@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
     glViewport(0, 0, width, height);
-    glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+    glClearColor(0.2f, 0.3f, 0.4f, 1.0f);  // read back below
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) {
         glClear(GL_COLOR_BUFFER_BIT);
@@ -50,10 +51,20 @@ int main(int argc, char** argv) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (frames > 1)
+    // The frames were what the figure claims, clears of the whole window: one more, read back.
+    glClear(GL_COLOR_BUFFER_BIT);
+    unsigned char pixel[4] = {};
+    glReadPixels(width / 2, height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    const auto near = [](unsigned char got, float want) { return std::abs(got - want * 255) <= 1; };
+    const bool cleared = glGetError() == GL_NO_ERROR && near(pixel[0], 0.2f) && near(pixel[1], 0.3f) &&
+                         near(pixel[2], 0.4f);
+    if (!cleared)
+        std::fprintf(stderr, "bench_bare_window: the window was not cleared (%d %d %d)\n", pixel[0],
+                     pixel[1], pixel[2]);
+    else if (frames > 1)
         std::printf("bare frame: %.3f ms over %d frames\n", seconds * 1000.0 / frames, frames);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
-    return 0;
+    return cleared ? 0 : 1;
 }

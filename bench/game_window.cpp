@@ -18,6 +18,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench/support/SteadyPlay.h"
 #include "content/scene/MainScene.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Scene.h"
@@ -57,8 +58,9 @@ int main(int argc, char** argv) {
         }
         engine::Scene scene;
         engine::Application app(platform, scene);
-        content::BuildMainScene(scene);
+        const content::MainScene game = content::BuildMainScene(scene);
         app.RunFrames(kWarmUp);
+        const int coinsBefore = game.player->GetCoinCount();
         // The game asks for 60 frames a second on its first frame; a rate no machine reaches
         // turns pacing off for the unpaced figure.
         if (!paced) engine::Time::SetTargetFrameRate(1000000);
@@ -75,9 +77,11 @@ int main(int argc, char** argv) {
         // and how often the scenery layer was drawn again.
         const auto drawn = static_cast<unsigned long long>(gl.frameNumber() - drawnStart);
         const auto scenery = static_cast<unsigned long long>(gl.sceneryDraws() - sceneryStart);
-        if (n == 0)
+        if (n == 0 || !bench::SteadyPlay(game, coinsBefore)) {
+            std::fprintf(stderr, "bench_game_window: not steady play (no payout or an empty "
+                                 "opponent grid)\n");
             status = 1;
-        else if (paced)
+        } else if (paced)
             std::printf(
                 "game paced: %.3f s CPU per second over %ld frames (%llu drawn, scenery "
                 "drawn %llu times)\n",
