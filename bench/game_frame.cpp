@@ -4,9 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/CountAllocations.h"
-#include "bench/support/SteadyPlay.h"
+#include "board/Cell.h"
+#include "board/LevelGrids.h"
 #include "content/levels/LevelCatalogue.h"
 #include "content/scene/MainScene.h"
+#include "economy/PlayerController.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
@@ -29,9 +31,13 @@ void BM_GameFrameSteadyPlay(benchmark::State& state) {
         bench::RunCountingAllocations(state, "allocs_per_frame", [&] { app.Frame(); });
         // What the name claims, checked: a home paid during the frames and the opponent has
         // built on its grid.
+        const LevelGrids* grids = LevelGrids::Instance();
+        int opponentItems = 0;
+        if (grids)
+            for (const auto& cell : grids->opponentGrid) opponentItems += cell && cell->GetConsumable();
         state.counters["coins_earned"] = game.player->GetCoinCount() - coinsBefore;
-        state.counters["opponent_items"] = bench::OpponentItems();
-        if (!bench::SteadyPlay(game, coinsBefore))
+        state.counters["opponent_items"] = opponentItems;
+        if (game.player->GetCoinCount() <= coinsBefore || opponentItems == 0)
             state.SkipWithError("not steady play: no payout or an empty opponent grid");
         scene.DestroyAll();
     }

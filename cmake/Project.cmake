@@ -6,6 +6,12 @@ set(GS_FONT_DIR /usr/share/fonts/truetype/dejavu)
 add_library(gs_options INTERFACE)
 target_compile_options(gs_options INTERFACE -Wall -Wextra -Wpedantic -Werror
   -Wno-missing-field-initializers)
+# GCC 12 reports string concatenations as out-of-bounds copies (-Warray-bounds, -Wstringop-overflow) depending on
+# what was inlined before them, which the precompiled headers change: a known false positive
+# of that release, fixed in 13.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(gs_options INTERFACE -Wno-array-bounds -Wno-stringop-overflow)
+endif()
 # The whole tree on the include path: only for what sits above every layer (content, app,
 # tests, benchmarks, fuzz targets); each library has its own root (cmake/Layers.cmake).
 add_library(gs_source_root INTERFACE)

@@ -122,12 +122,9 @@ void RetentionAnalytics::Start() {
     const std::optional<LocalTime> firstRun = ParseDate(stored);
     if (!firstRun) {
         // A locale change since the first run, say. Nothing is noted or stored this run.
-        // (Appended, not joined with +: see Singleton::Require.)
-        engine::Log::Error(std::string("RetentionAnalytics: cannot read the stored \"")
-                               .append(FirstRunDateKey)
-                               .append("\" \"")
-                               .append(stored)
-                               .append("\" as a date; no retention is noted this run"));
+        engine::Log::Error(std::string("RetentionAnalytics: cannot read the stored \"") +
+                           FirstRunDateKey + "\" \"" + stored +
+                           "\" as a date; no retention is noted this run");
         return;
     }
     _firstRunDate = *firstRun;

@@ -22,20 +22,15 @@ void LevelManager::Awake() {
     }
     _currentLevelIndex = engine::PreferenceStore::Current().GetInt(CurrentLevelKey, 0);
     if (_currentLevelIndex < 0) {
-        // Only a hand-edited or damaged store holds one; play from the first level. (Appended,
-        // not joined with +: see Singleton::Require.)
-        engine::Log::Warning(std::string(CurrentLevelKey)
-                                 .append(" holds ")
-                                 .append(std::to_string(_currentLevelIndex))
-                                 .append("; starting from level 1"));
+        // Only a hand-edited or damaged store holds one; play from the first level.
+        engine::WarnCoercedPreference(CurrentLevelKey, std::to_string(_currentLevelIndex),
+                                      "before the first level", "starting from level 1");
         _currentLevelIndex = 0;
     } else if (_currentLevelIndex > MaxLevelIndex) {
-        engine::Log::Warning(std::string(CurrentLevelKey)
-                                 .append(" holds ")
-                                 .append(std::to_string(_currentLevelIndex))
-                                 .append("; playing level ")
-                                 .append(std::to_string(MaxLevelIndex + 1))
-                                 .append(" from the random rotation"));
+        engine::WarnCoercedPreference(CurrentLevelKey, std::to_string(_currentLevelIndex),
+                                      "past the last level",
+                                      "playing level " + std::to_string(MaxLevelIndex + 1) +
+                                          " from the random rotation");
         _currentLevelIndex = MaxLevelIndex;
     }
 }

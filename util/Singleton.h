@@ -43,13 +43,9 @@ class Singleton : public engine::Component {
     // missing a service thus refuses loudly instead of reaching through nothing.
     static T* Require(const char* caller) {
         T* found = Instance();
-        // Appended, not joined with +: GCC 12 reports a false array bound on the moved
-        // temporary of `a + b` when the standard headers come precompiled (cmake/pch/).
         if (!found)
-            engine::Log::Error(std::string(caller)
-                                   .append(": no ")
-                                   .append(ShortTypeName<T>())
-                                   .append(" in the scene; skipped"));
+            engine::Log::Error(std::string(caller) + ": no " + ShortTypeName<T>() +
+                               " in the scene; skipped");
         return found;
     }
 
