@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "board/ItemTypes.h"
+#include "content/board/ItemContent.h"
 #include "content/hud/HudKit.h"
 #include "economy/ConsumableUI.h"
 #include "economy/Merging.h"
@@ -175,17 +177,20 @@ ConsumableUI& BuildShopButton(SceneObject& bar, const char* name, float x, Consu
     return shop;
 }
 
+// The buttons 340 pixels apart, centred on the bar, in the item table's order ("ShopHome"...).
 SceneObject& BuildShopBar(SceneObject& hud, HudRefs& refs,
-                          const engine::Template* const ghosts[3]) {
+                          const engine::Template* const ghosts[kItemTypeCount]) {
     SceneObject& bar =
         Element(hud, "ShopBar", {kMid, kBottom}, {0, 24}, {1040, 320}, {kMid, kBottom});
     Paint(bar, palette::kShadow, 60);
-    refs.shop[0] = &BuildShopButton(bar, "ShopHome", -340, ConsumableType::Home, palette::kHome,
-                                    &HomeIcon, ghosts[0]);
-    refs.shop[1] = &BuildShopButton(bar, "ShopBomb", 0, ConsumableType::Bomb, palette::kBomb,
-                                    &BombIcon, ghosts[1]);
-    refs.shop[2] = &BuildShopButton(bar, "ShopTools", 340, ConsumableType::Tools, palette::kTools,
-                                    &ToolsIcon, ghosts[2]);
+    constexpr float kSpacing = 340;
+    const float first = -kSpacing * static_cast<float>(kItemTypeCount - 1) / 2;
+    for (size_t i = 0; i < kItemContent.size(); ++i) {
+        const ItemContent& item = kItemContent[i];
+        const std::string name = std::string("Shop") + kItemTypes[i].name;
+        refs.shop[i] = &BuildShopButton(bar, name.c_str(), first + kSpacing * static_cast<float>(i),
+                                        item.type, *item.tint, item.icon, ghosts[i]);
+    }
     return bar;
 }
 
@@ -293,7 +298,7 @@ SceneObject& BuildPlayArea(SceneObject& hud, HudRefs& refs) {
 
 }  // namespace
 
-HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) {
+HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[kItemTypeCount]) {
     HudRefs refs;
     SceneObject& hud = scene.CreateObject("HUD");
     hud.AddComponent<engine::RectTransform>();
@@ -325,9 +330,8 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     engine::Button& pauseButton = BuildPauseButton(hud);
     BuildTutorialPanel(hud, ui);
     ui._creatingButtons = &BuildShopBar(hud, refs, ghosts);
-    ui._homeUI = refs.shop[0];
-    ui._bombUI = refs.shop[1];
-    ui._toolsUI = refs.shop[2];
+    for (size_t i = 0; i < UIController::kShopButtons.size(); ++i)
+        ui.*UIController::kShopButtons[i].field = refs.shop[i];
     refs.tutorial = BuildTutorialHints(hud, refs.shop);
 
     SceneObject* levelUp = nullptr;
