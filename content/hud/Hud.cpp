@@ -135,10 +135,10 @@ void BuildTutorialPanel(SceneObject& hud, UIController& ui) {
 }
 
 // One shop button: the item's picture, its price on a pill, and the dimming.
-ConsumableUI& BuildShopButton(SceneObject& bar, const char* name, float x, ConsumableType type,
-                              Color tint, void (*icon)(SceneObject&, float),
+ConsumableUI& BuildShopButton(SceneObject& bar, const char* name, float x, float width,
+                              ConsumableType type, Color tint, void (*icon)(SceneObject&, float),
                               const engine::Template* ghost) {
-    SceneObject& button = Element(bar, name, {kMid, kMid}, {x, 8}, {300, 276});
+    SceneObject& button = Element(bar, name, {kMid, kMid}, {x, 8}, {width, 276});
     Paint(button, palette::kCard, 44, true);
     SceneObject& view = Element(button, "View", {kMid, kMid}, {0, 40}, {168, 168});
     Paint(view, tint, 84);
@@ -177,19 +177,20 @@ ConsumableUI& BuildShopButton(SceneObject& bar, const char* name, float x, Consu
     return shop;
 }
 
-// The buttons 340 pixels apart, centred on the bar, in the item table's order ("ShopHome"...).
+// The buttons side by side across the bar, in the item table's order ("ShopHome"...): three
+// of them 300 pixels wide, 340 apart.
 SceneObject& BuildShopBar(SceneObject& hud, HudRefs& refs,
                           const engine::Template* const ghosts[kItemTypeCount]) {
     SceneObject& bar =
         Element(hud, "ShopBar", {kMid, kBottom}, {0, 24}, {1040, 320}, {kMid, kBottom});
     Paint(bar, palette::kShadow, 60);
-    constexpr float kSpacing = 340;
+    constexpr float kSpacing = 1020.0f / kItemTypeCount;
     const float first = -kSpacing * static_cast<float>(kItemTypeCount - 1) / 2;
     for (size_t i = 0; i < kItemContent.size(); ++i) {
         const ItemContent& item = kItemContent[i];
         const std::string name = std::string("Shop") + kItemTypes[i].name;
         refs.shop[i] = &BuildShopButton(bar, name.c_str(), first + kSpacing * static_cast<float>(i),
-                                        item.type, *item.tint, item.icon, ghosts[i]);
+                                        kSpacing - 40, item.type, *item.tint, item.icon, ghosts[i]);
     }
     return bar;
 }
