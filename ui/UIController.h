@@ -7,6 +7,9 @@
 // the fight (after FightStart) the reverse. The fight zone shows only while a bomb is dragged.
 // At most one of the level-up and game-over panels is meant to show: showing either hides the
 // other (the game-over panel when its delay has passed), and both buttons hide both.
+#include <array>
+
+#include "board/ConsumableType.h"
 #include "board/IFightZoneDisplay.h"
 #include "board/Singleton.h"
 #include "economy/IPriceLabels.h"
@@ -51,6 +54,12 @@ class UIController : public Singleton<UIController>,
     engine::Ref<ConsumableUI> _homeUI;
     engine::Ref<ConsumableUI> _bombUI;
     engine::Ref<ConsumableUI> _toolsUI;
+    // The shop buttons' column of the item table (board/ItemTypes.h): each type's field above.
+    struct ShopButton {
+        ConsumableType type;
+        engine::Ref<ConsumableUI> UIController::*field;
+    };
+    static const std::array<ShopButton, kItemTypeCount> kShopButtons;
     engine::Ref<engine::SceneObject> _endFight;  // the end-fight zone, shown during the fight
 
     void ShowGameOver() override;  // after _gameOverPopupShowDelay; the shop bar comes back at once
