@@ -15,6 +15,7 @@ class Shooting;
 class UIController;
 class ScoreGroupUIController;
 class ThreatIndicator;
+class DropNotice;
 
 namespace engine {
 class Button;
@@ -38,6 +39,7 @@ struct HudRefs {
     engine::SceneObject* fightZone = nullptr;
     engine::SceneObject* endFightZone = nullptr;
     ThreatIndicator* threat = nullptr;  // the card over the player's side during the fight
+    DropNotice* dropNotice = nullptr;   // the word on a drag that bought or moved nothing
     TutorialHints tutorial;  // the hints and their TutorialUIController
     PauseRefs pause;         // the pause button, its panel and PauseController
 };
