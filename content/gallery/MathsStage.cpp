@@ -238,9 +238,8 @@ void Build(StageBuilder& stage) {
     demos->quad.Build(stage);
     demos->damping.Build(stage);
     // The box behaviour's one switch that shows: its gizmo.
-    stage.CommandButton("DrawGizmos", [demos] {
-        demos->box.box->_drawGizmos = !demos->box.box->_drawGizmos;
-    });
+    stage.CommandButton("DrawGizmos",
+                        [demos] { demos->box.box->_drawGizmos = !demos->box.box->_drawGizmos; });
     stage.EveryFrame([demos](float dt) {
         demos->time += dt;
         demos->ray.Update(demos->time);
