@@ -33,6 +33,10 @@ SceneObject& StageBuilder::overlay() const {
     return *gallery_.overlay_;
 }
 
+SceneObject& StageBuilder::foreground() const {
+    return *gallery_.foreground_;
+}
+
 engine::Button& StageBuilder::CommandButton(const std::string& command,
                                             std::function<void()> action) {
     using namespace layout;

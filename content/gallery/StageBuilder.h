@@ -41,6 +41,9 @@ class StageBuilder {
     // its world (a joystick's base and knob, a plot). Canvas units of the 1080 x 1920
     // reference; presses pass through it unless an element of the stage catches them.
     engine::SceneObject& overlay() const;
+    // The same over the stage's bars and command buttons, for what must stay in sight wherever
+    // it goes on the screen (the radar's indicator on the screen's border).
+    engine::SceneObject& foreground() const;
 
     // A button named and labelled `command` (the target "ui:COMMAND"), in the command bar at
     // the bottom, three to a row from the left; clicking it calls `action`.
