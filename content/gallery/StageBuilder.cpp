@@ -37,6 +37,11 @@ SceneObject& StageBuilder::foreground() const {
     return *gallery_.foreground_;
 }
 
+engine::Text& StageBuilder::caption() const {
+    engine::Transform* text = panel_.transform().Find("TopBar/StageCaption/CaptionText");
+    return *text->gameObject().GetComponent<engine::Text>();
+}
+
 engine::Button& StageBuilder::CommandButton(const std::string& command,
                                             std::function<void()> action) {
     using namespace layout;

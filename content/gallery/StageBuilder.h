@@ -12,6 +12,7 @@
 namespace engine {
 class Button;
 class Camera;
+class Text;
 }  // namespace engine
 
 namespace content::gallery {
@@ -51,6 +52,9 @@ class StageBuilder {
     // "gallery.KEY" in the dump while the stage is open: what `read` returns at that moment.
     // Keys "stage" and "stages" are the gallery's own.
     void Dump(const std::string& key, std::function<nlohmann::json()> read);
+    // The caption under the title: a stage whose controls change (a view with a stick of its
+    // own) says so by rewriting it.
+    engine::Text& caption() const;
     // A line of text under the caption, rewritten ten times a second by `write` into a string
     // it keeps (so a steady readout allocates nothing).
     void Readout(std::function<void(std::string& text)> write);
