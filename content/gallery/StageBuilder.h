@@ -62,6 +62,9 @@ class StageBuilder {
     // the stage's own motion (a probe on its path, a plot's marker).
     void EveryFrame(std::function<void(float deltaTime)> update);
 
+    // The label CommandButton shows for `command`, and its type size in canvas units.
+    static std::string CommandLabel(const std::string& command, float& fontSize);
+
   private:
     Gallery& gallery_;
     engine::SceneObject& world_;
