@@ -276,9 +276,9 @@ void BuildSwipeHand(engine::Scene& scene, Swipe& swipe) {
             rect.SetAnchors({0, 0}, {0, 0});
             rect.SetPivot({0.3f, 0.9f});  // the fingertip
             rect.SetSizeDelta({90, 90});
-            // Right of the coins, wherever the window's edge is.
+            // Over the right of the coins, wherever the window's edge is.
             const engine::ScreenState& screen = scene.screen();
-            rect.SetAnchoredPosition({0.74f * static_cast<float>(screen.width),
+            rect.SetAnchoredPosition({0.6f * static_cast<float>(screen.width),
                                       0.42f * static_cast<float>(screen.height)});
             auto& image = root.AddComponent<engine::Image>();
             image.SetSprite(kHandSprite);

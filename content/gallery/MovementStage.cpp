@@ -271,7 +271,8 @@ void BuildCharacter(StageBuilder& stage, Movement& m, SceneObject& parent) {
     SceneObject& figure = Figure(parent, "Character", Color::Hex(0xFF7F2A), kStart);
     m.character = figure.GetComponent<engine::Collider>();
     m.body = &figure.AddComponent<engine::Rigidbody>();
-    m.body->SetFreezeRotation(true);  // the movers turn it; contacts must not tip it
+    // Upright against every contact; free about y, which the third-person mover spins.
+    m.body->SetFreezeRotationAxes(true, false, true);
     m.body->SetUseGravity(false);     // CustomGravity is its gravity
     m.gravity = &figure.AddComponent<CustomGravity>();
 

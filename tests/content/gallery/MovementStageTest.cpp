@@ -68,7 +68,7 @@ TEST_F(MovementStageTest, ADragRunsTheCharacterUnderTheDrawnJoystickAndTheCamera
     EXPECT_NEAR(velocity.x, 0, 0.05);
     const Vector3 body = Vec("gallery.movement.body.position");
     EXPECT_GT(body.z, start.z + 3);
-    EXPECT_NEAR(At("gallery.movement.body.heading").get<float>(), 0, 0.5);
+    EXPECT_NEAR(std::remainder(At("gallery.movement.body.heading").get<float>(), 360.0f), 0, 0.5);
     // The simple follower keeps its offset of (0, 9, -9), lagging a little behind the run.
     const Vector3 camera = Vec("gallery.movement.camera.position");
     EXPECT_NEAR(camera.x - body.x, 0, 0.05);
@@ -137,6 +137,12 @@ TEST_F(MovementStageTest, TheThirdPersonViewDrivesTheCharacterWithTheOnScreenJoy
     MoveTo(*widget - Vector2(0, 80));
     Wait(0.5);
     EXPECT_NEAR(Vec("gallery.movement.body.velocity").z, -4, 0.05);
+    // Pulled right: it turns right (the body is free to turn about y only).
+    MoveTo(*widget + Vector2(80, 0));
+    Wait(1.0);
+    const float heading = At("gallery.movement.body.heading").get<float>();
+    EXPECT_GT(heading, 10) << "turned right";
+    EXPECT_LT(heading, 180);
     Release(*widget - Vector2(0, 80));
     Wait(0.1);
     EXPECT_NEAR(Horizontal(Vec("gallery.movement.body.velocity")), 0, 1e-3);
