@@ -273,7 +273,7 @@ void BuildCharacter(StageBuilder& stage, Movement& m, SceneObject& parent) {
     m.body = &figure.AddComponent<engine::Rigidbody>();
     // Upright against every contact; free about y, which the third-person mover spins.
     m.body->SetFreezeRotationAxes(true, false, true);
-    m.body->SetUseGravity(false);     // CustomGravity is its gravity
+    m.body->SetUseGravity(false);  // CustomGravity is its gravity
     m.gravity = &figure.AddComponent<CustomGravity>();
 
     SceneObject& controls = stage.Object("Controls");
