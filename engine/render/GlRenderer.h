@@ -66,6 +66,8 @@ class GlRenderer {
                          const PixelRect& area = {});
     // The opaque pass (with the scenery unless BeginWorldFrame drew it), then the transparent.
     void DrawWorld(DrawList& list, const CameraMatrices& camera, const DirectionalLight& light);
+    // The list's items over the interface, after the screen canvas; DrawWorld sorted them.
+    void DrawOverInterface(const DrawList& list);
     void DrawParticles(const ParticleBatch& batch, const CameraMatrices& camera);
     // `transform` maps the batch's units to clip space. With `depthTest` the batch is tested
     // against the world's depth (world-space text) without writing it.
@@ -123,6 +125,7 @@ class GlRenderer {
     unsigned Bind(const Texture* texture);
     void ReleaseDestroyed();
     void DrawItems(const std::vector<DrawItem>& items);
+    void DrawTransparent(const std::vector<DrawItem>& items);  // blended, depth not written
     void SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light);
     bool Ready(ShaderProgram& program, int& state, const char* name, const char* vertex,
                const char* fragment);

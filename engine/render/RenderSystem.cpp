@@ -173,7 +173,8 @@ void RenderSystem::TrackDamage(int width, int height, const ViewSetup& view) {
 
     const Vector2 size(static_cast<float>(width), static_cast<float>(height));
     const Matrix4 viewProjection = view.camera.projection * view.camera.view;
-    for (const auto* pass : {&drawList_.opaque(), &drawList_.transparent()})
+    for (const auto* pass :
+         {&drawList_.opaque(), &drawList_.transparent(), &drawList_.overInterface()})
         for (const DrawItem& item : *pass) {
             FrameDigest digest;
             digest.Add(item);
@@ -233,6 +234,7 @@ void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height, bool keepUnc
                                           static_cast<float>(height), -1.0f, 1.0f);
         gl.DrawCanvas(canvasBatch_, screen, false);
     }
+    gl.DrawOverInterface(drawList_);
     DrawEffects(gl, camera, true);
     lastDrawCalls_ = gl.drawCalls();
     if (keepUnchanged) gl.SetShownFrame(damage_);
