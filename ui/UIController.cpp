@@ -6,11 +6,13 @@
 #include "economy/ConsumableUI.h"
 #include "economy/PriceManager.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "feedback/SoundManager.h"
 #include "feedback/VibrationManager.h"
 #include "flow/LevelManager.h"
+#include "ui/FightUI.h"
 #include "ui/LevelText.h"
 #include "ui/MainPlayerProgressHandler.h"
 
@@ -102,6 +104,16 @@ void UIController::ShowFight() {
 }
 void UIController::HideFight() {
     Show(_fight, false);
+}
+
+void UIController::EnterFightZoneAt(engine::Vector2 screen) {
+    engine::SceneObject* zone = _fight.get();
+    const engine::EventSystem* pointer = engine::EventSystem::current();
+    if (!zone || !zone->activeInHierarchy() || !pointer) return;
+    engine::SceneObject* over = pointer->Raycast(screen);
+    while (over && over != zone) over = over->parent();
+    if (!over) return;
+    if (FightUI* trigger = zone->GetComponent<FightUI>()) trigger->Enter();
 }
 
 void UIController::OnFightStart() {

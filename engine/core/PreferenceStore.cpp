@@ -233,12 +233,4 @@ void WarnCoercedPreference(const std::string& key, const std::string& stored,
     Log::Warning("preference \"" + key + "\" holds " + stored + ", " + why + "; " + instead);
 }
 
-std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "gridsiege";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "gridsiege";
-    return std::filesystem::current_path() / "gridsiege-data";
-}
-
 }  // namespace engine

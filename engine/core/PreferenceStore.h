@@ -79,7 +79,4 @@ private:
 void WarnCoercedPreference(const std::string& key, const std::string& stored,
                            const std::string& why, const std::string& instead);
 
-// $XDG_DATA_HOME/gridsiege, else ~/.local/share/gridsiege, else ./gridsiege-data.
-std::filesystem::path DefaultDataDir();
-
 }  // namespace engine

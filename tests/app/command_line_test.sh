@@ -38,6 +38,28 @@ if command -v xvfb-run >/dev/null; then
   fi
 fi
 
+# Relative XDG paths are invalid and ignored: progress goes under $HOME, not below the folder the
+# game was started from; an absolute one is used. The window's shader programs go to the cache
+# (Mesa keeps a cache of its own under the same variable, relative or not: not the game's).
+mkdir -p "$dir/home" "$dir/cwd"
+(cd "$dir/cwd" && HOME="$dir/home" XDG_DATA_HOME=rel-data "$game" --headless --level 2 --frames 1 >/dev/null 2>&1)
+(cd "$dir/cwd" && HOME="$dir/home" XDG_DATA_HOME="$dir/xdg-data" "$game" --headless --level 3 --frames 1 >/dev/null 2>&1)
+if ! grep -q '"CurrentLevel": *2' "$dir/home/.local/share/gridsiege/prefs.json" 2>/dev/null ||
+   ! grep -q '"CurrentLevel": *3' "$dir/xdg-data/gridsiege/prefs.json" 2>/dev/null || [ -e "$dir/cwd/rel-data" ]; then
+  echo "FAIL XDG data folder:"; (cd "$dir" && find home xdg-data cwd); fails=$((fails + 1))
+else
+  echo "ok   XDG data folder"
+fi
+if command -v xvfb-run >/dev/null; then
+  (cd "$dir/cwd" && HOME="$dir/home" XDG_CACHE_HOME=rel-cache timeout 60 xvfb-run -a -s "-screen 0 640x1024x24" \
+    "$game" --mute --frames 3 >/dev/null 2>&1)
+  if [ -z "$(ls -A "$dir/home/.cache/gridsiege/shader-cache" 2>/dev/null)" ] || [ -e "$dir/cwd/rel-cache/gridsiege" ]; then
+    echo "FAIL XDG cache folder:"; (cd "$dir" && find home cwd); fails=$((fails + 1))
+  else
+    echo "ok   XDG cache folder"
+  fi
+fi
+
 answers=$(printf '{"frames": 2}\n{"dump": "-"}\n' | "$game" --headless --data-dir "$dir/f" --script -)
 if [ "$(wc -l <<<"$answers")" != 2 ] || ! grep -q '"frame":2' <<<"$answers"; then
   echo "FAIL stdin mode answered: $answers"; fails=$((fails + 1))
