@@ -36,6 +36,8 @@ check_store() {  # check_store LEVEL-BEFORE LEVEL-NOW: prints the stored level o
   python3 - "$data/prefs.json" "$1" "$2" <<'PY'
 import json, os, sys
 path, before, now = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+if not os.path.lexists(path) and before == 0:
+    print(0); sys.exit()  # killed before the first save ever made one
 if not os.path.isfile(path) or os.path.islink(path):
     print("FAULT missing"); sys.exit()
 text = open(path, encoding="utf-8").read()
@@ -49,7 +51,7 @@ print(level if level in (before, now) else "FAULT level %s after %s/%s" % (level
 PY
 }
 
-faults=0 lost=0 kept_new=0 killed_mid=0 most_temporaries=0
+faults=0 lost=0 warned_rounds=0 kept_new=0 killed_mid=0 most_temporaries=0
 level=0
 for ((round = 1; round <= rounds; round++)); do
   pids=()
@@ -68,16 +70,19 @@ for ((round = 1; round <= rounds; round++)); do
   seen=$(check_store "$level" "$round")
   temporaries=$(find "$data" -name 'prefs.json.*.tmp' | wc -l)
   ((temporaries > most_temporaries)) && most_temporaries=$temporaries
-  if [[ $seen == FAULT* ]] || ls "$data" | grep -q damaged || grep -qh 'cannot\|damaged' "$dir"/out-*; then
+  warned=$(grep -h 'cannot\|damaged' "$dir"/out-* | head -1)
+  [ -n "$warned" ] && warned_rounds=$((warned_rounds + 1))
+  if [[ $seen == FAULT* ]] || ls "$data" | grep -q damaged || [ -n "$warned" ]; then
     faults=$((faults + 1))
-    echo "round $round: ${seen} $(ls "$data" | tr '\n' ' ') $(grep -h 'cannot\|damaged' "$dir"/out-* | head -2)"
-    [[ $seen == FAULT\ level* ]] && lost=$((lost + 1))
-    [[ $seen == FAULT* ]] && continue
+    echo "round $round: ${seen} | $(ls "$data" | tr '\n' ' ')| ${warned}"
+    # An empty, partial or missing file loses the level as surely as an older one does.
+    if [[ $seen == FAULT* ]]; then lost=$((lost + 1)); continue; fi
   fi
   [ "$seen" = "$round" ] && kept_new=$((kept_new + 1))
   level=$seen
 done
 echo "rounds $rounds, games killed mid-run $killed_mid of $((2 * rounds)), busy processes $busy"
-echo "faults $faults, levels lost $lost, rounds whose new level was kept $kept_new"
+echo "rounds with a fault $faults: the store lost (empty, partial, missing or an older level) $lost," \
+  "a warning that a save failed $warned_rounds; rounds whose new level was kept $kept_new"
 echo "most temporaries left by killed games at once: $most_temporaries"
 [ "$faults" = 0 ]
