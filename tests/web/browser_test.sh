@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The web build in a real browser: builds the page (build/web/), then plays it in Debian's
-# headless chromium (web/browser-test/play-tutorial.mjs says what is checked).
+# The web build in a real browser: builds the page (build/web/), then runs a test of
+# web/browser-test/ on it in Debian's headless chromium (play-tutorial.mjs unless another is
+# named; each says what it checks).
 set -euo pipefail
 cd "$1"
 if [ ! -d web/browser-test/node_modules/puppeteer-core ]; then
@@ -13,4 +14,4 @@ if ! scripts/build-web.sh >build/web/build.log 2>&1; then
   tail -n 40 build/web/build.log >&2
   exit 1
 fi
-exec node web/browser-test/play-tutorial.mjs
+exec node "web/browser-test/${2:-play-tutorial.mjs}"
