@@ -28,6 +28,7 @@ struct Options {
     std::optional<std::pair<int, int>> size;
 
     bool help = false;
+    bool version = false;
 };
 
 // A bad flag or value; the message names it.

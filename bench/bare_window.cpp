@@ -1,21 +1,45 @@
 // The floor every window figure is compared with: SDL2 + OpenGL and nothing else. Opens the
 // game's window (540 x 960, resizable, high-DPI aware, OpenGL 3.3 core), clears the colour
 // buffer, presents one frame and quits. With --frames N it presents N frames, each only a
-// colour clear and a swap, and prints the mean frame time: the bare cost of a clear-and-present
-// on this machine's GL. Nothing else runs in the loop (no event polling, no glFinish), so the
-// figure is the least any program drawing into this window can spend.
+// colour clear and a swap, and prints one line of figures (the same line bench_game_window
+// prints, so that the comparison script reads both alike):
+//
+//   frames=N drawn=1.000 mean_ms=M worst_ms=W cpu_per_s=C
+//
+// mean and worst are the wall times of single frames (the clear to the end of the swap); cpu is
+// the process's processor time, every thread, over the wall time of the N frames. With --paced
+// each frame waits for the next sixtieth of a second as the game does (two sleeps, no spinning),
+// so that cpu is what a window costs the battery at the game's rate. Nothing else runs in the
+// loop (no event polling, no glFinish): the least any program drawing into this window spends.
 #include <GL/gl.h>
 #include <SDL2/SDL.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+
+namespace {
+
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     int frames = 1;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--frames") == 0) frames = std::atoi(argv[i + 1]);
+    bool paced = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atoi(argv[++i]);
+        if (std::strcmp(argv[i], "--paced") == 0) paced = true;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
         return 1;
@@ -43,15 +67,29 @@ int main(int argc, char** argv) {
     SDL_GL_GetDrawableSize(window, &width, &height);
     glViewport(0, 0, width, height);
     glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
-    const auto start = std::chrono::steady_clock::now();
+    using clock = std::chrono::steady_clock;
+    const auto period = std::chrono::microseconds(1000000 / 60);
+    const clock::time_point start = clock::now();
+    const double cpuStart = ProcessorSeconds();
+    clock::time_point next = start;
+    double worst = 0;
     for (int i = 0; i < frames; ++i) {
+        if (paced) {
+            std::this_thread::sleep_until(next - std::chrono::milliseconds(1));
+            std::this_thread::sleep_until(next);
+        }
+        const clock::time_point begin = clock::now();
         glClear(GL_COLOR_BUFFER_BIT);
         SDL_GL_SwapWindow(window);
+        const clock::time_point end = clock::now();
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(end - begin).count());
+        next = std::max(next + period, end);
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(clock::now() - start).count();
+    const double cpu = ProcessorSeconds() - cpuStart;
     if (frames > 1)
-        std::printf("bare frame: %.3f ms over %d frames\n", seconds * 1000.0 / frames, frames);
+        std::printf("frames=%d drawn=1.000 mean_ms=%.3f worst_ms=%.3f cpu_per_s=%.4f\n", frames,
+                    seconds * 1000.0 / frames, worst, cpu / seconds);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

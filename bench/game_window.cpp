@@ -1,31 +1,57 @@
-// The game itself in the real window: the first authored level in steady play (the board, the
-// starting home paying out, the opponent building, the HUD, the camera brain), at 540 x 960.
-// Compared with bench_bare_window by bench/render_vs_bare.sh.
+// The game itself in the real window at 540 x 960, in the situations a player meets, measured
+// frame by frame. Compared with bench_bare_window by bench/render_vs_bare.sh.
 //
-//   bench_game_window [FRAMES]           unpaced: prints "game frame: M ms over N frames ..."
-//   bench_game_window --paced [FRAMES]   at the game's 60 frames a second: prints
-//                                        "game paced: C s CPU per second over N frames ..."
+//   bench_game_window play LEVEL [--from S] [--seconds T] [--paced] [--seed N]
+//       the built-in player (content/autoplay, without a slip) plays level LEVEL; the frames
+//       from S seconds of play on (default 30) for T seconds (default 10) are measured. Refused
+//       unless a home of the player's stands and pays into the purse all along and the level
+//       is still being played when they end.
+//   bench_game_window script FILE [--level N] [--paced] [--seed N]
+//       FILE is {"setup": [steps], "measure": [steps]} in the automation's step language: the
+//       setup runs unmeasured, then the frames of the measured steps are. The script states its
+//       own premise with "expect" steps (a bomb in flight, an item moved); a failed one refuses.
 //
-// The paced figure is the process's processor time (every thread, user and system, from
-// getrusage) over the wall time of those frames: what the game costs the battery while it is
-// played. The first 120 frames (two seconds of play: the cells' pop-in, the first payouts and
-// the opponent's first home) are left out of both.
+// Every frame advances the game by a sixtieth of a second, as at the game's rate, so that each
+// frame shows what a player's frame at that moment shows. Unpaced, frames follow one another
+// at once and each one's wall time (from its events to the end of its present) is its cost;
+// paced, they wait for the game's rate as the window does, and the processor time of the
+// measured span (every thread, getrusage) over its wall time is what play costs the battery.
+// Prints one line (the dumps and decisions of the built-in player between frames are outside
+// every figure):
+//
+//   frames=N drawn=D mean_ms=M worst_ms=W cpu_per_s=C
+//
+// D is the share of frames drawn (the others looked like the one on screen and were kept).
+// Exit code 3, with the reason, when the premise does not hold.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "content/autoplay/AutoPlayer.h"
+#include "content/automation/GameAutomation.h"
 #include "content/scene/MainScene.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Automation.h"
 #include "engine/platform/SdlPlatform.h"
 
 namespace {
+
+using clock_type = std::chrono::steady_clock;
+using nlohmann::json;
 
 double ProcessorSeconds() {
     rusage usage{};
@@ -34,61 +60,218 @@ double ProcessorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The window with a fixed step and a stopwatch: times every frame while recording, paces
+// frames only when asked, and calls `beforeFrame` before each frame's stopwatch starts.
+class MeasuredWindow : public engine::Platform {
+  public:
+    MeasuredWindow(engine::SdlPlatform& window, bool paced) : window_(window), paced_(paced) {
+        times_.reserve(1 << 16);
+    }
+
+    std::function<void()> beforeFrame;
+
+    void StartRecording() {
+        recording_ = true;
+        drawnStart_ = window_.renderer().frameNumber();
+        cpuStart_ = ProcessorSeconds();
+        wallStart_ = clock_type::now();
+    }
+    void StopRecording() {
+        if (!recording_) return;
+        recording_ = false;
+        cpu_ = ProcessorSeconds() - cpuStart_;
+        wall_ = std::chrono::duration<double>(clock_type::now() - wallStart_).count();
+        drawn_ = window_.renderer().frameNumber() - drawnStart_;
+    }
+    bool recording() const { return recording_; }
+    size_t recorded() const { return times_.size(); }
+
+    void Print() const {
+        double sum = 0, worst = 0;
+        for (double t : times_) {
+            sum += t;
+            worst = std::max(worst, t);
+        }
+        const double n = static_cast<double>(times_.size());
+        std::printf("frames=%zu drawn=%.3f mean_ms=%.3f worst_ms=%.3f cpu_per_s=%.4f\n",
+                    times_.size(), static_cast<double>(drawn_) / n, sum / n, worst, cpu_ / wall_);
+    }
+
+    bool PollEvents(engine::InputState& input, engine::ScreenState& screen) override {
+        if (beforeFrame) beforeFrame();
+        begin_ = clock_type::now();
+        return window_.PollEvents(input, screen);
+    }
+    float NextDelta() override {
+        window_.NextDelta();
+        return 1.0f / 60.0f;
+    }
+    void Present(int targetFrameRate) override {
+        // Unpaced: a rate no machine reaches.
+        window_.Present(paced_ ? targetFrameRate : 1000000);
+        if (recording_)
+            times_.push_back(
+                std::chrono::duration<double, std::milli>(clock_type::now() - begin_).count());
+    }
+    void AwaitNextFrame() override {
+        if (paced_) window_.AwaitNextFrame();
+    }
+    bool hasWindow() const override { return true; }
+    bool SaveScreenshot(const std::string& path, std::string& error) override {
+        return window_.SaveScreenshot(path, error);
+    }
+
+  private:
+    engine::SdlPlatform& window_;
+    bool paced_;
+    bool recording_ = false;
+    clock_type::time_point begin_, wallStart_;
+    std::vector<double> times_;
+    uint64_t drawnStart_ = 0, drawn_ = 0;
+    double cpuStart_ = 0, cpu_ = 0, wall_ = 0;
+};
+
+struct Options {
+    std::string mode, argument;
+    int level = 2;
+    double from = 30, seconds = 10;
+    bool paced = false;
+    unsigned seed = 1;
+};
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+    if (argc < 3) return false;
+    o.mode = argv[1];
+    o.argument = argv[2];
+    if (o.mode == "play") o.level = std::atoi(argv[2]);
+    for (int i = 3; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool value = i + 1 < argc;
+        if (a == "--paced")
+            o.paced = true;
+        else if (a == "--from" && value)
+            o.from = std::atof(argv[++i]);
+        else if (a == "--seconds" && value)
+            o.seconds = std::atof(argv[++i]);
+        else if (a == "--level" && value)
+            o.level = std::atoi(argv[++i]);
+        else if (a == "--seed" && value)
+            o.seed = static_cast<unsigned>(std::atoi(argv[++i]));
+        else
+            return false;
+    }
+    return o.mode == "play" || o.mode == "script";
+}
+
+// A home of the player's that stands (neither destroyed nor missing).
+bool HomeStands(const json& dump) {
+    for (const json& cell : dump["player"])
+        if (cell.is_object() && cell["item"].is_object() && cell["item"]["type"] == "Home" &&
+            !cell["item"]["destroyed"].get<bool>())
+            return true;
+    return false;
+}
+
+// The built-in player plays; the frames of [from, from + seconds) of play are measured.
+std::string Play(const Options& o, engine::automation::Runner& runner, engine::Application& app,
+                 MeasuredWindow& window) {
+    std::string refused;
+    int lastPurse = -1, payments = 0;
+    uint64_t frame = 0;
+    const double end = o.from + o.seconds;
+    engine::Scene& scene = app.scene();
+    window.beforeFrame = [&] {
+        // Recording starts and stops on the scene's clock, between frames.
+        const double t = scene.clock().time;
+        if (!window.recording() && window.recorded() == 0 && t >= o.from && t < end)
+            window.StartRecording();
+        if (window.recording() && t >= end) window.StopRecording();
+        // Once a second of the measured frames: the home must stand, the purse must grow.
+        if (!window.recording() || frame++ % 60 != 0) return;
+        const json dump = runner.Dump();
+        if (!HomeStands(dump) && refused.empty())
+            refused = "no home of the player's stands at " + dump["time"].dump() + " s";
+        const int purse = dump["purse"].get<int>();
+        if (lastPurse >= 0 && purse > lastPurse) ++payments;
+        lastPurse = purse;
+    };
+    content::AutoPlayer player(runner, app, o.seed, 0.1);
+    const content::AutoPlayer::Outcome outcome = player.Play(end + 1);
+    window.StopRecording();
+    if (!refused.empty()) return refused;
+    if (outcome.result != content::AutoPlayer::Result::TimedOut)
+        return std::string("the level was ") +
+               (outcome.result == content::AutoPlayer::Result::Won ? "won" : "lost") +
+               " after " + std::to_string(outcome.seconds) + " s of play";
+    if (payments == 0) return "the purse never grew: no home paid";
+    return {};
+}
+
+std::string Script(const Options& o, engine::automation::Runner& runner, MeasuredWindow& window) {
+    std::ifstream file(o.argument);
+    if (!file) return "cannot read " + o.argument;
+    std::stringstream text;
+    text << file.rdbuf();
+    json script;
+    try {
+        script = engine::automation::ParseJson(text.str());
+        const auto setup = engine::automation::ParseScript({{"steps", script.at("setup")}});
+        const auto measure = engine::automation::ParseScript({{"steps", script.at("measure")}});
+        if (runner.RunScript(setup, std::cout, std::cerr) != 0) return "the setup did not run";
+        window.StartRecording();
+        const int status = runner.RunScript(measure, std::cout, std::cerr);
+        window.StopRecording();
+        if (status != 0) return "the measured steps did not show what they expect";
+    } catch (const std::exception& e) {
+        return o.argument + ": " + e.what();
+    }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool paced = argc > 1 && std::strcmp(argv[1], "--paced") == 0;
-    const int countArg = paced ? 2 : 1;
-    const long frames = argc > countArg ? std::strtol(argv[countArg], nullptr, 10) : 600;
-    constexpr long kWarmUp = 120;
+    Options o;
+    if (!ParseOptions(argc, argv, o)) {
+        std::fprintf(stderr,
+                     "usage: bench_game_window play LEVEL [--from S] [--seconds T] [--paced] "
+                     "[--seed N]\n       bench_game_window script FILE [--level N] [--paced] "
+                     "[--seed N]\n");
+        return 2;
+    }
     engine::MemoryPreferenceStore prefs;
-    prefs.SetInt("CurrentLevel", 2);  // past the tutorials
+    prefs.SetInt("CurrentLevel", o.level);
     engine::PreferenceStore::SetCurrent(&prefs);
-    int status = 0;
+    engine::Random::InitState(o.seed);
+    std::string refused;
     {
         engine::SdlPlatformSettings settings;
         settings.title = "Grid Siege: game frame";
         settings.savePreferencesOnQuit = false;
-        engine::SdlPlatform platform(settings);
+        engine::SdlPlatform sdl(settings);
         std::string error;
-        if (!platform.Open(error)) {
+        if (!sdl.Open(error)) {
             std::fprintf(stderr, "bench_game_window: %s\n", error.c_str());
             return 1;
         }
+        MeasuredWindow window(sdl, o.paced);
         engine::Scene scene;
-        engine::Application app(platform, scene);
-        content::BuildMainScene(scene);
-        app.RunFrames(kWarmUp);
-        // The game asks for 60 frames a second on its first frame; a rate no machine reaches
-        // turns pacing off for the unpaced figure.
-        if (!paced) engine::Time::SetTargetFrameRate(1000000);
-        using clock = std::chrono::steady_clock;
-        const engine::GlRenderer& gl = platform.renderer();
-        const uint64_t drawnStart = gl.frameNumber(), sceneryStart = gl.sceneryDraws();
-        const double cpuStart = ProcessorSeconds();
-        const clock::time_point start = clock::now();
-        long n = 0;
-        while (n < frames && app.Frame()) ++n;
-        const double ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
-        const double cpu = ProcessorSeconds() - cpuStart;
-        // How many frames were drawn (the others looked like the one on screen and were kept)
-        // and how often the scenery layer was drawn again.
-        const auto drawn = static_cast<unsigned long long>(gl.frameNumber() - drawnStart);
-        const auto scenery = static_cast<unsigned long long>(gl.sceneryDraws() - sceneryStart);
-        if (n == 0)
-            status = 1;
-        else if (paced)
-            std::printf(
-                "game paced: %.3f s CPU per second over %ld frames (%llu drawn, scenery "
-                "drawn %llu times)\n",
-                cpu / (ms / 1000), n, drawn, scenery);
-        else
-            std::printf(
-                "game frame: %.3f ms over %ld frames (%llu drawn, scenery drawn %llu "
-                "times)\n",
-                ms / n, n, drawn, scenery);
+        engine::Application app(window, scene);
+        engine::automation::Runner runner(app);
+        const content::MainScene game = content::BuildMainScene(scene);
+        content::RegisterAutomation(runner, game);
+        runner.SetScreenshot([&](const std::string& path, std::string& e) {
+            return window.SaveScreenshot(path, e);
+        });
+        refused = o.mode == "play" ? Play(o, runner, app, window) : Script(o, runner, window);
+        if (refused.empty() && window.recorded() == 0) refused = "no frame was measured";
+        if (refused.empty()) window.Print();
         scene.DestroyAll();
     }
     engine::PreferenceStore::SetCurrent(nullptr);
-    return status;
+    if (!refused.empty()) {
+        std::fprintf(stderr, "bench_game_window: refused: %s\n", refused.c_str());
+        return 3;
+    }
+    return 0;
 }

@@ -1,90 +1,144 @@
 #!/usr/bin/env bash
-# The game against a bare SDL2 + OpenGL program that only clears the colour buffer and swaps,
-# measured side by side in one run (alternating, so that both see the same machine load):
-#   start-up to the first presented frame: wall time of a one-frame run, median of N;
-#   peak resident memory of that run, median of N;
-#   steady frame at 540 x 960: mean of 600 unpaced frames in play, median of 5 runs;
-#   processor time per second of paced play (60 frames a second): 600 frames, getrusage over
-#   every thread of the game, median of 3 runs; with the X server's own time beside it when the
-#   server can be found (Xvfb on $DISPLAY).
-# Usage: xvfb-run -a -s "-screen 0 1280x1024x24" bench/render_vs_bare.sh BUILD_DIR [N]
+# The game in its window against a bare SDL2 + OpenGL program that only clears and swaps, both
+# under the same setting of Mesa's software rasterizer, alternated run by run so that both see
+# the same machine load. Every figure is a median over the runs; the machine's load is printed
+# before and after.
+#
+#   real play after 30 s: the built-in player on three levels it plays for longer than 40 s;
+#       the frames from 30 to 40 s of play (bench_game_window play LEVEL), each against the
+#       bare program over as many frames;
+#   the fight: a bomb carried into the fight, the camera over, the drop, the bomb's fall, the
+#       strike and the camera back (bench/sequences/fight.json);
+#   the drag: a home carried over the grid and set down (bench/sequences/drag.json);
+#   for each: the mean frame, the worst frame and the share of frames drawn;
+#   processor time per second of paced play (60 frames a second, every thread) on the last
+#       level, against the bare program paced alike;
+#   start-up to the first frame with content: wall time of a one-frame run of the game (which
+#       quits once its first drawn frame is presented) against the bare program's one frame;
+#   peak resident memory of ten seconds of play (600 paced frames).
+# A sequence whose premise its dumps do not show (a home paying, a bomb in flight, an item
+# moved) is refused, with the reason, and no figure is given for it.
+#
+# Usage: xvfb-run -a -s "-screen 0 1280x1024x24" bench/render_vs_bare.sh BUILD_DIR [RUNS]
+#        ... bench/render_vs_bare.sh BUILD_DIR RUNS --threads "1 2 4 default"
+#            only the paced processor time, once per rasterizer thread setting ("default":
+#            the driver's own choice, a thread per processor)
 set -euo pipefail
 build=${1:?build directory}
-runs=${2:-15}
-# The game caps Mesa's software rasterizer at four threads (engine/platform/SdlPlatform.cpp); the
-# bare program runs under the same setting, so that it stays the floor of the same driver.
-export LP_NUM_THREADS=${LP_NUM_THREADS:-4}
+runs=${2:-5}
+thread_settings=""
+[[ ${3:-} == --threads ]] && thread_settings=${4:?thread settings}
+here=$(cd "$(dirname "$0")" && pwd)
 bare=("$build/bench/bench_bare_window")
-game_window=("$build/bench/bench_game_window")
+game=("$build/bench/bench_game_window")
+levels=(7 10 11)
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-# The game as a player starts it, without sound (the bare program has none either).
-game=("$build/app/gridsiege" --mute --data-dir "$data")
-# Every figure needs these; without one the script would print nothing or ratios of 0.00.
 for tool in /usr/bin/time bc; do
     command -v "$tool" >/dev/null || { echo "render_vs_bare.sh: $tool is missing (scripts/setup-debian.sh installs it)" >&2; exit 2; }
 done
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+median() { sort -n | awk '{a[NR]=$1} END {if (NR == 0) print "-"; else print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+field() { tr ' ' '\n' | sed -n "s/^$1=//p"; }  # one field of a figures line
+ratio() { [[ $1 == - || $2 == - ]] && { echo -; return; }; printf '%.2f' "$(echo "$1 / $2" | bc -l)"; }
 
-one_run() {  # prints "milliseconds kilobytes"
+declare -A values    # "sequence:game|bare:field" -> newline-separated values of every run
+declare -A refusals  # sequence -> reason of the last refusal
+add() { values[$1]+="$2"$'\n'; }
+med() { printf '%s' "${values[$1]:-}" | grep . | median; }
+
+# One measured run of the game, then the bare program over as many frames.
+measure() {  # name, game arguments...
+    local name=$1 out err
+    shift
+    err=$(mktemp)
+    if ! out=$("${game[@]}" "$@" 2>"$err" | tail -1); then
+        refusals[$name]=$(grep -m1 refused "$err" || tail -1 "$err")
+        rm -f "$err"
+        return
+    fi
+    rm -f "$err"
+    local frames paced=()
+    frames=$(field frames <<<"$out")
+    [[ " $* " == *" --paced "* ]] && paced=(--paced)
+    local bare_out
+    bare_out=$("${bare[@]}" --frames "$frames" "${paced[@]}")
+    for f in mean_ms worst_ms drawn cpu_per_s; do
+        add "$name:game:$f" "$(field $f <<<"$out")"
+        add "$name:bare:$f" "$(field $f <<<"$bare_out")"
+    done
+}
+
+paced_cpu() {  # name; the paced run of the last level, from 30 s of play on
+    measure "$1" play "${levels[-1]}" --paced
+}
+
+echo "load before: $(uptime)"
+if [[ -n $thread_settings ]]; then
+    for ((i = 0; i < runs; i++)); do
+        for t in $thread_settings; do
+            if [[ $t == default ]]; then threads=$(nproc); else threads=$t; fi
+            LP_NUM_THREADS=$threads paced_cpu "threads $t"
+        done
+    done
+    printf '%-12s %10s %10s %7s\n' "LP_NUM_THREADS" "game" "bare" "ratio"
+    for t in $thread_settings; do
+        g=$(med "threads $t:game:cpu_per_s"); b=$(med "threads $t:bare:cpu_per_s")
+        printf '%-12s %10s %10s %7s   (CPU seconds per second of paced play)\n' "$t" "$g" "$b" "$(ratio "$g" "$b")"
+    done
+    echo "load after: $(uptime)"
+    exit 0
+fi
+
+# The game caps the rasterizer at four threads (engine/platform/SdlPlatform.cpp) unless the
+# variable is set; the bare program runs under the same setting.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-4}
+echo "LP_NUM_THREADS=$LP_NUM_THREADS, $runs alternating runs"
+
+start_ms=(); start_bare_ms=(); peak_kb=(); peak_bare_kb=()
+wall_and_peak() {  # prints "milliseconds kilobytes" of the command
     local out start end
     out=$(mktemp)
     start=$(date +%s%N)
     /usr/bin/time -f "%M" -o "$out" "$@" >/dev/null 2>&1
     end=$(date +%s%N)
-    echo "$(( (end - start) / 1000000 )) $(cat "$out")"
+    echo "$(( (end - start) / 1000000 )) $(tail -1 "$out")"
     rm -f "$out"
 }
+gridsiege=("$build/app/gridsiege" --mute --data-dir "$data")
+"${gridsiege[@]}" --frames 1 >/dev/null 2>&1 || true  # a returning player: the data folder exists
 
-# The X server drawing this display, if it is an Xvfb we can see; empty otherwise.
-x_server_pid() {
-    local display=${DISPLAY#*:} pid
-    display=${display%%.*}
-    for pid in $(pgrep -x Xvfb 2>/dev/null); do
-        tr '\0' ' ' <"/proc/$pid/cmdline" | grep -Eq "(^| ):$display( |$)" && { echo "$pid"; return; }
-    done
-}
-x_ticks() {  # user + system clock ticks of process $1
-    awk '{print $14 + $15}' "/proc/$1/stat"
-}
-
-"${game[@]}" --frames 1 >/dev/null 2>&1 || true  # a returning player: the data folder exists
-
-game_ms=(); game_kb=(); bare_ms=(); bare_kb=()
 for ((i = 0; i < runs; i++)); do
-    read -r ms kb < <(one_run "${bare[@]}"); bare_ms+=("$ms"); bare_kb+=("$kb")
-    read -r ms kb < <(one_run "${game[@]}" --frames 1); game_ms+=("$ms"); game_kb+=("$kb")
+    for level in "${levels[@]}"; do measure "play $level" play "$level"; done
+    measure fight script "$here/sequences/fight.json"
+    measure drag script "$here/sequences/drag.json"
+    paced_cpu "paced play"
+    read -r ms kb < <(wall_and_peak "${bare[@]}"); start_bare_ms+=("$ms")
+    read -r ms kb < <(wall_and_peak "${gridsiege[@]}" --frames 1); start_ms+=("$ms")
+    read -r ms kb < <(wall_and_peak "${bare[@]}" --frames 600 --paced); peak_bare_kb+=("$kb")
+    read -r ms kb < <(wall_and_peak "${gridsiege[@]}" --frames 600); peak_kb+=("$kb")
 done
-gm=$(printf '%s\n' "${game_ms[@]}" | median); bm=$(printf '%s\n' "${bare_ms[@]}" | median)
-gk=$(printf '%s\n' "${game_kb[@]}" | median); bk=$(printf '%s\n' "${bare_kb[@]}" | median)
 
-bare_frame=(); game_frame=()
-for ((i = 0; i < 5; i++)); do
-    bare_frame+=("$("${bare[@]}" --frames 600 | awk '{print $3}')")
-    game_frame+=("$("${game_window[@]}" 600 | awk '{print $3}')")
+row() {  # label, game, bare, target
+    printf '%-46s %9s %9s %6s %7s\n' "$1" "$2" "$3" "$(ratio "$2" "$3")" "$4"
+}
+printf '%-46s %9s %9s %6s %7s\n' "" "game" "bare" "ratio" "target"
+for name in "play ${levels[0]}" "play ${levels[1]}" "play ${levels[2]}" fight drag; do
+    if [[ -n ${refusals[$name]:-} && -z ${values[$name:game:mean_ms]:-} ]]; then
+        printf '%-46s refused: %s\n' "$name" "${refusals[$name]}"
+        continue
+    fi
+    target=1.40; [[ $name == play* ]] && target=1.50
+    row "$name: mean frame (ms)" "$(med "$name:game:mean_ms")" "$(med "$name:bare:mean_ms")" "$target"
+    row "$name: worst frame (ms)" "$(med "$name:game:worst_ms")" "$(med "$name:bare:worst_ms")" 1.30
+    printf '%-46s %9s\n' "$name: share of frames drawn" "$(med "$name:game:drawn")"
+    [[ -n ${refusals[$name]:-} ]] && printf '%-46s refused once: %s\n' "" "${refusals[$name]}"
 done
-gf=$(printf '%s\n' "${game_frame[@]}" | median); bf=$(printf '%s\n' "${bare_frame[@]}" | median)
-
-xpid=$(x_server_pid || true)
-hz=$(getconf CLK_TCK)
-paced=(); xcpu=()
-for ((i = 0; i < 3; i++)); do
-    [[ -n $xpid ]] && x0=$(x_ticks "$xpid")
-    start=$(date +%s%N)
-    paced+=("$("${game_window[@]}" --paced 600 | awk '{print $3}')")
-    end=$(date +%s%N)
-    # The X server's share over the whole run (start-up and warm-up included: an upper bound).
-    [[ -n $xpid ]] && xcpu+=("$(echo "($(x_ticks "$xpid") - $x0) / $hz / (($end - $start) / 1000000000)" | bc -l)")
-done
-gc=$(printf '%s\n' "${paced[@]}" | median)
-
-ratio() { echo "$1 / $2" | bc -l; }
-printf '%-42s %10s %10s %7s %7s\n' "" "game" "bare" "ratio" "target"
-printf '%-42s %10s %10s %7.2f %7s\n' "start-up to first presented frame (ms)" "$gm" "$bm" "$(ratio "$gm" "$bm")" "1.40"
-printf '%-42s %10s %10s %7.2f %7s\n' "peak resident memory (KiB)" "$gk" "$bk" "$(ratio "$gk" "$bk")" "1.40"
-printf '%-42s %10s %10s %7.2f %7s\n' "steady frame at 540 x 960, unpaced (ms)" "$gf" "$bf" "$(ratio "$gf" "$bf")" "1.60"
-printf '%-42s %10s %10s %7s %7s\n' "CPU per second of paced play (s)" "$gc" "" "" "0.35"
-if [[ ${#xcpu[@]} -gt 0 ]]; then
-    printf '%-42s %10.3f\n' "  X server's CPU per second meanwhile (s)" "$(printf '%s\n' "${xcpu[@]}" | median)"
+if [[ -n ${values["paced play:game:cpu_per_s"]:-} ]]; then
+    row "CPU per second of paced play (s)" "$(med "paced play:game:cpu_per_s")" "$(med "paced play:bare:cpu_per_s")" 1.30
+else
+    printf '%-46s refused: %s\n' "paced play" "${refusals["paced play"]:-}"
 fi
+row "start-up to the first frame with content (ms)" "$(printf '%s\n' "${start_ms[@]}" | median)" "$(printf '%s\n' "${start_bare_ms[@]}" | median)" 1.25
+row "peak resident memory, 10 s of play (KiB)" "$(printf '%s\n' "${peak_kb[@]}" | median)" "$(printf '%s\n' "${peak_bare_kb[@]}" | median)" 1.30
+echo "load after: $(uptime)"
