@@ -40,7 +40,7 @@ const char* UsageText() {
     return "usage: gridsiege [--headless] [--data-dir DIR] [--seed N] [--level N]\n"
            "                 [--script FILE|-] [--dump FILE|-] [--screenshot FILE] [--frames N]\n"
            "                 [--autoplay [--runs R] [--reaction S]] [--gallery [STAGE]] [--mute]\n"
-           "                 [--now DATE] [--size WxH] [--version] [--help]\n"
+           "                 [--now DATE] [--size WxH] [--no-quit] [--version] [--help]\n"
            "\n"
            "  --headless         no window; fixed step of 1/60 s, as fast as the machine allows\n"
            "  --data-dir DIR     keep the preference store and analytics file in DIR\n"
@@ -59,6 +59,7 @@ const char* UsageText() {
            "  --now DATE         the wall clock reads DATE (YYYY-MM-DD[THH:MM:SS]) all run long,\n"
            "                     for the first-run and return-day notes\n"
            "  --size WxH         with --headless: the screen's size in pixels (default 540x960)\n"
+           "  --no-quit          the pause panel offers no Quit, as in the browser's page\n"
            "  --version          print the version (and the git revision it was built from)\n"
            "\n"
            "Exit codes: 0 done, 1 an expect step failed, 2 bad flags, script or data file, or no\n"
@@ -94,6 +95,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         else if (flag == "--reaction") o.reaction = Seconds(flag, value(), 0.01, 10);
         else if (flag == "--now") o.now = value();
         else if (flag == "--size") o.size = Size(flag, value());
+        else if (flag == "--no-quit") o.noQuit = true;
         else if (flag == "--runs") o.runs = Number<int>(flag, value(), 1, 100000);
         else if (flag == "--help" || flag == "-h") o.help = true;
         else if (flag == "--version") o.version = true;

@@ -12,7 +12,8 @@ import { Checks, Finger, expectEventually, playSteps, sleep } from './play.mjs';
 import { checkPicture, desktopDump, gameTime } from './pictures.mjs';
 
 const kAloneMs = 3500;
-const kLevel = ['--level', '2', '--seed', '7'];
+// The page's pause panel offers no Quit (a page cannot close itself): nor does the desktop's here.
+const kLevel = ['--level', '2', '--seed', '7', '--no-quit'];
 const checks = new Checks();
 const check = checks.check.bind(checks);
 
