@@ -333,7 +333,8 @@ SceneObject& BuildPlayArea(SceneObject& hud, HudRefs& refs) {
 
 }  // namespace
 
-HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[kItemTypeCount]) {
+HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[kItemTypeCount],
+                 bool offerQuit) {
     HudRefs refs;
     SceneObject& hud = scene.CreateObject("HUD");
     hud.AddComponent<engine::RectTransform>();
@@ -382,7 +383,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[kIte
     ui._gameOverPanel = gameOver;
     refs.nextButton->onClick.Add(&ui, &UIController::OnNextLevelBtnClick);
     refs.replayButton->onClick.Add(&ui, &UIController::OnReplayBtnClick);
-    refs.pause = BuildPause(hud, pauseButton, *refs.haptics, *refs.sound);  // over everything
+    refs.pause = BuildPause(hud, pauseButton, *refs.haptics, *refs.sound, offerQuit);  // over everything
     return refs;
 }
 
