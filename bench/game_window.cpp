@@ -19,9 +19,10 @@
 // Prints one line (the dumps and decisions of the built-in player between frames are outside
 // every figure):
 //
-//   frames=N drawn=D mean_ms=M worst_ms=W cpu_per_s=C
+//   frames=N drawn=D area=A mean_ms=M worst_ms=W cpu_per_s=C
 //
-// D is the share of frames drawn (the others looked like the one on screen and were kept).
+// D is the share of frames drawn (the others looked like the one on screen and were kept), A
+// the share of the screen drawn per frame (a whole frame is 1; a part redrawn is less).
 // Exit code 3, with the reason, when the premise does not hold.
 #include <sys/resource.h>
 
@@ -73,6 +74,7 @@ class MeasuredWindow : public engine::Platform {
     void StartRecording() {
         recording_ = true;
         drawnStart_ = window_.renderer().frameNumber();
+        pixelsStart_ = window_.renderer().pixelsDrawn();
         cpuStart_ = ProcessorSeconds();
         wallStart_ = clock_type::now();
     }
@@ -82,6 +84,8 @@ class MeasuredWindow : public engine::Platform {
         cpu_ = ProcessorSeconds() - cpuStart_;
         wall_ = std::chrono::duration<double>(clock_type::now() - wallStart_).count();
         drawn_ = window_.renderer().frameNumber() - drawnStart_;
+        pixels_ = window_.renderer().pixelsDrawn() - pixelsStart_;
+        screen_ = static_cast<double>(window_.renderer().width()) * window_.renderer().height();
     }
     bool recording() const { return recording_; }
     size_t recorded() const { return times_.size(); }
@@ -93,8 +97,10 @@ class MeasuredWindow : public engine::Platform {
             worst = std::max(worst, t);
         }
         const double n = static_cast<double>(times_.size());
-        std::printf("frames=%zu drawn=%.3f mean_ms=%.3f worst_ms=%.3f cpu_per_s=%.4f\n",
-                    times_.size(), static_cast<double>(drawn_) / n, sum / n, worst, cpu_ / wall_);
+        std::printf(
+            "frames=%zu drawn=%.3f area=%.3f mean_ms=%.3f worst_ms=%.3f cpu_per_s=%.4f\n",
+            times_.size(), static_cast<double>(drawn_) / n,
+            static_cast<double>(pixels_) / (n * screen_), sum / n, worst, cpu_ / wall_);
     }
 
     bool PollEvents(engine::InputState& input, engine::ScreenState& screen) override {
@@ -127,7 +133,8 @@ class MeasuredWindow : public engine::Platform {
     bool recording_ = false;
     clock_type::time_point begin_, wallStart_;
     std::vector<double> times_;
-    uint64_t drawnStart_ = 0, drawn_ = 0;
+    uint64_t drawnStart_ = 0, drawn_ = 0, pixelsStart_ = 0, pixels_ = 0;
+    double screen_ = 1;
     double cpuStart_ = 0, cpu_ = 0, wall_ = 0;
 };
 

@@ -335,10 +335,12 @@ void GlRenderer::SetSceneryLayerEnabled(bool enabled) {
     if (!enabled) sceneryLayer_.Forget();
 }
 
-PixelRect GlRenderer::ChangedArea(const ScreenDamage& frame) const {
-    const PixelRect whole{0, 0, frame.width(), frame.height()};
+DamageAreas GlRenderer::ChangedAreas(const ScreenDamage& frame) const {
+    DamageAreas whole;
+    whole.rects[0] = {0, 0, frame.width(), frame.height()};
+    whole.count = 1;
     if (target_ != 0 || !shownValid_) return whole;
-    const PixelRect changed = frame.ChangedSince(shown_);
+    const DamageAreas changed = frame.ChangedAreasSince(shown_);
     return changed.empty() || backBufferKept_ ? changed : whole;
 }
 
@@ -482,18 +484,21 @@ unsigned GlRenderer::Bind(const Texture* texture) {
 // ---------------------------------------------------------------------------------------------
 void GlRenderer::BeginFrame(int width, int height, const Color& clear) {
     StartFrame(width, height);
+    pixelsDrawn_ += static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
     Clear(clear);
 }
 
-void GlRenderer::StartFrame(int width, int height) {
+void GlRenderer::StartFrame(int width, int height, bool more) {
     width_ = width;
     height_ = height;
-    drawCalls_ = 0;
-    ++frameNumber_;
     sceneryDrawn_ = false;
     shownValid_ = false;
-    drawnArea_ = {0, 0, width, height};
-    ReleaseDestroyed();
+    if (!more) {
+        drawCalls_ = 0;
+        ++frameNumber_;
+        drawnArea_ = {0, 0, width, height};
+        ReleaseDestroyed();
+    }
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
 }
@@ -508,7 +513,7 @@ void GlRenderer::Clear(const Color& clear) {
 
 void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, DrawList& list,
                                  const CameraMatrices& camera, const DirectionalLight& light,
-                                 const PixelRect& area) {
+                                 const PixelRect& area, bool more) {
     if (!initialized_) return;
     list.Sort(camera.position, camera.forward);
     FrameDigest digest;
@@ -524,10 +529,19 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
     lastScenery_ = digest.value();
     const bool layered = sceneryLayerEnabled_ && steady && !list.scenery().empty() &&
                          sceneryLayer_.Prepare(width, height, target_);
-    StartFrame(width, height);
+    StartFrame(width, height, more);
     const PixelRect whole{0, 0, width, height};
     const PixelRect& drawn = area.empty() ? whole : area;
-    drawnArea_ = drawn;
+    pixelsDrawn_ += static_cast<uint64_t>(drawn.width) * static_cast<uint64_t>(drawn.height);
+    if (more) {
+        DamageAreas both;
+        both.rects[0] = drawnArea_;
+        both.rects[1] = drawn;
+        both.count = 2;
+        drawnArea_ = both.bounds();
+    } else {
+        drawnArea_ = drawn;
+    }
     const auto limit = [&] {
         if (drawn == whole) return;
         glEnable(GL_SCISSOR_TEST);

@@ -214,26 +214,28 @@ void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height, bool keepUnc
     canvasBatch_.Clear();
     for (CanvasSource* canvas : canvases_) canvas->BuildCanvas(canvasBatch_, width, height);
 
-    PixelRect area;
+    DamageAreas areas;
+    areas.count = 1;  // an empty rectangle: the whole screen
     if (keepUnchanged) {
         TrackDamage(width, height, view);
-        area = gl.ChangedArea(damage_);
-        if (area.empty()) {
+        areas = gl.ChangedAreas(damage_);
+        if (areas.empty()) {
             gl.KeepFrame();
             lastDrawCalls_ = 0;
             return;
         }
     }
 
-    gl.BeginWorldFrame(width, height, view.background, drawList_, camera, light_, area);
-    gl.DrawWorld(drawList_, camera, light_);
-    DrawEffects(gl, camera, false);
-    if (!canvasBatch_.empty()) {
-        const Matrix4 screen = glm::ortho(0.0f, static_cast<float>(width), 0.0f,
-                                          static_cast<float>(height), -1.0f, 1.0f);
-        gl.DrawCanvas(canvasBatch_, screen, false);
+    const Matrix4 screen = glm::ortho(0.0f, static_cast<float>(width), 0.0f,
+                                      static_cast<float>(height), -1.0f, 1.0f);
+    for (int i = 0; i < areas.count; ++i) {
+        gl.BeginWorldFrame(width, height, view.background, drawList_, camera, light_,
+                           areas.rects[i], i > 0);
+        gl.DrawWorld(drawList_, camera, light_);
+        DrawEffects(gl, camera, false);
+        if (!canvasBatch_.empty()) gl.DrawCanvas(canvasBatch_, screen, false);
+        DrawEffects(gl, camera, true);
     }
-    DrawEffects(gl, camera, true);
     lastDrawCalls_ = gl.drawCalls();
     if (keepUnchanged) gl.SetShownFrame(damage_);
 }

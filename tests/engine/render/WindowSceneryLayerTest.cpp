@@ -161,6 +161,14 @@ TEST_F(WindowSceneryLayerTest, AFrameThatDrewOnlyWhatChangedLooksLikeTheWholeFra
         EXPECT_GT(area.width * area.height, 0);
         EXPECT_LT(area.width * area.height, kWidth * kHeight / 4) << "only around the box";
     }
+    // Two changes far apart in one frame: each is drawn in a box of its own, the space between
+    // them is not drawn.
+    disc_->transform().SetPosition({-2.5f, 0.6f, 4});
+    mover_->transform().Translate({0.3f, 0, 0});
+    const uint64_t pixels = gl.pixelsDrawn();
+    app_->RunFrames(1);
+    const PixelRect around = gl.drawnArea();
+    EXPECT_LT(gl.pixelsDrawn() - pixels, static_cast<uint64_t>(around.width * around.height) / 2);
     disc_->transform().Translate({0.4f, 0, 0});
     app_->RunFrames(1);
     // The back buffer as presented: frames that each redrew only their changed part.
