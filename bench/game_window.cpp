@@ -7,6 +7,7 @@
 //       unless a home of the player's stands and pays into the purse all along and the level
 //       is still being played when they end.
 //   bench_game_window script FILE [--level N] [--paced] [--seed N]
+//   (either with --no-scenery-layer: every frame draws its scenery itself, to compare)
 //       FILE is {"setup": [steps], "measure": [steps]} in the automation's step language: the
 //       setup runs unmeasured, then the frames of the measured steps are. The script states its
 //       own premise with "expect" steps (a bomb in flight, an item moved); a failed one refuses.
@@ -19,10 +20,11 @@
 // Prints one line (the dumps and decisions of the built-in player between frames are outside
 // every figure):
 //
-//   frames=N drawn=D area=A mean_ms=M worst_ms=W cpu_per_s=C
+//   frames=N drawn=D area=A mean_ms=M worst_ms=W cpu_ms=P cpu_per_s=C
 //
 // D is the share of frames drawn (the others looked like the one on screen and were kept), A
-// the share of the screen drawn per frame (a whole frame is 1; a part redrawn is less).
+// the share of the screen drawn per frame (a whole frame is 1; a part redrawn is less), P the
+// processor time of a frame (every thread), steadier than its wall time on a loaded machine.
 // Exit code 3, with the reason, when the premise does not hold.
 #include <sys/resource.h>
 
@@ -98,9 +100,11 @@ class MeasuredWindow : public engine::Platform {
         }
         const double n = static_cast<double>(times_.size());
         std::printf(
-            "frames=%zu drawn=%.3f area=%.3f mean_ms=%.3f worst_ms=%.3f cpu_per_s=%.4f\n",
+            "frames=%zu drawn=%.3f area=%.3f mean_ms=%.3f worst_ms=%.3f cpu_ms=%.3f "
+            "cpu_per_s=%.4f\n",
             times_.size(), static_cast<double>(drawn_) / n,
-            static_cast<double>(pixels_) / (n * screen_), sum / n, worst, cpu_ / wall_);
+            static_cast<double>(pixels_) / (n * screen_), sum / n, worst, cpu_ * 1000 / n,
+            cpu_ / wall_);
     }
 
     bool PollEvents(engine::InputState& input, engine::ScreenState& screen) override {
@@ -143,6 +147,7 @@ struct Options {
     int level = 2;
     double from = 30, seconds = 10;
     bool paced = false;
+    bool sceneryLayer = true;
     unsigned seed = 1;
 };
 
@@ -156,6 +161,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         const bool value = i + 1 < argc;
         if (a == "--paced")
             o.paced = true;
+        else if (a == "--no-scenery-layer")
+            o.sceneryLayer = false;
         else if (a == "--from" && value)
             o.from = std::atof(argv[++i]);
         else if (a == "--seconds" && value)
@@ -242,8 +249,8 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, o)) {
         std::fprintf(stderr,
                      "usage: bench_game_window play LEVEL [--from S] [--seconds T] [--paced] "
-                     "[--seed N]\n       bench_game_window script FILE [--level N] [--paced] "
-                     "[--seed N]\n");
+                     "[--seed N] [--no-scenery-layer]\n       bench_game_window script FILE "
+                     "[--level N] [--paced] [--seed N] [--no-scenery-layer]\n");
         return 2;
     }
     engine::MemoryPreferenceStore prefs;
@@ -261,6 +268,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bench_game_window: %s\n", error.c_str());
             return 1;
         }
+        sdl.renderer().SetSceneryLayerEnabled(o.sceneryLayer);
         MeasuredWindow window(sdl, o.paced);
         engine::Scene scene;
         engine::Application app(window, scene);

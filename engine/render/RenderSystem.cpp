@@ -140,14 +140,19 @@ Vector3 Position(const CanvasVertex& v) {
     return {v.x, v.y, 0.0f};
 }
 
-// Adds each quad (four vertices) of `vertices`.
+// Adds each quad (four vertices) of `vertices`. Each quad's digest holds the matrix it is
+// drawn with as well as its vertices: a world text that moves or grows keeps its vertices, and
+// the tiles it covered before and after must still differ.
 template <class Vertex>
 void AddQuads(ScreenDamage& damage, const std::vector<Vertex>& vertices, const Matrix4& clip,
               Vector2 size) {
+    FrameDigest placement;
+    placement.Add(clip);
     for (size_t q = 0; q + 4 <= vertices.size(); q += 4) {
         std::array<Vector3, 4> points;
         for (size_t i = 0; i < 4; ++i) points[i] = Position(vertices[q + i]);
         FrameDigest digest;
+        digest.Add(placement.value());
         digest.AddBytes(&vertices[q], 4 * sizeof(Vertex));
         Rect box;
         if (ScreenBox(clip, points, size, box))
