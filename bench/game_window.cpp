@@ -15,16 +15,17 @@
 // Every frame advances the game by a sixtieth of a second, as at the game's rate, so that each
 // frame shows what a player's frame at that moment shows. Unpaced, frames follow one another
 // at once and each one's wall time (from its events to the end of its present) is its cost;
-// paced, they wait for the game's rate as the window does, and the processor time of the
-// measured span (every thread, getrusage) over its wall time is what play costs the battery.
+// paced, the measured frames wait for the game's rate as the window does (the frames before
+// them still run at once), and the processor time of the measured span (every thread, getrusage) over its wall time is what play costs the battery.
 // Prints one line (the dumps and decisions of the built-in player between frames are outside
 // every figure):
 //
-//   frames=N drawn=D area=A mean_ms=M worst_ms=W cpu_ms=P cpu_per_s=C
+//   frames=N drawn=D area=A mean_ms=M worst_ms=W cpu_ms=P cpu_per_s=C kept_us=K
 //
 // D is the share of frames drawn (the others looked like the one on screen and were kept), A
 // the share of the screen drawn per frame (a whole frame is 1; a part redrawn is less), P the
-// processor time of a frame (every thread), steadier than its wall time on a loaded machine.
+// processor time of a frame (every thread), steadier than its wall time on a loaded machine, K
+// the mean wall time of a frame that was kept (0 when none was).
 // Exit code 3, with the reason, when the premise does not hold.
 #include <sys/resource.h>
 
@@ -101,10 +102,10 @@ class MeasuredWindow : public engine::Platform {
         const double n = static_cast<double>(times_.size());
         std::printf(
             "frames=%zu drawn=%.3f area=%.3f mean_ms=%.3f worst_ms=%.3f cpu_ms=%.3f "
-            "cpu_per_s=%.4f\n",
+            "cpu_per_s=%.4f kept_us=%.1f\n",
             times_.size(), static_cast<double>(drawn_) / n,
             static_cast<double>(pixels_) / (n * screen_), sum / n, worst, cpu_ * 1000 / n,
-            cpu_ / wall_);
+            cpu_ / wall_, kept_ ? keptSum_ * 1000 / static_cast<double>(kept_) : 0.0);
     }
 
     bool PollEvents(engine::InputState& input, engine::ScreenState& screen) override {
@@ -117,14 +118,22 @@ class MeasuredWindow : public engine::Platform {
         return 1.0f / 60.0f;
     }
     void Present(int targetFrameRate) override {
-        // Unpaced: a rate no machine reaches.
-        window_.Present(paced_ ? targetFrameRate : 1000000);
-        if (recording_)
-            times_.push_back(
-                std::chrono::duration<double, std::milli>(clock_type::now() - begin_).count());
+        const bool drawn = window_.renderer().frameNumber() != lastDrawn_;
+        lastDrawn_ = window_.renderer().frameNumber();
+        // Unpaced (and before the measured frames, which the run reaches at once): a rate no
+        // machine reaches.
+        window_.Present(paced_ && recording_ ? targetFrameRate : 1000000);
+        if (!recording_) return;
+        const double ms =
+            std::chrono::duration<double, std::milli>(clock_type::now() - begin_).count();
+        times_.push_back(ms);
+        if (!drawn) {
+            keptSum_ += ms;
+            ++kept_;
+        }
     }
     void AwaitNextFrame() override {
-        if (paced_) window_.AwaitNextFrame();
+        if (paced_ && recording_) window_.AwaitNextFrame();
     }
     bool hasWindow() const override { return true; }
     bool SaveScreenshot(const std::string& path, std::string& error) override {
@@ -137,7 +146,9 @@ class MeasuredWindow : public engine::Platform {
     bool recording_ = false;
     clock_type::time_point begin_, wallStart_;
     std::vector<double> times_;
-    uint64_t drawnStart_ = 0, drawn_ = 0, pixelsStart_ = 0, pixels_ = 0;
+    uint64_t drawnStart_ = 0, drawn_ = 0, pixelsStart_ = 0, pixels_ = 0, lastDrawn_ = 0;
+    uint64_t kept_ = 0;
+    double keptSum_ = 0;
     double screen_ = 1;
     double cpuStart_ = 0, cpu_ = 0, wall_ = 0;
 };
