@@ -20,12 +20,13 @@
 // Prints one line (the dumps and decisions of the built-in player between frames are outside
 // every figure):
 //
-//   frames=N drawn=D area=A mean_ms=M worst_ms=W cpu_ms=P cpu_per_s=C kept_us=K
+//   frames=N drawn=D area=A mean_ms=M worst_ms=W cpu_ms=P cpu_per_s=C kept_us=K calls=G
 //
 // D is the share of frames drawn (the others looked like the one on screen and were kept), A
 // the share of the screen drawn per frame (a whole frame is 1; a part redrawn is less), P the
 // processor time of a frame (every thread), steadier than its wall time on a loaded machine, K
-// the mean wall time of a frame that was kept (0 when none was).
+// the mean wall time of a frame that was kept (0 when none was), G the draw calls of a drawn
+// frame.
 // Exit code 3, with the reason, when the premise does not hold.
 #include <sys/resource.h>
 
@@ -102,10 +103,11 @@ class MeasuredWindow : public engine::Platform {
         const double n = static_cast<double>(times_.size());
         std::printf(
             "frames=%zu drawn=%.3f area=%.3f mean_ms=%.3f worst_ms=%.3f cpu_ms=%.3f "
-            "cpu_per_s=%.4f kept_us=%.1f\n",
+            "cpu_per_s=%.4f kept_us=%.1f calls=%.0f\n",
             times_.size(), static_cast<double>(drawn_) / n,
             static_cast<double>(pixels_) / (n * screen_), sum / n, worst, cpu_ * 1000 / n,
-            cpu_ / wall_, kept_ ? keptSum_ * 1000 / static_cast<double>(kept_) : 0.0);
+            cpu_ / wall_, kept_ ? keptSum_ * 1000 / static_cast<double>(kept_) : 0.0,
+            static_cast<double>(calls_) / std::max(1.0, n - static_cast<double>(kept_)));
     }
 
     bool PollEvents(engine::InputState& input, engine::ScreenState& screen) override {
@@ -130,6 +132,8 @@ class MeasuredWindow : public engine::Platform {
         if (!drawn) {
             keptSum_ += ms;
             ++kept_;
+        } else {
+            calls_ += static_cast<uint64_t>(window_.renderer().drawCalls());
         }
     }
     void AwaitNextFrame() override {
@@ -147,7 +151,7 @@ class MeasuredWindow : public engine::Platform {
     clock_type::time_point begin_, wallStart_;
     std::vector<double> times_;
     uint64_t drawnStart_ = 0, drawn_ = 0, pixelsStart_ = 0, pixels_ = 0, lastDrawn_ = 0;
-    uint64_t kept_ = 0;
+    uint64_t kept_ = 0, calls_ = 0;
     double keptSum_ = 0;
     double screen_ = 1;
     double cpuStart_ = 0, cpu_ = 0, wall_ = 0;

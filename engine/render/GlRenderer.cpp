@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FrameDigest.h"
 #include "engine/render/Gl.h"
+#include "engine/render/ScreenBox.h"
 
 namespace engine {
 
@@ -493,6 +494,7 @@ void GlRenderer::StartFrame(int width, int height, bool more) {
     height_ = height;
     sceneryDrawn_ = false;
     shownValid_ = false;
+    passArea_ = {};
     if (!more) {
         drawCalls_ = 0;
         ++frameNumber_;
@@ -547,6 +549,7 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
         glEnable(GL_SCISSOR_TEST);
         glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
     };
+    if (drawn != whole) passArea_ = drawn;
     if (!layered) {
         limit();
         Clear(clear);
@@ -557,6 +560,9 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
         return;
     }
     if (!sceneryLayer_.Holds(digest.value())) {
+        // The layer is drawn whole, whatever part of the frame this pass draws.
+        const PixelRect pass = passArea_;
+        passArea_ = {};
         sceneryLayer_.BindForDrawing();
         Clear(clear);
         // The layer holds the scenery upside down; SceneryLayer::CopyTo turns it back.
@@ -568,6 +574,7 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
         upsideDown_ = false;
         sceneryLayer_.Remember(digest.value());
         ++sceneryDraws_;
+        passArea_ = pass;
     }
     // The copy replaces the clear.
     limit();
@@ -614,7 +621,28 @@ void ApplyStencil(StencilRole role) {
 }
 }  // namespace
 
-void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
+const std::vector<DrawItem>& GlRenderer::InsidePass(const std::vector<DrawItem>& items) {
+    passItems_.clear();
+    const Vector2 size(static_cast<float>(width_), static_cast<float>(height_));
+    // A pixel of margin, as the damage has, for antialiased edges.
+    const float x0 = static_cast<float>(passArea_.x) - 1, y0 = static_cast<float>(passArea_.y) - 1;
+    const float x1 = static_cast<float>(passArea_.x + passArea_.width) + 1;
+    const float y1 = static_cast<float>(passArea_.y + passArea_.height) + 1;
+    for (const DrawItem& item : items) {
+        Rect box;
+        // What reaches behind the eye has no box: it stays.
+        if (ScreenBox(world_.viewProjection * item.model, Corners(item.mesh->bounds()), size, box) &&
+            (box.x > x1 || box.y > y1 || box.x + box.width < x0 || box.y + box.height < y0))
+            continue;
+        passItems_.push_back(item);
+    }
+    return passItems_;
+}
+
+void GlRenderer::DrawItems(const std::vector<DrawItem>& all) {
+    // A pass over a part of the screen leaves out what lies outside it: its vertices and draw
+    // calls would cost as much as inside, for pixels the scissor throws away.
+    const std::vector<DrawItem>& items = passArea_.empty() ? all : InsidePass(all);
     if (items.empty()) return;
     // Every item's per-instance data goes up in one buffer; runs of alike items then draw as
     // one instanced call each.

@@ -126,6 +126,8 @@ class GlRenderer {
     unsigned Bind(const Texture* texture);
     void ReleaseDestroyed();
     void DrawItems(const std::vector<DrawItem>& items);
+    // The items of `items` whose screen box meets this pass's area (passItems_).
+    const std::vector<DrawItem>& InsidePass(const std::vector<DrawItem>& items);
     void SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light);
     bool Ready(ShaderProgram& program, int& state, const char* name, const char* vertex,
                const char* fragment);
@@ -173,6 +175,9 @@ class GlRenderer {
     ScreenDamage shown_;
     bool shownValid_ = false;
     PixelRect drawnArea_;
+    // The area of the pass under way when it is a part of the screen; empty: the whole.
+    PixelRect passArea_;
+    std::vector<DrawItem> passItems_;
     bool backBufferKept_ = false;
     bool frameKept_ = false;
     // Per-instance data of one pass: model matrix, normal matrix, colour.

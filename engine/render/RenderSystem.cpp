@@ -12,6 +12,7 @@
 #include "engine/render/FrameDigest.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenBox.h"
 #include "engine/render/WorldText.h"
 
 namespace engine {
@@ -109,30 +110,6 @@ ViewSetup RenderSystem::CurrentView(int width, int height) const {
 }
 
 namespace {
-// The screen box of `points` under `clip` (to clip space), for a screen of `size` pixels. False
-// when a point lies behind the eye, where the box is unbounded.
-template <class Points>
-bool ScreenBox(const Matrix4& clip, const Points& points, Vector2 size, Rect& box) {
-    Vector2 lo(1e30f), hi(-1e30f);
-    for (const Vector3& p : points) {
-        const Vector4 c = clip * Vector4(p, 1.0f);
-        if (c.w <= 1e-4f) return false;
-        const Vector2 screen = (Vector2(c) / c.w * 0.5f + 0.5f) * size;
-        lo = glm::min(lo, screen);
-        hi = glm::max(hi, screen);
-    }
-    box = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-    return true;
-}
-
-std::array<Vector3, 8> Corners(const Bounds& b) {
-    std::array<Vector3, 8> corners;
-    for (int i = 0; i < 8; ++i)
-        corners[static_cast<size_t>(i)] =
-            b.center + b.extents * Vector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-    return corners;
-}
-
 Vector3 Position(const ParticleVertex& v) {
     return {v.x, v.y, v.z};
 }
