@@ -30,7 +30,9 @@ struct LevelStats {
     int runs = 0, wins = 0, losses = 0;
     std::vector<double> winSeconds;
     long frames = 0;
+    int strikes = 0, strikesWhileAiming = 0;  // the opponent's, on the player's items
 };
+
 
 // "Tutorial", "Tutorial2", "Level0AI" ... "Level9AI" for the entries; "random" past them.
 std::string EntryName(int level) {
@@ -53,6 +55,10 @@ double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::string Share(int part, int whole) {
+    return whole == 0 ? std::string("-") : Fixed(100.0 * part / whole, 0) + " %";
 }
 
 AutoPlayer::Outcome PlayOnce(int level, unsigned seed, const AutoplaySettings& settings,
@@ -101,6 +107,8 @@ int RunAutoplay(const AutoplaySettings& settings, engine::Platform& platform, st
             const AutoPlayer::Outcome o = PlayOnce(level, seed, settings, platform);
             ++stats.runs;
             stats.frames += o.frames;
+            stats.strikes += o.strikesLanded;
+            stats.strikesWhileAiming += o.strikesLandedWhileAiming;
             gameSeconds += static_cast<double>(o.frames) / 60.0;
             if (o.result == AutoPlayer::Result::Won) {
                 ++stats.wins;
@@ -117,13 +125,23 @@ int RunAutoplay(const AutoplaySettings& settings, engine::Platform& platform, st
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
-    out << "\n| level | entry | runs | won | lost | win rate | median time to a win (s) |\n"
-        << "|---:|---|---:|---:|---:|---:|---:|\n";
-    for (const LevelStats& s : table)
+    out << "\n| level | entry | runs | won | lost | win rate | median time to a win (s) "
+           "| shots landed | of them while aiming |\n"
+        << "|---:|---|---:|---:|---:|---:|---:|---:|---:|\n";
+    int strikes = 0, strikesWhileAiming = 0;
+    for (const LevelStats& s : table) {
         out << "| " << s.level << " | " << EntryName(s.level) << " | " << s.runs << " | " << s.wins
             << " | " << s.losses << " | " << Fixed(100.0 * s.wins / std::max(1, s.runs), 0)
             << " % | " << (s.winSeconds.empty() ? std::string("-") : Fixed(Median(s.winSeconds), 1))
-            << " |\n";
+            << " | " << s.strikes << " | " << s.strikesWhileAiming << " ("
+            << Share(s.strikesWhileAiming, s.strikes) << ") |\n";
+        strikes += s.strikes;
+        strikesWhileAiming += s.strikesWhileAiming;
+    }
+    out << "\n"
+        << strikes << " of the opponent's shots landed on an item of the player's, "
+        << strikesWhileAiming << " of them (" << Share(strikesWhileAiming, strikes)
+        << ") warned while the player was aiming\n";
     out << "\n"
         << Fixed(gameSeconds, 1) << " s of game time in " << Fixed(wall, 2) << " s of wall time ("
         << Fixed(gameSeconds / std::max(wall, 1e-9), 0) << " times real time)\n";

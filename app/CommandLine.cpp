@@ -33,7 +33,7 @@ const char* UsageText() {
     return "usage: gridsiege [--headless] [--data-dir DIR] [--seed N] [--level N]\n"
            "                 [--script FILE|-] [--dump FILE|-] [--screenshot FILE] [--frames N]\n"
            "                 [--autoplay [--runs R] [--reaction S]] [--gallery [STAGE]] [--mute]\n"
-           "                 [--now DATE] [--help]\n"
+           "                 [--now DATE] [--version] [--help]\n"
            "\n"
            "  --headless         no window; fixed step of 1/60 s, as fast as the machine allows\n"
            "  --data-dir DIR     keep the preference store and analytics file in DIR\n"
@@ -51,6 +51,7 @@ const char* UsageText() {
            "  --mute             no sound this run (the stored sound choice is kept)\n"
            "  --now DATE         the wall clock reads DATE (YYYY-MM-DD[THH:MM:SS]) all run long,\n"
            "                     for the first-run and return-day notes\n"
+           "  --version          print the version (and the git revision it was built from)\n"
            "\n"
            "Exit codes: 0 done, 1 an expect step failed, 2 bad flags, script or data file, or no\n"
            "window (no display).\n";
@@ -86,6 +87,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         else if (flag == "--now") o.now = value();
         else if (flag == "--runs") o.runs = Number<int>(flag, value(), 1, 100000);
         else if (flag == "--help" || flag == "-h") o.help = true;
+        else if (flag == "--version") o.version = true;
         else throw UsageError("unknown flag \"" + flag + "\" (see --help)");
         // clang-format on
         if (o.dataDir && o.dataDir->empty()) throw UsageError("--data-dir: empty directory name");

@@ -25,6 +25,7 @@ struct Options {
     std::optional<std::string> now;     // the wall clock's date for this run
 
     bool help = false;
+    bool version = false;
 };
 
 // A bad flag or value; the message names it.

@@ -8,9 +8,11 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/Version.h"
 #include "app/WindowFactory.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/core/UserFolders.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Automation.h"
@@ -94,6 +96,10 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return kDone;
     }
+    if (options.version) {
+        std::cout << VersionText() << '\n';
+        return kDone;
+    }
     if (options.headless && !options.script && !options.frames && !options.autoplay)
         return Fail("--headless runs without a person: give it --script, --frames or --autoplay");
     if (options.gallery) {
@@ -150,10 +156,12 @@ int main(int argc, char** argv) {
     std::string platformError;
     // Escape is the program's own: in the game it opens the pause (Escape again, or the pause's
     // Quit, ends the run); in the gallery it goes back to the list, and the list's Escape quits.
-    // The linked shader programs are kept beside the store: a returning player's first frame
-    // loads them instead of compiling.
+    // The linked shader programs are kept in the cache folder (beside the store when the run
+    // was given a data folder of its own): a returning player's first frame loads them instead
+    // of compiling.
+    const std::filesystem::path cacheDir = options.dataDir ? dataDir : engine::DefaultCacheDir();
     std::unique_ptr<engine::Platform> platform = CreatePlatform(
-        options.headless, platformError, /*escapeQuits=*/false, dataDir / "shader-cache");
+        options.headless, platformError, /*escapeQuits=*/false, cacheDir / "shader-cache");
     if (!platform) return Fail(platformError);
     if (!options.headless) BakeInterfaceFontsAhead();
     const SoundForRun sound(options.headless, options.mute);

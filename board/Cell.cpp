@@ -5,6 +5,7 @@
 #include "board/EventManager.h"
 #include "board/GameSound.h"
 #include "board/Grid.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 
@@ -85,13 +86,22 @@ bool Cell::Destroy(int level) {
     return true;
 }
 
+float Cell::ShotTimeLeft() const {
+    return warnings_ > 0 ? nextStrike_ - engine::Time::time() : -1;
+}
+
 engine::Routine Cell::ShotWarning(int level) {
     PlayGameSound(GameSound::ShotWarning);  // as long as the wait: it ends on the strike
+    const float strikeAt = engine::Time::time() + kWarningSeconds;
+    if (warnings_++ == 0) nextStrike_ = strikeAt;
+    latestStrike_ = strikeAt;
     if (_view) _view->OnWarning(level);
     if (_consumable)
         if (EventManager* hub = EventManager::Instance()) hub->OnShoot();
     co_await engine::WaitForSeconds{kWarningSeconds};
+    if (--warnings_ > 0) nextStrike_ = latestStrike_;
     if (Consumable* item = _consumable.get()) {
+        ++strikesLanded_;
         item->Destroy(level);
         if (level >= 1) StartRoutine(FireTimer());
         if (EventManager* hub = EventManager::Instance()) hub->OnCheckLoss();

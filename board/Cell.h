@@ -54,10 +54,22 @@ class Cell : public engine::Component {
     virtual engine::Routine FireTimer();
     engine::Routine ShotWarning(int level);
 
+    // Seconds of game time until the next strike of the warnings under way on this cell;
+    // negative while none is under way. With more than two overlapping warnings, those after
+    // the first strike read as the latest one's.
+    float ShotTimeLeft() const;
+    // Strikes that found an item in this cell since the cell was made.
+    int StrikesLanded() const { return strikesLanded_; }
+
   protected:
     void Start() override;
     void OnDestroy() override;
 
   private:
     void OnConsumableUsed();
+
+    int warnings_ = 0;        // warnings under way
+    float nextStrike_ = 0;    // game time of the first of them to strike
+    float latestStrike_ = 0;  // game time of the last of them to strike
+    int strikesLanded_ = 0;
 };

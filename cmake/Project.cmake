@@ -6,11 +6,18 @@ set(GS_FONT_DIR /usr/share/fonts/truetype/dejavu)
 add_library(gs_options INTERFACE)
 target_compile_options(gs_options INTERFACE -Wall -Wextra -Wpedantic -Werror
   -Wno-missing-field-initializers)
+# GCC 12 reports string concatenations as out-of-bounds copies (-Warray-bounds, -Wstringop-overflow) depending on
+# what was inlined before them, which the precompiled headers change: a known false positive
+# of that release, fixed in 13.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(gs_options INTERFACE -Wno-array-bounds -Wno-stringop-overflow)
+endif()
 # The whole tree on the include path: only for what sits above every layer (content, app,
 # tests, benchmarks, fuzz targets); each library has its own root (cmake/Layers.cmake).
 add_library(gs_source_root INTERFACE)
 target_include_directories(gs_source_root INTERFACE ${CMAKE_SOURCE_DIR})
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Checks.cmake)
 target_compile_definitions(gs_options INTERFACE GLM_FORCE_XYZW_ONLY)
 if(GS_SANITIZE)
   target_compile_options(gs_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
@@ -18,11 +25,17 @@ if(GS_SANITIZE)
   target_link_options(gs_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# gs_library(name SOURCES... DEPS ...): one static library per folder.
+# gs_library(name [OWN_FLAGS] SOURCES... DEPS ...): one static library per folder. OWN_FLAGS: its
+# units get compile flags of their own (definitions that change the system's headers), which the
+# shared precompiled header was not built with.
 function(gs_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_FLAGS" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC gs_options ${ARG_DEPS})
+  if(NOT ARG_OWN_FLAGS)
+    gs_reuse_pch(${name} GAME)
+  endif()
+  add_dependencies(${name} gs_tree_checks)  # nothing compiles in a tree that fails them
   gs_layer_root(${name})
 endfunction()
 
@@ -34,6 +47,7 @@ function(gs_test name)
   cmake_parse_arguments(ARG "WINDOW" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE gs_options gs_source_root gs_test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  gs_reuse_pch(${name} TESTS)
   set(properties ENVIRONMENT "GS_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   if(ARG_WINDOW)
     list(APPEND properties RESOURCE_LOCK display)

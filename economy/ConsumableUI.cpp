@@ -84,13 +84,8 @@ void ConsumableUI::EndHighlight() {
 void ConsumableUI::OnPointerUp(const engine::PointerEventData& data) {
     const engine::Vector2 position = data.position;
     _refusedPress = false;
-    if (!_isDrag) return;  // a refused press leads to no purchase
-    _isDrag = false;
-    if (engine::SceneObject* ghost = _newConsumableModel.get()) scene().Destroy(*ghost);
-    _newConsumableModel = nullptr;
-    if (_view) _view->SetActive(true);
-    if (LevelGrids* grids = LevelGrids::Instance()) grids->EmptyHighlighterEnd();
-    EndHighlight();
+    if (!_isDrag) return;  // a refused or cancelled press leads to no purchase
+    EndDrag();
 
     Cell* cell = drag_rays::FindCell(drag_rays::Aim(position, _offset, kCellRayLift),
                                      drag_rays::kPlayerCell);
@@ -103,4 +98,18 @@ void ConsumableUI::OnPointerUp(const engine::PointerEventData& data) {
     PlayGameSound(GameSound::Drop);
     item->Activate(player);
     if (EventManager* hub = EventManager::Require("ConsumableUI")) hub->OnBuyConsumable(_type);
+}
+
+void ConsumableUI::EndDrag() {
+    _isDrag = false;
+    if (engine::SceneObject* ghost = _newConsumableModel.get()) scene().Destroy(*ghost);
+    _newConsumableModel = nullptr;
+    if (_view) _view->SetActive(true);
+    if (LevelGrids* grids = LevelGrids::Instance()) grids->EmptyHighlighterEnd();
+    EndHighlight();
+}
+
+void ConsumableUI::CancelDrag() {
+    _refusedPress = false;
+    if (_isDrag) EndDrag();
 }

@@ -53,6 +53,9 @@ class ConsumableUI : public engine::Component,
     void OnPointerDown(const engine::PointerEventData& data) override;
     void OnDrag(const engine::PointerEventData& data) override;
     void OnPointerUp(const engine::PointerEventData& data) override;
+    // Ends the drag under way without buying (a pause): the ghost, the marks and the highlight
+    // go, the button's picture comes back, and the release that follows buys nothing.
+    void CancelDrag();
 
     // Takes the price afresh; true when the player's balance covers it.
     bool CheckCoins();
@@ -64,4 +67,5 @@ class ConsumableUI : public engine::Component,
 
   private:
     void EndHighlight();
+    void EndDrag();
 };

@@ -5,10 +5,12 @@
 #include "board/Consumable.h"
 #include "board/EventManager.h"
 #include "board/GameSound.h"
+#include "board/IFightZoneDisplay.h"
 #include "economy/DragRays.h"
 #include "economy/Shooting.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ServiceSlot.h"
 
 namespace {
 void Highlight(Cell* cell, bool on) {
@@ -45,11 +47,13 @@ void Merging::Update() {
     Cell* first = _firstChosenCell.get();
     if (!_isDrag || !first) return;
     const engine::Vector2 pointer(engine::Input::mousePosition());
-    if (auto ground = drag_rays::GroundPoint(drag_rays::Aim(pointer, _offset))) {
-        Consumable* item = first->GetConsumable();
-        if (!item) return;  // it left the board during the drag
-        item->transform().SetPosition(*ground);
+    Consumable* item = first->GetConsumable();
+    if (!item) {  // it left the board during the drag: a hit on its cell
+        CancelDrag();
+        return;
     }
+    if (auto ground = drag_rays::GroundPoint(drag_rays::Aim(pointer, _offset)))
+        item->transform().SetPosition(*ground);
     Cell* found =
         drag_rays::FindCell(drag_rays::Aim(pointer, _offset, kCellRayLift), drag_rays::kPlayerCell);
     if (!found) {
@@ -72,6 +76,8 @@ void Merging::OnPointerUp(const engine::PointerEventData& data) {
     // next press and must have no effect: a later press off the grid would otherwise let its
     // release move that cell's item.
     if (!_isDrag) return;
+    if (!_isFightStarted)  // a flick into the fight zone fires like a slower drag
+        if (auto* zone = engine::ServiceSlot<IFightZoneDisplay>::Get()) zone->EnterFightZoneAt(position);
     _isDrag = false;
     Cell* first = _firstChosenCell.get();
     if (first) first->SetConsumableBack();
@@ -136,4 +142,23 @@ void Merging::OnFightStart() {
 
 void Merging::OnFightEnd() {
     _isFightStarted = false;
+    // Still held: the pointer slid into the end-fight zone, which calls the attack off.
+    CancelDrag();
+}
+
+void Merging::CancelDrag() {
+    if (!_isDrag) return;
+    _isDrag = false;
+    Cell* first = _firstChosenCell.get();
+    Consumable* item = first ? first->GetConsumable() : nullptr;
+    if (first) first->SetConsumableBack();
+    EndHighlight();
+    if (item)
+        item->EndMoving();
+    else if (auto* zone = engine::ServiceSlot<IFightZoneDisplay>::Get())
+        zone->HideFight();  // the bomb that showed it is gone
+    _firstChosenCell = nullptr;
+    _secondChosenCell = nullptr;
+    if (_isFightStarted)
+        if (EventManager* hub = EventManager::Require("Merging")) hub->OnFightEnd();
 }

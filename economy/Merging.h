@@ -12,6 +12,11 @@
 //   occupied player cell       any            Merge decides: consumed on true, back on false
 //   its own cell               any            back (Merge refuses an item dropped on itself)
 //
+// A drag always ends cleanly, also when it is not released as a drop: entering the end-fight
+// zone, a pause, or the carried item leaving the board (a hit on its cell) cancels it. A cancel
+// puts the item back on its own cell, hides the fight zone and ends a fight under way (the
+// view and the shop come back); the release that follows changes nothing.
+//
 // Rays: the press ray through the pointer itself; the ground ray through pointer + _offset;
 // the cell ray through pointer + _offset + 50 pixels up.
 #include "engine/core/Component.h"
@@ -37,6 +42,9 @@ class Merging : public engine::Component,
     // Pointer notifications of the play-area element.
     void OnPointerDown(const engine::PointerEventData& data) override;
     void OnPointerUp(const engine::PointerEventData& data) override;
+
+    // Ends the drag under way as a cancel (see above); nothing when no drag is under way.
+    void CancelDrag();
 
   protected:
     void Start() override;

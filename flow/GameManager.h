@@ -9,7 +9,9 @@
 //   level won                      false      OnLevelUp (panel)          next-level button
 //   level lost                     false      OnGameOver (panel)         replay button
 //
-// The board is not frozen by the flag: the player and the opponent act in every state.
+// The board is not frozen by the flag: the player acts in every state, and the opponent from
+// the first start on (it waits for it, then stops on its own flag once the level is decided).
+#include "board/IGameStart.h"
 #include "board/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -18,7 +20,7 @@
 
 class LevelManager;
 
-class GameManager : public Singleton<GameManager> {
+class GameManager : public Singleton<GameManager>, public IGameStart {
   public:
     // Each carries the zero-based index of the level concerned.
     engine::Event<int> LevelStartEvent;
@@ -34,7 +36,7 @@ class GameManager : public Singleton<GameManager> {
     static constexpr unsigned kFirstPressFrame = 30;
     static constexpr int kTargetFrameRate = 60;
 
-    bool IsGameStarted() const { return _isGameStarted; }
+    bool IsGameStarted() const override { return _isGameStarted; }
 
   protected:
     void Start() override;

@@ -23,13 +23,14 @@ void LevelManager::Awake() {
     _currentLevelIndex = engine::PreferenceStore::Current().GetInt(CurrentLevelKey, 0);
     if (_currentLevelIndex < 0) {
         // Only a hand-edited or damaged store holds one; play from the first level.
-        engine::Log::Warning(std::string(CurrentLevelKey) + " holds " +
-                             std::to_string(_currentLevelIndex) + "; starting from level 1");
+        engine::WarnCoercedPreference(CurrentLevelKey, std::to_string(_currentLevelIndex),
+                                      "before the first level", "starting from level 1");
         _currentLevelIndex = 0;
     } else if (_currentLevelIndex > MaxLevelIndex) {
-        engine::Log::Warning(std::string(CurrentLevelKey) + " holds " +
-                             std::to_string(_currentLevelIndex) + "; playing level " +
-                             std::to_string(MaxLevelIndex + 1) + " from the random rotation");
+        engine::WarnCoercedPreference(CurrentLevelKey, std::to_string(_currentLevelIndex),
+                                      "past the last level",
+                                      "playing level " + std::to_string(MaxLevelIndex + 1) +
+                                          " from the random rotation");
         _currentLevelIndex = MaxLevelIndex;
     }
 }

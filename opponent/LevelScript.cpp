@@ -1,8 +1,14 @@
 #include "opponent/LevelScript.h"
 
+#include "board/IGameStart.h"
+#include "engine/core/ServiceSlot.h"
 #include "opponent/OpponentAI.h"
 
-void LevelScript::Start() {
+void LevelScript::Update() {
+    if (playing_) return;
+    const IGameStart* game = engine::ServiceSlot<IGameStart>::Get();
+    if (game && !game->IsGameStarted()) return;
+    playing_ = true;
     StartRoutine(Play());
 }
 

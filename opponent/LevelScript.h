@@ -1,7 +1,8 @@
 #pragma once
 // Base of the level scripts Level0AI ... Level9AI: a component without fields whose routine
-// `Play` starts on the component's first frame (before any press: the opponent builds as soon
-// as the level is on the board) and ends with the level. The steps read like the scripts'
+// `Play` starts once the game is started (the player's first press, or at once for a level
+// started from a panel's button) and ends with the level. Waiting for the press keeps a player
+// who has not touched the game yet from losing a level that no panel would report. The steps read like the scripts'
 // tables: the actions of a step run in one frame, then the routine waits the step's seconds of
 // game time. Every action goes through the current OpponentAI, which skips what cannot apply
 // (an occupied or burning cell, a missing bomb, a refused merge, a decided level); the script
@@ -12,7 +13,9 @@
 
 class LevelScript : public engine::Component {
   protected:
-    void Start() override;
+    // Starts Play in the first frame in which the game counts as started (at once in a scene
+    // without a game driver).
+    void Update() override;
     virtual engine::Routine Play() = 0;
 
     // The table's actions: "Home at 3" is Home(3), "Merge 2 into 3" is MergeInto(2, 3).
@@ -28,4 +31,6 @@ class LevelScript : public engine::Component {
 
   private:
     static void Create(ConsumableType type, int cell);
+
+    bool playing_ = false;
 };

@@ -24,10 +24,11 @@ done <"$table"
 # Longest first, so that engine/core is found before engine.
 mapfile -t folders < <(printf '%s\n' "${folders[@]}" | awk '{ print length, $0 }' | sort -rn | cut -d' ' -f2-)
 
-owner() {  # owner PATH: the table's folder holding PATH, or nothing
+owner() {  # owner PATH: sets $owned to the table's folder holding PATH, or to nothing
   local f
+  owned=
   for f in "${folders[@]}"; do
-    [[ $1 == "$f"/* ]] && { echo "$f"; return; }
+    [[ $1 == "$f"/* ]] && { owned=$f; return; }
   done
 }
 
@@ -35,30 +36,34 @@ include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]+)[>"]'
 status=0
 for folder in "${folders[@]}"; do
   [ -d "$folder" ] || continue
-  while IFS= read -r -d '' file; do
-    mine=$(owner "$file")
+  # One grep per folder hands over the include lines only ("file:line:text"): reading every
+  # line of every file in the shell made the check too slow to run at each build.
+  while IFS= read -r hit; do
+    file=${hit%%:*}
+    rest=${hit#*:}
+    n=${rest%%:*}
+    line=${rest#*:}
+    owner "$file"
+    mine=$owned
     [ "$mine" = "$folder" ] || continue  # a deeper folder's file is checked under its own
-    dir=$(dirname "$file")
-    n=0
-    while IFS= read -r line || [ -n "$line" ]; do
-      n=$((n + 1))
-      [[ $line =~ $include_re ]] || continue
-      inc=${BASH_REMATCH[1]}
-      # As the compiler looks: beside the including file first, then from the tree's root.
-      if [[ $inc == ./* || $inc == ../* ]] || [ -e "$dir/$inc" ]; then
-        path=$dir/$inc
-      else
-        path=$inc
-      fi
-      # Only a path with "." or ".." in it needs taking apart (and costs a process).
-      [[ /$path/ == */./* || /$path/ == */../* ]] && path=$(realpath -ms --relative-to=. "$path")
-      target=$(owner "$path")
-      [ -n "$target" ] || continue
-      if [[ ${allowed[$mine]} != *" $target "* ]]; then
-        echo "$file:$n: includes $path: $mine may not include $target"
-        status=1
-      fi
-    done <"$file"
-  done < <(find "$folder" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+    [[ $line =~ $include_re ]] || continue
+    inc=${BASH_REMATCH[1]}
+    dir=${file%/*}
+    # As the compiler looks: beside the including file first, then from the tree's root.
+    if [[ $inc == ./* || $inc == ../* ]] || [ -e "$dir/$inc" ]; then
+      path=$dir/$inc
+    else
+      path=$inc
+    fi
+    # Only a path with "." or ".." in it needs taking apart (and costs a process).
+    [[ /$path/ == */./* || /$path/ == */../* ]] && path=$(realpath -ms --relative-to=. "$path")
+    owner "$path"
+    target=$owned
+    [ -n "$target" ] || continue
+    if [[ ${allowed[$mine]} != *" $target "* ]]; then
+      echo "$file:$n: includes $path: $mine may not include $target"
+      status=1
+    fi
+  done < <(grep -rnHE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include' "$folder")
 done
 exit $status

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libgl-dev libgl1-mesa-dri libglm-dev libbullet-dev nlohmann-json3-dev libstb-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils appstream desktop-file-utils
   time bc
   emscripten dpkg-dev chromium nodejs
 )

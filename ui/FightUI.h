@@ -7,4 +7,6 @@
 class FightUI : public engine::Component, public engine::IPointerEnterHandler {
   public:
     void OnPointerEnter(const engine::PointerEventData& data) override;
+    // What the pointer entering does: the zone hides and the fight starts.
+    void Enter();
 };

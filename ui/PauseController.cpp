@@ -1,5 +1,7 @@
 #include "ui/PauseController.h"
 
+#include "economy/ConsumableUI.h"
+#include "economy/Merging.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -43,6 +45,7 @@ void PauseController::OnDestroySpecific() {
 void PauseController::Pause() {
     if (paused_) return;
     paused_ = true;
+    CancelGestures();
     resumeScale_ = engine::Time::timeScale();
     engine::Time::SetTimeScale(0);
     engine::Sound::SetHeld(true);  // a burning cell's loop waits with the fire
@@ -50,6 +53,11 @@ void PauseController::Pause() {
     MirrorHudToggle(_soundToggle, _hudSoundToggle);
     if (engine::Toggle* music = _musicToggle.get()) music->SetIsOnWithoutNotify(SoundManager::musicOn());
     if (engine::SceneObject* panel = _panel.get()) panel->SetActive(true);
+}
+
+void PauseController::CancelGestures() {
+    for (ConsumableUI* shop : scene().FindObjectsOfType<ConsumableUI>()) shop->CancelDrag();
+    for (Merging* drag : scene().FindObjectsOfType<Merging>()) drag->CancelDrag();
 }
 
 void PauseController::Resume() {

@@ -10,6 +10,10 @@
 // and its confirmation stay with UIController. The music switch has no HUD toggle: it reads
 // and sets SoundManager's stored choice.
 //
+// Pausing ends the gesture under way as a cancel (a shop drag buys nothing, a carried item goes
+// back to its cell, a fight under way ends): the pointer's release, wherever and whenever it
+// comes, then changes nothing, so nothing on the board or in the purse moves while paused.
+//
 // Escape opens the pause, and quits while paused; a window that loses the focus pauses, so a
 // player who switches away comes back to a game that waited.
 #include "board/Singleton.h"
@@ -46,6 +50,7 @@ class PauseController : public Singleton<PauseController> {
     void OnPanelHapticsChanged(bool isOn);
     void OnPanelSoundChanged(bool isOn);
     void OnPanelMusicChanged(bool isOn);
+    void CancelGestures();
 
     bool paused_ = false;
     float resumeScale_ = 1;  // the time scale from before the pause

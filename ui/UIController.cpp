@@ -6,11 +6,13 @@
 #include "economy/ConsumableUI.h"
 #include "economy/PriceManager.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "feedback/SoundManager.h"
 #include "feedback/VibrationManager.h"
 #include "flow/LevelManager.h"
+#include "ui/FightUI.h"
 #include "ui/LevelText.h"
 #include "ui/MainPlayerProgressHandler.h"
 
@@ -18,20 +20,29 @@ namespace {
 void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
+
+// A switch's stored state: 1 on, 0 off, missing on. Any other value counts as off, with the
+// store's warning for a value it cannot use as it stands.
+int StoredSwitch(const char* key, const char* what) {
+    const int stored = engine::PreferenceStore::Current().GetInt(key, 1);
+    if (stored != 0 && stored != 1)
+        engine::WarnCoercedPreference(key, std::to_string(stored), "neither 0 nor 1",
+                                      std::string(what) + " off");
+    return stored;
+}
 }  // namespace
 
 void UIController::Awake() {
     Singleton<UIController>::Awake();
     // Set before the listener is attached, so that it does not count as a flip. Any value
     // but 1 counts as off, and is written back as 0 below.
-    const int stored =
-        engine::PreferenceStore::Current().GetInt(VibrationManager::IsVibrationOn, 1);
+    const int stored = StoredSwitch(VibrationManager::IsVibrationOn, "vibration");
     if (_hapticBtn) {
         _hapticBtn->SetIsOnWithoutNotify(stored == 1);
         _hapticBtn->onValueChanged.Add(this, &UIController::OnHapticBtnClicked);
     }
     ChangeHapticState(_hapticBtn ? _hapticBtn->isOn() : stored == 1);
-    const int sound = engine::PreferenceStore::Current().GetInt(SoundManager::IsSoundOn, 1);
+    const int sound = StoredSwitch(SoundManager::IsSoundOn, "sound");
     if (_soundBtn) {
         _soundBtn->SetIsOnWithoutNotify(sound == 1);
         _soundBtn->onValueChanged.Add(this, &UIController::OnSoundBtnClicked);
@@ -93,6 +104,16 @@ void UIController::ShowFight() {
 }
 void UIController::HideFight() {
     Show(_fight, false);
+}
+
+void UIController::EnterFightZoneAt(engine::Vector2 screen) {
+    engine::SceneObject* zone = _fight.get();
+    const engine::EventSystem* pointer = engine::EventSystem::current();
+    if (!zone || !zone->activeInHierarchy() || !pointer) return;
+    engine::SceneObject* over = pointer->Raycast(screen);
+    while (over && over != zone) over = over->parent();
+    if (!over) return;
+    if (FightUI* trigger = zone->GetComponent<FightUI>()) trigger->Enter();
 }
 
 void UIController::OnFightStart() {

@@ -63,6 +63,7 @@ class UIController : public Singleton<UIController>,
     void SetLevel(int levelIndex) override;          // the number shown: index + 1
     void ShowFight() override;
     void HideFight() override;
+    void EnterFightZoneAt(engine::Vector2 screen) override;
     void UpdatePrices() override;
     engine::Event<>& NextLevelClicked() override { return NextLevelBtnClickedEvent; }
     engine::Event<>& ReplayClicked() override { return ReplayBtnClickedEvent; }

@@ -1,12 +1,16 @@
 // The game in a browser page: the same scene as the desktop's, on the HTML5 platform, with the
 // preferences in the browser's IndexedDB and the automation reachable from the page's script
 // (gridsiege.step, see web/shell.html). "?gallery" opens the kit gallery ("?gallery=NAME" one
-// stage), "?mute" runs without sound, "?level=N" plays from level N (as --level N).
+// stage), "?mute" runs without sound, "?level=N" plays from level N (as --level N), "?seed=N"
+// seeds every random source (as --seed N). Two switches compare ways of drawing for the figures
+// (web/browser-test/figures.mjs): "?preserve" keeps the canvas's drawing buffer and redraws only
+// the changed part of a frame, "?nolayer" draws the scenery in every drawn frame.
 #include <emscripten/emscripten.h>
 
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -15,6 +19,7 @@
 #include "app/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Automation.h"
 #include "engine/platform/Html5Platform.h"
@@ -57,12 +62,30 @@ std::optional<std::string> Query(const char* name) {
     return text;
 }
 
+// The whole number from 0 to `max` that the query gives `name`; false, with the page told, when
+// it gives something else.
+bool QueryNumber(const char* name, unsigned max, std::optional<unsigned>& value) {
+    const auto text = Query(name);
+    if (!text) return true;
+    unsigned number = 0;
+    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), number);
+    if (ec != std::errc() || end != text->data() + text->size() || number > max) {
+        ShowProblem(("?" + std::string(name) + ": expected a whole number from 0 to " +
+                     std::to_string(max) + ", got \"" + *text + "\"")
+                        .c_str());
+        return false;
+    }
+    value = number;
+    return true;
+}
+
 // Everything the page runs, alive from the moment the stored preferences are read to the page's
 // end (the browser ends it; main returns long before).
 struct Page {
     std::optional<std::string> gallery = Query("gallery");
     bool mute = Query("mute").has_value();
-    engine::Html5Platform platform;
+    engine::Html5Platform platform{engine::Html5PlatformSettings{
+        "#canvas", Query("preserve").has_value(), !Query("nolayer").has_value()}};
     std::unique_ptr<engine::Html5PreferenceStore> prefs;
     std::unique_ptr<engine::JsonLinesAnalytics> analytics;
     std::unique_ptr<engine::SoundBackend> sound;
@@ -109,15 +132,10 @@ void Start(void*) {
         return;
     }
     engine::PreferenceStore::SetCurrent(page->prefs.get());
-    if (const auto level = Query("level")) {
-        int index = -1;
-        const auto [end, ec] = std::from_chars(level->data(), level->data() + level->size(), index);
-        if (ec != std::errc() || end != level->data() + level->size() || index < 0) {
-            ShowProblem(("?level: expected a whole number from 0, got \"" + *level + "\"").c_str());
-            return;
-        }
-        page->prefs->SetInt("CurrentLevel", index);
-    }
+    std::optional<unsigned> level, seed;
+    if (!QueryNumber("level", 1'000'000, level) || !QueryNumber("seed", UINT32_MAX, seed)) return;
+    if (level) page->prefs->SetInt("CurrentLevel", static_cast<int>(*level));
+    if (seed) engine::Random::InitState(*seed);
     page->analytics = std::make_unique<engine::JsonLinesAnalytics>(
         engine::JsonLinesAnalytics::DefaultFile(kDataFolder));
     engine::Analytics::SetBackend(page->analytics.get());

@@ -40,6 +40,7 @@
 #include "ui/PauseController.h"
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
+#include "ui/ThreatIndicator.h"
 #include "ui/UIController.h"
 
 namespace content {
@@ -165,6 +166,18 @@ bool TutorialWarningShown() {
     return tutorial && Shown(tutorial->_warning);
 }
 
+// The card that stands in for the player's side during the fight, and its tally.
+json Threat(const ThreatIndicator* threat) {
+    if (!threat) return nullptr;
+    const auto round2 = [](float v) { return std::round(v * 100.0f) / 100.0f; };
+    return {{"shown", threat->shown()},
+            {"cell", threat->shown() ? json(threat->shownCell()) : json(nullptr)},
+            {"secondsLeft", threat->shown() ? json(round2(threat->secondsLeft())) : json(nullptr)},
+            {"text", threat->shown() ? TextOf(threat->_text.get()) : std::string()},
+            {"strikesLanded", threat->strikesLanded()},
+            {"strikesLandedWhileAiming", threat->strikesLandedWhileAiming()}};
+}
+
 json Hud(const MainScene& s) {
     const UIController& ui = *s.hud.ui;
     json buttons = json::object();
@@ -185,6 +198,7 @@ json Hud(const MainScene& s) {
             {"tutorialPanel", Shown(ui._tutorialPanel)},
             {"fightZone", Shown(ui._fight)},
             {"endFightZone", Shown(ui._endFight)},
+            {"threat", Threat(s.hud.threat)},
             {"shopBar", Shown(ui._creatingButtons)},
             {"coins", coins},
             {"buttons", buttons},

@@ -116,11 +116,29 @@ bool AutoPlayer::Fire(const std::string& bombCell, const std::string& target) {
         Lift();
         return false;
     }
-    Wait(kBlendSeconds);
+    if (!AimWatchingTheThreatCard()) {
+        if (!Run(Kind::Release, "zone:endFight")) Lift();
+        return false;  // called off: no pause to think, the next look dodges
+    }
     if (!Run(Kind::Release, target)) {
         // The target left the screen: slide back to call the attack off.
         if (!Run(Kind::Release, "zone:endFight")) Lift();
         return false;
+    }
+    return true;
+}
+
+bool AutoPlayer::AimWatchingTheThreatCard() {
+    for (double aimed = 0; aimed < kBlendSeconds; aimed += kLook) {
+        Wait(kLook);
+        const json dump = runner_.Dump();
+        const json& card = dump["hud"]["threat"];
+        if (!card["shown"].get<bool>()) continue;
+        // The card names the cell: the dodge after the aim goes on from this first sight.
+        const double now = dump["time"].get<double>();
+        auto [it, fresh] = noticed_.try_emplace(card["cell"].get<size_t>(), now, 0.0);
+        if (fresh) it->second.second = Uniform(reaction_ / 4, reaction_);
+        if (now - it->second.first >= it->second.second) return false;
     }
     return true;
 }
@@ -259,6 +277,9 @@ AutoPlayer::Outcome AutoPlayer::Play(double maxSeconds) {
                                                            : Result::TimedOut;
             outcome.seconds = played;
             outcome.frames = dump["frame"].get<long>();
+            const json& threat = hud["threat"];
+            outcome.strikesLanded = threat["strikesLanded"].get<int>();
+            outcome.strikesLandedWhileAiming = threat["strikesLandedWhileAiming"].get<int>();
             break;
         }
         if (Act(dump))

@@ -7,7 +7,9 @@
 //      for it) moves to a safe empty cell;
 //   2. repair: a Tools item of level 0 is dragged onto a ruined home;
 //   3. shoot: a bomb is carried into the fight and dropped on the opponent's best target
-//      (an unshielded surviving item first, the highest level first);
+//      (an unshielded surviving item first, the highest level first); while it waits for the
+//      view to reach the enemy it watches the card that stands in for its own side, and once
+//      it notices a warning there it calls the attack off, to dodge;
 //   4. merge: two equal items (type and level, below 2, none ruined) become one;
 //   5. buy: tools while a home lies in ruins, else (saving up for it) a second home while
 //      fewer than two stand, else a bomb while none is on the board, else a home, whichever of those the purse
@@ -35,6 +37,8 @@ class AutoPlayer {
         double seconds = 0;  // game time from the first press to the decision (or the cap)
         long frames = 0;     // frames run in all
         int actions = 0;     // gestures made
+        int strikesLanded = 0;             // opponent's strikes that found a player's item
+        int strikesLandedWhileAiming = 0;  // of those, warned while the player was aiming
     };
 
     // The longest time it takes to notice a shot warning, in seconds; each reaction is drawn
@@ -62,6 +66,8 @@ class AutoPlayer {
 
     bool Drag(const std::string& from, const std::string& to);
     bool Fire(const std::string& bombCell, const std::string& target);
+    // False when a warning on the threat card was noticed during the aim.
+    bool AimWatchingTheThreatCard();
     bool Run(engine::automation::Step::Kind kind, const std::string& target, double seconds = 0);
     bool Tap(engine::Vector2 at);
     void Wait(double seconds);

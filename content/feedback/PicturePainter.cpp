@@ -98,19 +98,29 @@ void PicturePainter::Triangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
         color);
 }
 
-engine::TexturePtr PicturePainter::ToTexture() const {
+std::vector<uint8_t> PicturePainter::Bytes(bool topRowFirst) const {
     std::vector<uint8_t> pixels(rgba_.size() * 4);
     auto byte = [](float v) {
         return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
     };
     for (size_t i = 0; i < rgba_.size(); ++i) {
-        pixels[i * 4 + 0] = byte(rgba_[i].r);
-        pixels[i * 4 + 1] = byte(rgba_[i].g);
-        pixels[i * 4 + 2] = byte(rgba_[i].b);
-        pixels[i * 4 + 3] = byte(rgba_[i].a);
+        const size_t row = i / size_, column = i % size_;
+        const size_t out = ((topRowFirst ? size_ - 1 - row : row) * size_ + column) * 4;
+        pixels[out + 0] = byte(rgba_[i].r);
+        pixels[out + 1] = byte(rgba_[i].g);
+        pixels[out + 2] = byte(rgba_[i].b);
+        pixels[out + 3] = byte(rgba_[i].a);
     }
+    return pixels;
+}
+
+engine::TexturePtr PicturePainter::ToTexture() const {
     return std::make_shared<engine::Texture>(size_, size_, engine::TextureFormat::RGBA8,
-                                             std::move(pixels));
+                                             Bytes(/*topRowFirst=*/false));
+}
+
+engine::PixelImage PicturePainter::ToImage() const {
+    return {size_, size_, Bytes(/*topRowFirst=*/true)};
 }
 
 }  // namespace content

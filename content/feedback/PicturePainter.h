@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Types.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/Texture.h"
 
 namespace content {
@@ -41,12 +42,15 @@ class PicturePainter {
 
     // The picture, straight alpha, rows bottom to top as textures keep them.
     engine::TexturePtr ToTexture() const;
+    // The same picture with rows top to bottom, as image files and window icons keep them.
+    engine::PixelImage ToImage() const;
     int size() const { return size_; }
 
   private:
     engine::Vector2 Point(int x, int y) const;
     float Coverage(float distance) const;
     void Blend(int x, int y, engine::Color color, float coverage);
+    std::vector<uint8_t> Bytes(bool topRowFirst) const;
 
     int size_;
     float pixel_;                      // canvas units per pixel

@@ -1,7 +1,9 @@
 // The "race" stage: the race progress group with the player's bar and three bots' in their
 // colours, fed from the buttons (the player's through the HUD's progress handler, whose
 // single-player bar is switched off here; the bots' through the bots' setter), so that the
-// first-place marker is seen moving to whoever leads.
+// first-place marker is seen moving to whoever leads. Reset starts the race again: the bars at
+// 0 and nobody marked (the handler itself never takes the marker away from a bar; a new race
+// is the stage's business).
 #include <array>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "ui/BotProgressGroupValueSetter.h"
 #include "ui/LevelProgressController.h"
 #include "ui/MainPlayerProgressHandler.h"
+#include "ui/ProgressFirstPlaceChanger.h"
 #include "ui/ProgressGroupFirstPlaceHandler.h"
 
 namespace content::gallery {
@@ -37,6 +40,15 @@ LevelProgressController& SinglePlayerBar(SceneObject& overlay) {
     return progress;
 }
 
+void ClearFirstPlace(ProgressGroupFirstPlaceHandler& handler) {
+    const int marked = handler._currentFirstPlaceIndex;
+    if (marked >= 0)
+        if (ProgressFirstPlaceChanger* changer =
+                handler._progressFirstPlaceChangers[static_cast<size_t>(marked)].get())
+            changer->SetFirstPlace(false);
+    handler._currentFirstPlaceIndex = -1;
+}
+
 void Build(StageBuilder& stage) {
     SceneObject& overlay = stage.overlay();
     const RaceGroupRefs race = BuildRaceProgressGroup(overlay, {0, -480}, kColors, kNames, 150);
@@ -57,13 +69,14 @@ void Build(StageBuilder& stage) {
             if (auto* bots = BotProgressGroupValueSetter::Instance())
                 bots->SetProgress(bot, value, true);
         });
-    stage.CommandButton("Reset", [&handler, sent] {
+    ProgressGroupFirstPlaceHandler* firstPlace = race.firstPlace;
+    stage.CommandButton("Reset", [&handler, sent, firstPlace] {
         sent->fill(0);
         handler.Reset();
         if (auto* bots = BotProgressGroupValueSetter::Instance()) bots->Reset();
+        ClearFirstPlace(*firstPlace);
     });
 
-    ProgressGroupFirstPlaceHandler* firstPlace = race.firstPlace;
     stage.Readout([firstPlace](std::string& text) {
         const int leader = firstPlace->_currentFirstPlaceIndex;
         text += leader < 0 ? "first place: nobody yet (all at or below 0.05)"
@@ -74,7 +87,12 @@ void Build(StageBuilder& stage) {
         nlohmann::json values = nlohmann::json::array();
         for (const LevelProgressController* bar : bars)
             values.push_back(Rounded(bar->GetProgress()));
+        nlohmann::json markers = nlohmann::json::array();
+        for (const auto& changer : firstPlace->_progressFirstPlaceChangers)
+            markers.push_back(changer && changer->_firstPlaceIndicator &&
+                              changer->_firstPlaceIndicator->activeSelf());
         return nlohmann::json{{"firstPlace", firstPlace->_currentFirstPlaceIndex},
+                              {"markers", markers},
                               {"values", values}};
     });
 }

@@ -22,6 +22,7 @@
 #include "ui/MainPlayerProgressHandler.h"
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
+#include "ui/ThreatIndicator.h"
 #include "ui/UIController.h"
 
 namespace content {
@@ -217,6 +218,28 @@ SceneObject& BuildEndFightZone(SceneObject& hud) {
     return zone;
 }
 
+// Just above the end-fight zone, at the edge over the player's side that the fight view
+// leaves out: a red card that follows the threatened cell's column.
+ThreatIndicator& BuildThreatIndicator(SceneObject& hud, engine::Canvas& canvas) {
+    SceneObject& holder = Stretched(hud, "ThreatIndicator");
+    auto& indicator = holder.AddComponent<ThreatIndicator>();
+    SceneObject& card = Element(holder, "ThreatCard", {kLeft, kBottom}, {540, 336}, {560, 120},
+                                {kMid, kBottom});
+    Paint(card, Color{0.86f, 0.16f, 0.14f, 0.94f}, 40);
+    SceneObject& icon = Element(card, "ThreatIcon", {kLeft, kMid}, {62, 0}, {84, 84});
+    Warning(icon, 84);
+    SceneObject& textBox =
+        Element(card, "ThreatTextBox", {kLeft, kMid}, {118, 0}, {424, 100}, {kLeft, kMid});
+    engine::Text& text = Label(textBox, "ThreatText", "", 40, Color::White(), TextAnchor::MiddleLeft);
+    text.SetRichText(false);
+    indicator._card = &card;
+    indicator._cardRect = card.GetComponent<engine::RectTransform>();
+    indicator._text = &text;
+    indicator._canvas = &canvas;
+    card.SetActive(false);
+    return indicator;
+}
+
 // Where a panel's card stands: its anchor and pivot (a fraction of the screen) and its offset.
 struct CardPlace {
     Vector2 anchor;
@@ -284,6 +307,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     BuildPlayArea(hud, refs);
     refs.fightZone = &BuildFightZone(hud);
     refs.endFightZone = &BuildEndFightZone(hud);
+    refs.threat = &BuildThreatIndicator(hud, *refs.canvas);
 
     SceneObject& controllerObject = scene.CreateObject("UIController", &hud.transform());
     controllerObject.AddComponent<engine::RectTransform>();

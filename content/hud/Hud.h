@@ -13,6 +13,7 @@ class Merging;
 class Shooting;
 class UIController;
 class ScoreGroupUIController;
+class ThreatIndicator;
 
 namespace engine {
 class Button;
@@ -35,6 +36,7 @@ struct HudRefs {
     engine::Toggle* sound = nullptr;
     engine::SceneObject* fightZone = nullptr;
     engine::SceneObject* endFightZone = nullptr;
+    ThreatIndicator* threat = nullptr;  // the card over the player's side during the fight
     TutorialHints tutorial;  // the hints and their TutorialUIController
     PauseRefs pause;         // the pause button, its panel and PauseController
 };

@@ -56,7 +56,10 @@ void Scene::RunFrame(float unscaledDeltaSeconds) {
         --walking_;
     };
 
-    // 2. fixed steps
+    // 2. fixed steps, after the Start of whatever is already due: a component that starts in
+    // this frame (created before it, or enabled by an earlier frame's Update, as a mover on a
+    // tap) takes part in this frame's physics steps instead of missing them.
+    StartPending();
     clock_.fixedAccumulator += clock_.deltaTime;
     while (clock_.fixedAccumulator >= clock_.fixedDeltaTime && clock_.fixedDeltaTime > 0) {
         clock_.fixedAccumulator -= clock_.fixedDeltaTime;
@@ -68,7 +71,7 @@ void Scene::RunFrame(float unscaledDeltaSeconds) {
     }
     // 3. pointer notifications
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PointerEvents();
-    // 4. first frame
+    // 4. first frame, for what the pointer notifications enabled
     StartPending();
     // 5. every frame
     each(updaters_, [](Component& c) { c.Update(); });

@@ -1,22 +1,21 @@
 #include "engine/core/PreferenceStore.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace engine {
 
@@ -27,6 +26,12 @@ MemoryPreferenceStore& Fallback() {
 }
 PreferenceStore* g_current = nullptr;
 
+// The layout this game writes. A file of a later one comes from a newer game, which may keep
+// there what this one cannot read back.
+constexpr int kFileVersion = 1;
+// Far above any real store (a few hundred bytes): a bound, not a budget.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
 // The file keeps each value's type so that a float 1.0 reads back as a float, not an int.
 nlohmann::json ToJson(const std::map<std::string, PreferenceStore::Value>& values) {
     nlohmann::json ints = nlohmann::json::object(), floats = nlohmann::json::object(),
@@ -36,20 +41,9 @@ nlohmann::json ToJson(const std::map<std::string, PreferenceStore::Value>& value
         if (auto* f = std::get_if<float>(&v)) floats[key] = std::isfinite(*f) ? *f : 0.0f;
         if (auto* s = std::get_if<std::string>(&v)) strings[key] = *s;
     }
-    return {{"version", 1}, {"ints", ints}, {"floats", floats}, {"strings", strings}};
+    return {{"version", kFileVersion}, {"ints", ints}, {"floats", floats}, {"strings", strings}};
 }
 
-void WriteAll(int fd, const std::string& data, const std::filesystem::path& where) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw PreferenceStoreError("cannot write " + where.string() + ": " + std::strerror(errno));
-        }
-        done += static_cast<size_t>(n);
-    }
-}
 }  // namespace
 
 PreferenceStore& PreferenceStore::Current() { return g_current ? *g_current : Fallback(); }
@@ -110,8 +104,8 @@ namespace {
 std::optional<PreferenceStore::Value> Checked(const std::string& section, const std::string& key,
                                               const nlohmann::json& v) {
     auto refuse = [&](const char* why) -> std::optional<PreferenceStore::Value> {
-        Log::Warning("preference \"" + key + "\" holds " + v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-                     ", " + why + "; using its default");
+        WarnCoercedPreference(key, v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                              why, "using its default");
         return std::nullopt;
     };
     if (section == "ints") {
@@ -131,27 +125,6 @@ std::optional<PreferenceStore::Value> Checked(const std::string& section, const 
     }
     if (!v.is_string()) return refuse("not a text");
     return PreferenceStore::Value(v.get<std::string>());
-}
-
-std::string ReadWhole(const std::filesystem::path& path) {
-    auto refuse = [&path] { return PreferenceStoreError("cannot read " + path.string() + ": " + std::strerror(errno)); };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw refuse();
-    std::string text;
-    char chunk[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const PreferenceStoreError error = refuse();
-            ::close(fd);
-            throw error;
-        }
-        text.append(chunk, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return text;
 }
 
 // link() fails so on a file system that has no hard links (FAT, the browser's in-memory one).
@@ -190,15 +163,39 @@ std::filesystem::path SetAside(const std::filesystem::path& path, std::error_cod
 }
 }  // namespace
 
+// The layout the file says it has: 1 when it does not say (the first files did not), none when
+// it says something that is no version.
+std::optional<long long> FileVersion(const nlohmann::json& j) {
+    const auto it = j.find("version");
+    if (it == j.end()) return 1;
+    if (!it->is_number_integer()) return std::nullopt;
+    return it->is_number_unsigned() ? static_cast<long long>(std::min<std::uint64_t>(
+                                          it->get<std::uint64_t>(), std::numeric_limits<long long>::max()))
+                                    : it->get<long long>();
+}
+
 void FilePreferenceStore::Load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) return;
-    // A file that cannot be opened is not damaged: it is left alone and the refusal says why.
-    const std::string text = ReadWhole(path_);
+    RemoveAbandonedTemporaries(path_);
+    const FileRead file = ReadRegularFile(path_, kMaxFileBytes);
+    if (file.status == FileRead::Status::Missing) return;
+    // A file that cannot be read is not damaged: it is left alone and the refusal says why.
+    if (file.status == FileRead::Status::Refused)
+        throw PreferenceStoreError("cannot read " + path_.string() + ": " + file.reason);
     std::string problem;
     try {
-        const nlohmann::json j = nlohmann::json::parse(text);
+        const nlohmann::json j = nlohmann::json::parse(file.bytes);
         if (!j.is_object()) throw std::runtime_error("not a JSON object");
+        const std::optional<long long> version = FileVersion(j);
+        if (!version || *version < 1) throw std::runtime_error("\"version\" is not a version");
+        if (*version > kFileVersion) {
+            keptAsItIs_ = true;
+            Log::Warning(path_.string() + " was written by a newer game (version " +
+                         std::to_string(*version) + "; this one knows " +
+                         std::to_string(kFileVersion) +
+                         "); it is left as it is, and this run starts from defaults and keeps "
+                         "nothing");
+            return;
+        }
         std::map<std::string, Value> loaded;
         for (const char* name : {"ints", "floats", "strings"}) {
             auto it = j.find(name);
@@ -212,6 +209,7 @@ void FilePreferenceStore::Load() {
     } catch (const std::exception& e) {
         problem = e.what();
     }
+    std::error_code ec;
     setAside_ = SetAside(path_, ec);
     if (ec)
         throw PreferenceStoreError(path_.string() + " is damaged (" + problem +
@@ -221,44 +219,18 @@ void FilePreferenceStore::Load() {
 }
 
 void FilePreferenceStore::Save() {
+    if (keptAsItIs_) return;
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-    const std::string data = ToJson(values_).dump(2) + "\n";
-    std::filesystem::path temp = path_;
-    temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw PreferenceStoreError("cannot write " + temp.string() + ": " + std::strerror(errno));
-    try {
-        WriteAll(fd, data, temp);
-        if (::fsync(fd) != 0)
-            throw PreferenceStoreError("cannot flush " + temp.string() + ": " + std::strerror(errno));
-    } catch (...) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        throw;
-    }
-    ::close(fd);
-    if (::rename(temp.c_str(), path_.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        throw PreferenceStoreError("cannot replace " + path_.string() + ": " + std::strerror(err));
-    }
-    // Make the rename itself durable.
-    const std::filesystem::path dir = path_.has_parent_path() ? path_.parent_path() : ".";
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    std::string error;
+    if (!WriteFileAtomically(path_, ToJson(values_).dump(2) + "\n", error))
+        throw PreferenceStoreError("cannot write " + path_.string() + ": " + error);
     dirty_ = false;
 }
 
-std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "gridsiege";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "gridsiege";
-    return std::filesystem::current_path() / "gridsiege-data";
+void WarnCoercedPreference(const std::string& key, const std::string& stored,
+                           const std::string& why, const std::string& instead) {
+    Log::Warning("preference \"" + key + "\" holds " + stored + ", " + why + "; " + instead);
 }
 
 }  // namespace engine

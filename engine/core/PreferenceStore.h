@@ -3,10 +3,13 @@
 // one value of one type; reading it as another type gives the default.
 //
 // FilePreferenceStore keeps the values in a JSON file in the data folder and writes it
-// atomically (temporary file, flush, fsync, rename), so a crash or a kill mid-save leaves the
-// old or the new content, never a mix. A file that cannot be read is renamed aside with a
-// warning and the store starts empty; if it cannot even be renamed, the constructor throws
-// PreferenceStoreError and nothing is written over it.
+// atomically (see RegularFile.h), so a crash or a kill mid-save, in any number of games on one
+// folder, leaves the old or the new content, never an empty file or a mix. A file that cannot
+// be parsed is renamed aside with a warning and the store starts empty; if it cannot even be
+// renamed, the constructor throws PreferenceStoreError and nothing is written over it. Anything
+// that is not a readable regular file of sensible size (a link, a FIFO, a device, a huge file)
+// is refused the same way, untouched. A file of a newer layout than this game knows is left as
+// it is: the store starts empty and writes nothing.
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -61,14 +64,19 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // Where the damaged file went, when the constructor had to set one aside.
     const std::filesystem::path& setAside() const { return setAside_; }
+    // Whether the file is of a newer layout, and so neither loaded nor written.
+    bool keptAsItIs() const { return keptAsItIs_; }
 
 private:
     void Load();
     std::filesystem::path path_;
     std::filesystem::path setAside_;
+    bool keptAsItIs_ = false;
 };
 
-// $XDG_DATA_HOME/gridsiege, else ~/.local/share/gridsiege, else ./gridsiege-data.
-std::filesystem::path DefaultDataDir();
+// The one warning for a stored value that is not used as it stands: `key` holds `stored`, which
+// is `why`; `instead` says what is used.
+void WarnCoercedPreference(const std::string& key, const std::string& stored,
+                           const std::string& why, const std::string& instead);
 
 }  // namespace engine

@@ -4,12 +4,16 @@
 //
 // The frame (RunFrame), identical in the window and headless:
 //   1. input state (written by the platform before the call)
-//   2. fixed steps of fixedDeltaTime, as many as time owes: FixedUpdate, then systems' FixedStep
+//   2. Start of every component created before this frame that has not started, then the
+//      fixed steps of fixedDeltaTime, as many as time owes: FixedUpdate, then systems' FixedStep
 //   3. systems' PointerEvents
-//   4. Start of every component created before this frame that has not started
+//   4. Start of the components that step 2 and 3 enabled
 //   5. Update     6. routines whose wait is over, in start order     7. systems' UpdateTweens
 //   8. LateUpdate 9. systems' Draw     10. end-of-frame routines
 //  11. destructions requested during the frame are carried out; systems' EndFrame
+// Start comes before the fixed steps so that a component starting in a frame takes part in
+// that frame's physics steps: a body pushed from its first frame gets one push per step, and
+// a mover enabled by a tap moves the body from the next frame's first step.
 // An object whose destruction was requested stays readable (and keeps running) until step 11.
 #include <functional>
 #include <memory>

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/FastMotionSweep.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -319,7 +320,12 @@ void PhysicsWorld::FixedStep(float dt) {
         b->body_->setAngularVelocity(b->body_->getAngularVelocity() + owed);
         b->angularAcceleration_ = Vector3(0);
     }
+    for (Rigidbody* b : bodies_)
+        if (b->body_) b->sweepStart_ = FromBt(b->body_->getWorldTransform().getOrigin());
     world_->stepSimulation(dt, 0);
+    for (Rigidbody* b : bodies_)
+        if (b->body_ && !b->isKinematic_)
+            FastMotionSweep::Clamp(*world_, *dispatcher_, *b->body_, ToBt(b->sweepStart_));
     for (Rigidbody* b : bodies_) {
         if (!b->body_ || b->isKinematic_ || !b->body_->isActive()) continue;
         const btTransform& pose = b->body_->getWorldTransform();

@@ -66,6 +66,26 @@ void Rigidbody::ApplySettings() {
     if (!useGravity_) bodyFlags |= BT_DISABLE_WORLD_GRAVITY;
     b.setFlags(bodyFlags);
     b.setGravity(useGravity_ && world_ ? ToBt(world_->gravity()) : btVector3(0, 0, 0));
+    ApplyCollisionDetection();
+}
+
+// The sweep's sphere must fit inside the body, or it would stop the body short of a wall it
+// does not touch yet: half the thinnest extent of the colliders' box round the body's origin.
+// Bullet's own fields hold the threshold and radius; the world does the sweep (see
+// FastMotionSweep).
+void Rigidbody::ApplyCollisionDetection() {
+    btRigidBody& b = *body_;
+    float innerRadius = 0;
+    if (collisionDetection_ == CollisionDetectionMode::Continuous && compound_ &&
+        compound_->getNumChildShapes() > 0) {
+        btVector3 low, high;
+        compound_->getAabb(btTransform::getIdentity(), low, high);
+        const btVector3 half = (high - low) * 0.5f;
+        innerRadius = std::min({half.x(), half.y(), half.z()});
+    }
+    // A threshold of 0 switches the sweep off.
+    b.setCcdMotionThreshold(innerRadius);
+    b.setCcdSweptSphereRadius(innerRadius);
 }
 
 void Rigidbody::SetMass(float mass) {
@@ -93,6 +113,11 @@ void Rigidbody::SetDrag(float drag) {
 
 void Rigidbody::SetAngularDrag(float drag) {
     angularDrag_ = std::max(drag, 0.0f);
+    ApplySettings();
+}
+
+void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
+    collisionDetection_ = mode;
     ApplySettings();
 }
 

@@ -29,6 +29,13 @@ class PhysicsWorld;
 // For torques the inertia takes the place of the mass.
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
+// Discrete: contacts are found where the body stands after each step, so a body that covers
+// more than its own thickness in one step can pass through a thin wall. Continuous: when the
+// body moves further in a step than its inner radius (half its thinnest extent), a sphere of
+// that radius is swept along the motion and the body stops where the sweep meets something
+// (Bullet's motion threshold and swept sphere): for fast bodies such as a struck puck.
+enum class CollisionDetectionMode { Discrete, Continuous };
+
 class Rigidbody : public Component {
   public:
     Rigidbody();
@@ -47,6 +54,8 @@ class Rigidbody : public Component {
     void SetAngularDrag(float drag);
     bool freezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool freeze);
+    CollisionDetectionMode collisionDetectionMode() const { return collisionDetection_; }
+    void SetCollisionDetectionMode(CollisionDetectionMode mode);
 
     Vector3 velocity() const;  // world units per second
     void SetVelocity(Vector3 velocity);
@@ -72,6 +81,7 @@ class Rigidbody : public Component {
     friend class PhysicsWorld;
 
     void ApplySettings();  // mass, inertia, gravity, damping, flags onto body_
+    void ApplyCollisionDetection();
 
     float mass_ = 1;
     bool useGravity_ = true;
@@ -79,9 +89,12 @@ class Rigidbody : public Component {
     float drag_ = 0;
     float angularDrag_ = 0.05f;
     bool freezeRotation_ = false;
+    CollisionDetectionMode collisionDetection_ = CollisionDetectionMode::Discrete;
     // Kept while there is no Bullet body yet.
     Vector3 pendingVelocity_{0};
     Vector3 pendingAngularVelocity_{0};
+    // Where the body stood before the current step, for the continuous sweep.
+    Vector3 sweepStart_{0};
     // Angular acceleration owed to the next step (ForceMode::Acceleration for torques).
     Vector3 angularAcceleration_{0};
 

@@ -6,10 +6,11 @@
 #include <cmath>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
+
+#include "engine/core/RegularFile.h"
 
 namespace engine::automation {
 
@@ -17,6 +18,12 @@ namespace {
 using json = nlohmann::json;
 
 std::string StepName(size_t index) { return "step " + std::to_string(index); }
+
+// One line out, at once; false when it could not go (a full disk, a closed pipe).
+bool WriteLine(std::ostream& out, const std::string& text) {
+    out << text << '\n' << std::flush;
+    return out.good();
+}
 
 // A value as a message shows it: at most a few levels deep and a line long, so that a huge or
 // deeply nested bad value neither floods the message nor recurses without end.
@@ -57,19 +64,40 @@ std::optional<std::string> OverflowingNumber(const json::out_of_range& e) {
     return what.substr(open + 1, close - open - 1);
 }
 
+// Refuses a text whose lists and objects nest deeper than kMaxNesting (what walks a value here,
+// its brief and its match, recurses on each level) before the parser sees it. One pass;
+// brackets inside strings do not count. The parser's own callback could count too, but it
+// searches the enclosing list on the end of every object, which makes long scripts quadratic.
+void CheckNesting(const std::string& text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting)
+                throw ScriptError("not valid JSON (nested more than " + std::to_string(kMaxNesting) + " deep)");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
 json ParseJson(const std::string& text) {
-    const json::parser_callback_t depthGuard = [](int depth, json::parse_event_t event, json&) {
-        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-            depth >= kMaxNesting)
-            throw ScriptError("not valid JSON (nested more than " + std::to_string(kMaxNesting) + " deep)");
-        return true;
-    };
+    CheckNesting(text);
     // A number beyond the double range stops the parser, which cannot say where it stood; read
     // it as a text that describes it instead, so that the step's own check names step and field.
     std::string source = text;
     for (int overflows = 0;; ++overflows) {
         try {
-            return json::parse(source, depthGuard);
+            return json::parse(source);
         } catch (const json::out_of_range& e) {
             const std::optional<std::string> token = OverflowingNumber(e);
             const size_t at = token ? source.find(*token) : std::string::npos;
@@ -342,22 +370,14 @@ bool Runner::PressKey(Key key, double seconds, std::string& error) {
 bool Runner::WriteDump(const std::string& file, std::ostream& out, std::string& error) const {
     const std::string text = Dump().dump();
     if (file == "-") {
-        out << text << '\n' << std::flush;
-        return true;
-    }
-    std::ofstream f(file, std::ios::trunc);
-    if (!f) {
-        error = "cannot write the dump to " + file + ": " + std::strerror(errno);
+        if (WriteLine(out, text)) return true;
+        error = "cannot write the dump to the standard output";
         return false;
     }
-    // A full disk shows only when the buffer goes out, so the close is checked too.
-    f << text << '\n';
-    f.close();
-    if (f.fail()) {
-        error = "cannot write the dump to " + file;
-        return false;
-    }
-    return true;
+    std::string why;
+    if (WriteFileAtomically(file, text + '\n', why)) return true;
+    error = "cannot write the dump to " + file + ": " + why;
+    return false;
 }
 
 StepResult Runner::Run(const Step& s) {
@@ -439,7 +459,10 @@ StepResult Runner::Run(const Step& s) {
 int Runner::RunScript(const std::vector<Step>& steps, std::ostream& out, std::ostream& err) {
     for (const Step& s : steps) {
         StepResult r = Run(s);
-        if (r.answer) out << r.answer->dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
+        if (r.answer && !WriteLine(out, r.answer->dump(-1, ' ', false, json::error_handler_t::replace))) {
+            err << StepName(s.index) << ": cannot write the answer to the standard output\n";
+            return 2;
+        }
         if (r.status == StepResult::Status::ExpectFailed) {
             err << r.message << '\n';
             return 1;
@@ -477,7 +500,8 @@ int Runner::RunLines(std::istream& in, std::ostream& out) {
     size_t index = 0;
     while (std::getline(in, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        out << AnswerLine(line, ++index) << '\n' << std::flush;
+        // Nobody hears the answers any more: the rest would run blind.
+        if (!WriteLine(out, AnswerLine(line, ++index))) return 2;
         if (app_.quitRequested()) break;
     }
     return 0;

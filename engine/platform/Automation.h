@@ -98,7 +98,8 @@ public:
     // Runs a parsed script; returns the process exit code (0 done, 1 an expect failed,
     // 2 a step could not run). Dumps to "-" go to `out`, messages to `err`.
     int RunScript(const std::vector<Step>& steps, std::ostream& out, std::ostream& err);
-    // One step per line; one JSON answer per line; until end of input. Returns 0.
+    // One step per line; one JSON answer per line; until end of input. Returns 0, or 2 when an
+    // answer could not be written.
     int RunLines(std::istream& in, std::ostream& out);
     // One line of that mode: the step `line`, the `index`th of the session, run; its answer as
     // one line of JSON (without the line break).

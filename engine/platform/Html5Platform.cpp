@@ -105,7 +105,7 @@ bool Html5Platform::Open(std::string& error) {
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_TRUE;  // masked sprites (StencilRole)
     attributes.antialias = EM_FALSE;
-    attributes.preserveDrawingBuffer = EM_FALSE;
+    attributes.preserveDrawingBuffer = settings_.preserveDrawingBuffer ? EM_TRUE : EM_FALSE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(canvas, &attributes);
     if (context <= 0) {
         error = "this browser offers no WebGL 2 on " + settings_.canvas;
@@ -132,6 +132,9 @@ bool Html5Platform::Open(std::string& error) {
     EmscriptenVisibilityChangeEvent visibility;
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS)
         hidden_ = visibility.hidden;
+    renderer_.SetBackBufferKept(settings_.preserveDrawingBuffer);
+    renderer_.SetWindowBlankedLate(!settings_.preserveDrawingBuffer);
+    renderer_.SetSceneryLayerEnabled(settings_.sceneryLayer);
     FitCanvas();
     RenderSystem::SetBackend(&renderer_);
     return true;
@@ -192,6 +195,9 @@ void Html5Platform::OnVisibility(bool hidden) {
     if (hidden == hidden_) return;
     hidden_ = hidden;
     lastFrame_ = 0;
+    // Whether the page still shows the last frame after its time away is the browser's choice
+    // (it may drop a hidden page's images): the first frame back draws the whole canvas.
+    if (!hidden) renderer_.ForgetShownFrame();
     if (hidden && onHidden_) onHidden_(onHiddenUser_);
 }
 
@@ -221,7 +227,10 @@ float Html5Platform::NextDelta() {
 void Html5Platform::Present(int targetFrameRate) {
     (void)targetFrameRate;  // the browser paces the frames
     if (!context_) return;
-    if (renderer_.frameNumber() == presentedFrame_) {
+    // A kept frame touches no pixel of the canvas, and a WebGL canvas that nothing drew into
+    // during a frame is not shown again: the page keeps showing the last frame drawn.
+    const bool drawn = renderer_.frameNumber() != presentedFrame_;
+    if (!renderer_.TakeKeptFrame() && !drawn) {
         // Nothing drew this frame (a scene without a render system): show black, not garbage.
         renderer_.BeginFrame(drawableWidth_, drawableHeight_, Color::Black());
     }

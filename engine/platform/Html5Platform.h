@@ -20,6 +20,12 @@ namespace engine {
 
 struct Html5PlatformSettings {
     std::string canvas = "#canvas";  // CSS selector of the canvas to draw into
+    // How much of a frame is drawn again. By default the canvas's drawing buffer is not
+    // preserved (WebGL's default, the cheapest for the browser to show): an unchanged frame is
+    // kept, any other is drawn whole. Preserved, a changed frame draws only its changed tiles,
+    // and the browser copies the buffer each time it shows one.
+    bool preserveDrawingBuffer = false;
+    bool sceneryLayer = true;  // off: the scenery is drawn in every drawn frame (to compare)
 };
 
 class Html5Platform : public Platform {

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/platform/WindowFit.h"
 #include "engine/render/Gl.h"
 #include "engine/render/RenderSystem.h"
 
@@ -115,6 +116,31 @@ void CapSoftwareRasterizerThreads() {
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
+// The asked size on the first display, shrunk to its usable bounds when it does not fit there
+// (SDL's own centring would put a 960-point window at y = -96 on a 768-point screen). A hidden
+// window is nobody's to see, and keeps the asked size for its drawable.
+WindowRect InitialPlacement(const SdlPlatformSettings& settings) {
+    SDL_Rect usable;
+    if (settings.hidden || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 ||
+        usable.h <= 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height};
+    return FitWindow({usable.x, usable.y, usable.w, usable.h}, settings.width, settings.height);
+}
+
+void SetWindowIcon(SDL_Window* window, const PixelImage& icon) {
+    if (icon.empty()) return;
+    // SDL copies the pixels into the window's icon property; the surface only borrows them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(icon.rgba.data()), icon.width, icon.height, 32, icon.width * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Warning(std::string("window icon: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 bool SdlPlatform::Open(std::string& error) {
@@ -143,13 +169,15 @@ bool SdlPlatform::Open(std::string& error) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings_.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, settings_.width, settings_.height, flags);
+    const WindowRect place = InitialPlacement(settings_);
+    window_ = SDL_CreateWindow(settings_.title.c_str(), place.x, place.y, place.width,
+                               place.height, flags);
     if (!window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    SetWindowIcon(window_, settings_.icon);
     SDL_GLContext context = SDL_GL_CreateContext(window_);
     if (!context) {
         error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();

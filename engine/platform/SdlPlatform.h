@@ -1,15 +1,15 @@
 #pragma once
-// The SDL2 window: a resizable portrait window (540 x 960 by default, high-DPI aware, F11
-// toggles full screen) with an OpenGL 3.3 core context that the RenderSystem draws into. The
-// pointer is the left mouse button, or the first finger on a touch screen; the keyboard feeds
-// the keys. Closing the window or pressing Escape (unless the settings give Escape to the
-// program) quits and saves the preference store; losing the focus shows in
-// ScreenState::focused. Screen sizes and pointer positions are in drawable pixels (origin
-// bottom-left), so a high-DPI screen gets its full resolution. Presses and releases are queued
-// (PointerQueue), one per frame, so a click that goes down and up between two frames is still
-// seen. Frames are paced to the target frame rate (60 when the game sets none) by sleeping
-// before the next frame. A frame the renderer kept (it looks like the one on screen) is not
-// swapped: the window keeps its image, and the frame costs only its sleep.
+// The SDL2 window: a resizable portrait window (540 x 960 by default, the largest of that shape
+// that fits where the screen is smaller: WindowFit.h; high-DPI aware, F11 toggles full screen) with
+// an OpenGL 3.3 core context that the RenderSystem draws into. The pointer is the left mouse
+// button, or the first finger on a touch screen; the keyboard feeds the keys. Closing the window or
+// pressing Escape (unless the settings give Escape to the program) quits and saves the preference
+// store; losing the focus shows in ScreenState::focused. Screen sizes and pointer positions are in
+// drawable pixels (origin bottom-left), so a high-DPI screen gets its full resolution. Presses and
+// releases are queued (PointerQueue), one per frame, so a click that goes down and up between two
+// frames is still seen. Frames are paced to the target frame rate (60 when the game sets none) by
+// sleeping before the next frame. A frame the renderer kept (it looks like the one on screen) is
+// not swapped: the window keeps its image, and the frame costs only its sleep.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -17,6 +17,7 @@
 #include "engine/core/PointerQueue.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/PixelImage.h"
 
 struct SDL_Window;
 
@@ -34,6 +35,8 @@ struct SdlPlatformSettings {
     bool escapeQuits = true;
     // Where the renderer keeps its linked shader programs between runs; empty: nowhere.
     std::filesystem::path programCache;
+    // The window's icon (rows top to bottom); empty: the desktop's default.
+    PixelImage icon;
 };
 
 class SdlPlatform : public Platform {

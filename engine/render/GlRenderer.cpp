@@ -576,8 +576,12 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
         ++sceneryDraws_;
         passArea_ = pass;
     }
-    // The copy replaces the clear.
+    // The copy replaces the clear, except in a window that blanks its buffer late.
     limit();
+    if (target_ == 0 && windowBlankedLate_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        Clear(clear);
+    }
     sceneryLayer_.CopyTo(target_, drawn);
     sceneryDrawn_ = true;
 }

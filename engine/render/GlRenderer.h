@@ -104,6 +104,11 @@ class GlRenderer {
     void ForgetShownFrame() { shownValid_ = false; }
     void SetBackBufferKept(bool kept) { backBufferKept_ = kept; }
     bool backBufferKept() const { return backBufferKept_; }
+    // A WebGL canvas whose drawing buffer is not preserved gets a blank buffer after each frame
+    // is shown, and chromium blanks it at the first clear or draw into it, not at a copy: the
+    // scenery layer's copy, made first, was wiped by the frame's first draw. In such a window
+    // (off by default) a frame that starts with the copy clears the window before it.
+    void SetWindowBlankedLate(bool late) { windowBlankedLate_ = late; }
     // The box around the parts of the screen the last frame drew: the whole unless it began
     // with areas.
     const PixelRect& drawnArea() const { return drawnArea_; }
@@ -179,6 +184,7 @@ class GlRenderer {
     PixelRect passArea_;
     std::vector<DrawItem> passItems_;
     bool backBufferKept_ = false;
+    bool windowBlankedLate_ = false;
     bool frameKept_ = false;
     // Per-instance data of one pass: model matrix, normal matrix, colour.
     struct Instance {

@@ -1,12 +1,12 @@
 #include "engine/render/PixelImage.h"
 
 #include <stb_image_write.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace engine {
 
@@ -31,15 +31,10 @@ bool PixelImage::WritePng(const std::string& path) const {
         Log::Error("Screenshot: cannot encode " + path);
         return false;
     }
-    // Written beside the target and renamed, so a reader never sees half a picture; the
-    // temporary name is per process so two writers of one path cannot take each other's file.
-    const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    bool ok = file && std::fwrite(png.data(), 1, png.size(), file) == png.size();
-    if (file) ok = std::fclose(file) == 0 && ok;
-    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        Log::Error("Screenshot: cannot write " + path);
+    // A reader never sees half a picture, and a link or a device at `path` is never replaced.
+    std::string why;
+    if (!WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), why)) {
+        Log::Error("Screenshot: cannot write " + path + ": " + why);
         return false;
     }
     return true;

@@ -1,13 +1,12 @@
 #include "engine/render/ProgramBinaryCache.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <string>
 #include <vector>
 
+#include "engine/core/RegularFile.h"
 #include "engine/render/FrameDigest.h"
 #include "engine/render/Gl.h"
 
@@ -16,21 +15,24 @@ namespace engine {
 namespace {
 
 #if !defined(GS_GLES)
-constexpr char kMagic[8] = {'G', 'S', 'P', 'R', 'O', 'G', '0', '1'};
+constexpr char kMagic[8] = {'G', 'S', 'P', 'R', 'O', 'G', '0', '2'};
+// Far above any program the game links (tens of kilobytes): a bound, not a budget.
+constexpr size_t kMaxFileBytes = 64u << 20;
 
-// Before the driver's bytes. No padding: 8 + 4 + 4 + 8 bytes.
+// Before the driver's bytes. No padding: 8 + 8 + 4 + 4 + 8 bytes.
 struct Header {
     char magic[8];
-    uint32_t format;  // the driver's binary format
-    uint32_t size;    // bytes of binary that follow
-    uint64_t check;   // digest of those bytes
+    uint64_t sources;  // digest of the driver and the two sources the program was built from
+    uint32_t format;   // the driver's binary format
+    uint32_t size;     // bytes of binary that follow
+    uint64_t check;    // digest of those bytes
 };
-static_assert(sizeof(Header) == 24, "the header is written as it is laid out");
+static_assert(sizeof(Header) == 32, "the header is written as it is laid out");
 
-uint64_t Check(const std::vector<char>& binary) {
+uint64_t Check(const char* binary, size_t size) {
     FrameDigest digest;
-    digest.Add(static_cast<uint64_t>(binary.size()));
-    digest.AddBytes(binary.data(), binary.size());
+    digest.Add(static_cast<uint64_t>(size));
+    digest.AddBytes(binary, size);
     return digest.value();
 }
 #endif
@@ -61,16 +63,20 @@ bool ProgramBinaryCache::Available() {
 #endif
 }
 
-std::filesystem::path ProgramBinaryCache::FileFor(const char* vertexSource,
-                                                  const char* fragmentSource) {
+uint64_t ProgramBinaryCache::SourcesDigest(const char* vertexSource, const char* fragmentSource) {
     Available();  // reads the driver's names
     FrameDigest digest;
     AddText(digest, driver_.c_str());
     AddText(digest, vertexSource);
     AddText(digest, fragmentSource);
+    return digest.value();
+}
+
+std::filesystem::path ProgramBinaryCache::FileFor(const char* vertexSource,
+                                                  const char* fragmentSource) {
     char name[32];
     std::snprintf(name, sizeof name, "%016llx.glprogram",
-                  static_cast<unsigned long long>(digest.value()));
+                  static_cast<unsigned long long>(SourcesDigest(vertexSource, fragmentSource)));
     return folder_ / name;
 }
 
@@ -81,22 +87,19 @@ unsigned ProgramBinaryCache::Load(const char* vertexSource, const char* fragment
     return 0;
 #else
     if (!Available()) return 0;
-    std::ifstream in(FileFor(vertexSource, fragmentSource), std::ios::binary | std::ios::ate);
-    if (!in) return 0;
-    const std::streamoff length = in.tellg();
+    const FileRead file = ReadRegularFile(FileFor(vertexSource, fragmentSource), kMaxFileBytes);
     Header header{};
-    if (length < static_cast<std::streamoff>(sizeof header)) return 0;
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(&header), sizeof header);
-    if (!in || std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 ||
-        static_cast<std::streamoff>(header.size) != length - static_cast<std::streamoff>(sizeof header))
+    if (file.status != FileRead::Status::Read || file.bytes.size() < sizeof header) return 0;
+    std::memcpy(&header, file.bytes.data(), sizeof header);
+    const char* binary = file.bytes.data() + sizeof header;
+    // A file copied under another program's name holds that program: its sources tell.
+    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 ||
+        header.sources != SourcesDigest(vertexSource, fragmentSource) ||
+        header.size != file.bytes.size() - sizeof header || Check(binary, header.size) != header.check)
         return 0;
-    std::vector<char> binary(header.size);
-    in.read(binary.data(), static_cast<std::streamsize>(binary.size()));
-    if (!in || Check(binary) != header.check) return 0;
 
     const GLuint program = glCreateProgram();
-    glProgramBinary(program, header.format, binary.data(), static_cast<GLsizei>(binary.size()));
+    glProgramBinary(program, header.format, binary, static_cast<GLsizei>(header.size));
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked) return program;
@@ -128,31 +131,18 @@ bool ProgramBinaryCache::Store(const char* vertexSource, const char* fragmentSou
 
     Header header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.sources = SourcesDigest(vertexSource, fragmentSource);
     header.format = format;
     header.size = static_cast<uint32_t>(binary.size());
-    header.check = Check(binary);
+    header.check = Check(binary.data(), binary.size());
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     if (error) return false;
-    // Written beside the file and renamed over it: a run that reads it meanwhile sees the old
-    // program or the new one, never half of one.
-    const std::filesystem::path file = FileFor(vertexSource, fragmentSource);
-    std::filesystem::path part = file;
-    part += "." + std::to_string(::getpid()) + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(binary.data(), static_cast<std::streamsize>(binary.size()));
-        if (!out.flush()) {
-            out.close();
-            std::filesystem::remove(part, error);
-            return false;
-        }
-    }
-    std::filesystem::rename(part, file, error);
-    if (!error) return true;
-    std::filesystem::remove(part, error);
-    return false;
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(binary.data(), binary.size());
+    // A run that reads the file meanwhile sees the old program or the new one, never half.
+    std::string why;
+    return WriteFileAtomically(FileFor(vertexSource, fragmentSource), bytes, why);
 #endif
 }
 

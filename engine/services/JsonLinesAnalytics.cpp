@@ -2,10 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace engine {
 
@@ -37,8 +43,15 @@ JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, Clock clock)
     if (!clock_) clock_ = [] { return std::chrono::system_clock::now(); };
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-    file_ = std::fopen(path_.c_str(), "a");
-    if (!file_) Log::Warning("Analytics: cannot open " + path_.string() + "; events are dropped");
+    // Only a regular file: a FIFO in its place would hold the game until someone read it.
+    std::string why;
+    const int fd = OpenRegularForAppend(path_, why);
+    if (fd >= 0 && !(file_ = ::fdopen(fd, "a"))) {
+        why = std::strerror(errno);
+        ::close(fd);
+    }
+    if (!file_)
+        Log::Warning("Analytics: cannot open " + path_.string() + " (" + why + "); events are dropped");
 }
 
 JsonLinesAnalytics::~JsonLinesAnalytics() {

@@ -44,11 +44,23 @@ engine::Quaternion LookAtCameraFollower::HeadingFactor(const engine::SceneObject
     return engine::math::AngleAxis(target.transform().eulerAngles().y, kWorldUp);
 }
 
+// Without look-at the camera's rotation is R itself, whose right axis is the turned +X (see
+// UpdateRotation); tilting the goal about that axis from the start puts the camera where its
+// rotation points, also when the goal is computed once, on creation, before the camera turns.
+engine::Vector3 LookAtCameraFollower::GoalRightAxis() const {
+    if (_shouldLookAt) return transform().right();
+    return TurnedRight();
+}
+
+engine::Vector3 LookAtCameraFollower::TurnedRight() const {
+    return engine::math::AngleAxis(_relativeAngles.y, kWorldUp) * engine::Vector3(1, 0, 0);
+}
+
 void LookAtCameraFollower::UpdateGoal() {
     const engine::SceneObject* target = _target.get();
     if (!target) return;
     _moveToPosition = FollowPosition(target->transform().position(), _followX, _followY, _followZ) +
-                      (RelativeRotation(transform().right()) * HeadingFactor(*target)) * _offset;
+                      (RelativeRotation(GoalRightAxis()) * HeadingFactor(*target)) * _offset;
 }
 
 void LookAtCameraFollower::UpdateRotation() {
@@ -65,8 +77,6 @@ void LookAtCameraFollower::UpdateRotation() {
         // smaller ones take a few frames to settle. The rotation that rule settles on is the
         // one tilted about its own right axis, the turned +X; it is taken at once, and the
         // goal, tilted about the camera's right axis, then agrees with it.
-        const engine::Vector3 turnedRight =
-            engine::math::AngleAxis(_relativeAngles.y, kWorldUp) * engine::Vector3(1, 0, 0);
-        transform().SetRotation(RelativeRotation(turnedRight));
+        transform().SetRotation(RelativeRotation(TurnedRight()));
     }
 }

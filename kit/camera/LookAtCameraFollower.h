@@ -4,9 +4,9 @@
 //
 //   relative rotation R = rot(_relativeAngles.x, own right axis) * rot(_relativeAngles.y, up)
 //                         when _hasRelativeRotation, else identity
-//                         (when R is also the camera's rotation, the right axis it tilts
-//                         about is the turned one, rot(_relativeAngles.y, up) * +X: see
-//                         UpdateRotation)
+//                         (without look-at R is also the camera's rotation, so the right axis
+//                         it tilts about is the turned one, rot(_relativeAngles.y, up) * +X,
+//                         from creation on: see UpdateRotation)
 //   heading H           = rot(target's yaw, up) when _shouldLookAt and _followRotationY
 //   goal                = follow position + (R * H) applied to _offset
 // The rotation: looking at target + _lookAtOffset with look-at; R with the relative rotation
@@ -50,6 +50,8 @@ class LookAtCameraFollower : public engine::Component {
   private:
     engine::Quaternion RelativeRotation(engine::Vector3 rightAxis) const;
     engine::Quaternion HeadingFactor(const engine::SceneObject& target) const;
+    engine::Vector3 GoalRightAxis() const;
+    engine::Vector3 TurnedRight() const;  // rot(_relativeAngles.y, up) * +X
     void UpdateGoal();
     void UpdateRotation();
 };

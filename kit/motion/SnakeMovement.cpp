@@ -35,7 +35,7 @@ void SnakeMovement::OnPointerMove(Vector3 p) {
 
 void SnakeMovement::Update() {
     Move();
-    if (engine::Input::GetKey(engine::Key::Q)) AddBodyPart();
+    if (engine::Input::GetKeyDown(engine::Key::Q)) AddBodyPart();
 }
 
 void SnakeMovement::Move() {

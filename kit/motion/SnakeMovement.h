@@ -3,7 +3,9 @@
 // part eases after the one before it, at the head's height, closing in faster the farther it
 // has fallen behind. Steering: a pointer drag shifts the head sideways against the finger (the
 // head moves left when the finger moves right); the Horizontal axis (arrows, A / D) turns it
-// about world up; W held doubles the speed; Q held grows one part a frame.
+// about world up; W held doubles the speed; each press of Q grows one part
+// (a key command: holding it does not grow the snake by a part a frame, which at 60 frames a
+// second no one could stop at the length they meant).
 //
 // Placing it: on the snake's root object, with the head (and any start parts) among its
 // children listed in `bodyParts`, `bodyPartTemplate` the template of one part, `beginSize` the

@@ -38,6 +38,28 @@ if command -v xvfb-run >/dev/null; then
   fi
 fi
 
+# Relative XDG paths are invalid and ignored: progress goes under $HOME, not below the folder the
+# game was started from; an absolute one is used. The window's shader programs go to the cache
+# (Mesa keeps a cache of its own under the same variable, relative or not: not the game's).
+mkdir -p "$dir/home" "$dir/cwd"
+(cd "$dir/cwd" && HOME="$dir/home" XDG_DATA_HOME=rel-data "$game" --headless --level 2 --frames 1 >/dev/null 2>&1)
+(cd "$dir/cwd" && HOME="$dir/home" XDG_DATA_HOME="$dir/xdg-data" "$game" --headless --level 3 --frames 1 >/dev/null 2>&1)
+if ! grep -q '"CurrentLevel": *2' "$dir/home/.local/share/gridsiege/prefs.json" 2>/dev/null ||
+   ! grep -q '"CurrentLevel": *3' "$dir/xdg-data/gridsiege/prefs.json" 2>/dev/null || [ -e "$dir/cwd/rel-data" ]; then
+  echo "FAIL XDG data folder:"; (cd "$dir" && find home xdg-data cwd); fails=$((fails + 1))
+else
+  echo "ok   XDG data folder"
+fi
+if command -v xvfb-run >/dev/null; then
+  (cd "$dir/cwd" && HOME="$dir/home" XDG_CACHE_HOME=rel-cache timeout 60 xvfb-run -a -s "-screen 0 640x1024x24" \
+    "$game" --mute --frames 3 >/dev/null 2>&1)
+  if [ -z "$(ls -A "$dir/home/.cache/gridsiege/shader-cache" 2>/dev/null)" ] || [ -e "$dir/cwd/rel-cache/gridsiege" ]; then
+    echo "FAIL XDG cache folder:"; (cd "$dir" && find home cwd); fails=$((fails + 1))
+  else
+    echo "ok   XDG cache folder"
+  fi
+fi
+
 answers=$(printf '{"frames": 2}\n{"dump": "-"}\n' | "$game" --headless --data-dir "$dir/f" --script -)
 if [ "$(wc -l <<<"$answers")" != 2 ] || ! grep -q '"frame":2' <<<"$answers"; then
   echo "FAIL stdin mode answered: $answers"; fails=$((fails + 1))
@@ -82,7 +104,7 @@ fi
 # Stored values out of range or of the wrong type: refused with a warning naming key and value,
 # the default used, the rest of the file kept.
 mkdir -p "$dir/p1" && echo '{"ints": {"CurrentLevel": 2147483647}}' > "$dir/p1/prefs.json"
-check "stored level past every index" 0 'CurrentLevel holds 2147483647; playing level 1000000 from the random rotation' -- --headless --data-dir "$dir/p1" --frames 2
+check "stored level past every index" 0 'preference "CurrentLevel" holds 2147483647, past the last level; playing level 1000000 from the random rotation' -- --headless --data-dir "$dir/p1" --frames 2
 mkdir -p "$dir/p2" && echo '{"ints": {"CurrentLevel": 1e30, "IsVibrationOn": 0}}' > "$dir/p2/prefs.json"
 out=$("$game" --headless --data-dir "$dir/p2" --frames 2 --dump - 2>&1)
 if ! grep -qF 'preference "CurrentLevel" holds 1e+30, not a whole number; using its default' <<<"$out" ||
@@ -100,6 +122,71 @@ mkdir -p "$dir/p4"
 for n in 1 2; do echo "{ damaged $n" > "$dir/p4/prefs.json"; "$game" --headless --data-dir "$dir/p4" --frames 1 >/dev/null 2>&1; done
 [ "$(cat "$dir"/p4/prefs.json.damaged-* | sort | tr '\n' ' ')" = "{ damaged 1 { damaged 2 " ] ||
   { echo "FAIL set-aside stores:"; ls "$dir/p4"; fails=$((fails + 1)); }
+
+# A stored switch out of range gets the warning every value the game cannot use gets.
+mkdir -p "$dir/p5" && echo '{"ints": {"IsVibrationOn": 7}}' > "$dir/p5/prefs.json"
+check "vibration switch out of range" 0 'preference "IsVibrationOn" holds 7, neither 0 nor 1; vibration off' -- --headless --data-dir "$dir/p5" --frames 1
+# Nodes that are not a regular file where the store is read: refused with the reason, left as
+# they are, and nothing hangs or grows.
+hostile=(
+  'link to /dev/zero|ln -s /dev/zero|a symbolic link'
+  'link to /dev/urandom|ln -s /dev/urandom|a symbolic link'
+  'link to /dev/full|ln -s /dev/full|a symbolic link'
+  'FIFO|mkfifo|a FIFO'
+  'sparse 2 GiB|truncate -s 2G|larger than'
+)
+for row in "${hostile[@]}"; do
+  IFS='|' read -r name plant reason <<<"$row"
+  rm -rf "$dir/h1" && mkdir -p "$dir/h1"
+  $plant "$dir/h1/prefs.json" 2>/dev/null || $plant
+  check "store is a $name" 2 "cannot read $dir/h1/prefs.json: $reason" -- --headless --data-dir "$dir/h1" --frames 1
+  [ "$(ls "$dir/h1")" = prefs.json ] || { echo "FAIL store is a $name: folder now holds $(ls "$dir/h1")"; fails=$((fails + 1)); }
+done
+# A FIFO where the analytics go, and at the store's old temporary name: the game neither waits
+# on them nor writes into them, and the level it won is kept.
+rm -rf "$dir/h2" && mkdir -p "$dir/h2" && mkfifo "$dir/h2/analytics.jsonl" "$dir/h2/prefs.json.tmp"
+check "FIFOs beside the store" 0 'Analytics: cannot open' -- --headless --data-dir "$dir/h2" --level 3 --frames 2
+grep -q '"CurrentLevel": 3' "$dir/h2/prefs.json" 2>/dev/null || { echo "FAIL FIFOs beside the store: level not kept"; fails=$((fails + 1)); }
+# A store written by a newer game is left byte for byte.
+mkdir -p "$dir/p6" && printf '{"version": 9, "ints": {"CurrentLevel": 40}, "cloud": {}}\n' > "$dir/p6/prefs.json"
+cp "$dir/p6/prefs.json" "$dir/p6.want"
+check "store of a newer version" 0 'newer game (version 9' -- --headless --data-dir "$dir/p6" --level 2 --frames 2
+cmp -s "$dir/p6/prefs.json" "$dir/p6.want" || { echo "FAIL newer store rewritten: $(cat "$dir/p6/prefs.json")"; fails=$((fails + 1)); }
+
+# Output targets: only a regular file or a new one is written; any other node stays as it is
+# and the run fails. A full standard output fails the run too.
+echo '{"steps": [{"frames": 1}, {"dump": "-"}]}' > "$dir/dump.json"
+full_outputs=(
+  '--dump -|--headless --data-dir '"$dir/o"' --frames 1 --dump -|cannot write the dump to the standard output'
+  'script answers|--headless --data-dir '"$dir/o"' --script '"$dir/dump.json"'|cannot write the answer to the standard output'
+)
+for row in "${full_outputs[@]}"; do
+  IFS='|' read -r name args want <<<"$row"
+  out=$(timeout 120 "$game" $args 2>&1 >/dev/full); code=$?
+  if [ "$code" != 2 ] || ! grep -qF "$want" <<<"$out"; then
+    echo "FAIL $name to a full output: exit $code (wanted 2): $out"; fails=$((fails + 1))
+  else
+    echo "ok   $name to a full output"
+  fi
+done
+printf '{"frames": 1}\n{"dump": "-"}\n' | timeout 120 "$game" --headless --data-dir "$dir/o" --script - >/dev/full 2>/dev/null
+code=$?; [ "$code" = 2 ] && echo "ok   line answers to a full output" ||
+  { echo "FAIL line answers to a full output: exit $code (wanted 2)"; fails=$((fails + 1)); }
+mkdir -p "$dir/t1" && echo 'keep me' > "$dir/t1/victim" && ln -s "$dir/t1/victim" "$dir/t1/link.png" &&
+  ln -s "$dir/t1/victim" "$dir/t1/link.json" && mkfifo "$dir/t1/fifo.png" "$dir/t1/fifo.json"
+targets=('--dump|link.json|a symbolic link' '--dump|fifo.json|a FIFO')
+if timeout 120 "$game" --headless --data-dir "$dir/o" --frames 1 --screenshot "$dir/t1/new.png" >/dev/null 2>&1; then
+  targets+=('--screenshot|link.png|a symbolic link' '--screenshot|fifo.png|a FIFO')
+  # A character device of its own (the numbers of /dev/full), where one can be made.
+  mknod "$dir/t1/device.png" c 1 7 2>/dev/null && targets+=('--screenshot|device.png|a character device')
+fi
+for row in "${targets[@]}"; do
+  IFS='|' read -r flag name reason <<<"$row"
+  before=$(stat -c %F "$dir/t1/$name")
+  check "$flag onto $reason" 2 "$reason" -- --headless --data-dir "$dir/o" --frames 1 "$flag" "$dir/t1/$name"
+  [ "$(stat -c %F "$dir/t1/$name")" = "$before" ] && [ "$(cat "$dir/t1/victim")" = 'keep me' ] ||
+    { echo "FAIL $flag onto $reason: the node was replaced or written through"; fails=$((fails + 1)); }
+done
 
 # Without a display the window is refused rather than opened where nobody sees it. The driver
 # list keeps the machine's console out of it: the X11 driver fails, the off-screen one is left

@@ -92,6 +92,8 @@ class GameScenario : public ::testing::Test {
     }
     // Past the first-press threshold and the cells' pop-in.
     void Settle() { Wait(0.8); }
+    // A first press off the board: the game starts, and with it the opponent's script.
+    void StartGame() { Do(R"({"tap": {"x": 20, "y": 560}})"); }
 
     std::vector<int> payments;  // in order, since the scene was built
     std::vector<int> gains;     // likewise

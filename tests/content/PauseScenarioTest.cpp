@@ -123,5 +123,59 @@ TEST_F(Pause, TheQuitButtonEndsTheRun) {
     EXPECT_TRUE(h.scene().quitRequested());
 }
 
+
+// A gesture held since before the pause: what the finger holds, where it was going, and
+// whether a bomb must be bought first (carried into the fight zone: aiming).
+struct HeldGesture {
+    const char* name;
+    bool bomb;
+    const char* press;
+    const char* move;
+    const char* release;
+};
+void PrintTo(const HeldGesture& g, std::ostream* out) {
+    *out << g.name;
+}
+
+class PauseMidGesture : public Pause, public ::testing::WithParamInterface<HeldGesture> {
+  protected:
+    // What the pause must keep: the purse and every cell's item.
+    json Board() const {
+        json items = json::array();
+        for (const json& cell : At("player")) items.push_back(cell["item"]);
+        return {{"purse", Purse()}, {"items", items}, {"opponent", At("opponent")}};
+    }
+};
+
+TEST_P(PauseMidGesture, EndsItAsACancelAndNothingChangesWhilePaused) {
+    const HeldGesture& g = GetParam();
+    Settle();
+    if (g.bomb) Drag("shop:Bomb", "cell:player:0");
+    Do(std::string(R"({"press": ")") + g.press + R"("})");
+    Do(std::string(R"({"move": ")") + g.move + R"(", "seconds": 0.2})");
+    const json before = Board();
+    Escape();
+    ASSERT_EQ(At("hud.paused"), true);
+    EXPECT_EQ(At("shop.ghost"), nullptr);
+    EXPECT_EQ(At("hud.fightZone"), false);
+    EXPECT_EQ(At("camera.fightPriority"), 9);
+    EXPECT_EQ(At("hud.shopBar"), true);
+    Do(std::string(R"({"release": ")") + g.release + R"("})");
+    Frames(30);
+    EXPECT_EQ(Board(), before);
+    EXPECT_EQ(At("events.Shot"), 0);
+    Do(R"({"tap": "button:resume"})");
+    Frames(2);
+    EXPECT_EQ(Board()["items"], before["items"]);
+    EXPECT_EQ(At("events.Shot"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, PauseMidGesture,
+    ::testing::Values(HeldGesture{"buying", false, "shop:Tools", "cell:player:0", "cell:player:0"},
+                      HeldGesture{"moving", false, "cell:player:1", "cell:player:5", "cell:player:5"},
+                      HeldGesture{"aiming", true, "cell:player:0", "zone:fight", "cell:opponent:3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace scenario

@@ -30,6 +30,7 @@ class Progress : public GameScenario {
 
 TEST_F(Progress, TheBarFollowsTheEnemysRuinsAndStartsEmptyOnEveryLevel) {
     Settle();
+    StartGame();
     Wait(1);
     ASSERT_EQ(At("opponent.3.item.type"), "Home");
     EXPECT_EQ(Bar(), 0);

@@ -155,6 +155,7 @@ TEST_F(SoundScenario, EachMomentOfAPlayedLevelStartsItsSound) {
 
 TEST_F(SoundScenario, FireCracklesWhileACellBurnsAndStopsWithTheFire) {
     Settle();
+    StartGame();  // the opponent's home arrives in cell 3 a second later
     EXPECT_FALSE(Looping(GameSound::Fire));
     OpponentCell(3).Destroy(1);
     Wait(1.4);

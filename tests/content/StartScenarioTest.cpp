@@ -65,5 +65,32 @@ TEST_F(StartScenario, TheRadarIsTheScenesServiceWithTheCameraAndNothingToPointAt
     for (const auto& image : game.radar->_images) EXPECT_FALSE(image->enabled());
 }
 
+
+// The second authored level's opponent builds at once and shoots every few seconds: left
+// alone for long, the player's only home would lie in ruins.
+class UntouchedLevel : public GameScenario {
+  protected:
+    UntouchedLevel() : GameScenario(kFirstAuthored + 1) {}
+};
+
+TEST_F(UntouchedLevel, TheOpponentWaitsForTheFirstPressSoNoLossGoesUnseen) {
+    Wait(20);
+    EXPECT_EQ(At("level.started"), false);
+    EXPECT_EQ(At("events.Loss"), 0);
+    EXPECT_EQ(At("events.Shot"), 0);
+    EXPECT_EQ(At("player.1.item.destroyed"), false);
+    for (const json& cell : At("opponent")) EXPECT_TRUE(cell["item"].is_null());
+
+    Do(R"({"tap": {"x": 20, "y": 560}})");
+    ASSERT_EQ(At("level.started"), true);
+    Wait(0.2);
+    EXPECT_EQ(At("opponent.3.item.type"), "Home");  // 0.1 s after the start
+    // Still untouched: the loss now comes, and with it the panel.
+    ASSERT_TRUE(h.StepUntil([&] { return At("events.Loss").get<int>() > 0; }, 60 * 30));
+    Wait(0.2);
+    EXPECT_EQ(At("hud.gameOver"), true);
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"started Level_3", "finished false Level_3"}));
+}
+
 }  // namespace
 }  // namespace scenario

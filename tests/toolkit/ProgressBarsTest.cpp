@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "tests/support/Harness.h"
@@ -143,6 +144,31 @@ TEST_F(LinearBarTest, HideShrinksThenDeactivatesAndAShowRightAfterItWins) {
     RunTo(1.3f);
     EXPECT_TRUE(bar->gameObject().activeSelf());
     EXPECT_NEAR(bar->transform().localScale().x, 1, 1e-4f);
+}
+
+TEST_F(LinearBarTest, AHideStopsThePendingPopInAndLeavesACallersTweensAlone) {
+    // Hidden 0.1 s into its pop-in, with a caller's move of its own running on the transform.
+    for (const bool withoutAnimation : {true, false}) {
+        SCOPED_TRACE(withoutAnimation ? "at once" : "animated");
+        LinearBarRig r;
+        r.Build(0.5f);
+        r.bar->Hide(true);
+        r.bar->Show();
+        engine::tween::LocalMove(r.bar->transform(), {0, 4, 0}, 0.4f);
+        r.RunTo(0.1f);
+        r.bar->Hide(withoutAnimation);
+        r.RunTo(0.6f);
+        EXPECT_FALSE(r.bar->gameObject().activeSelf());
+        EXPECT_EQ(r.bar->transform().localScale(), engine::Vector3(0)) << "hidden is scale 0";
+        EXPECT_NEAR(r.bar->transform().localPosition().y, 4, 1e-4f) << "the caller's move ran on";
+
+        r.bar->Show();
+        r.RunTo(0.6f + 0.05f);
+        EXPECT_GT(r.bar->transform().localScale().x, 0.05f);
+        EXPECT_LT(r.bar->transform().localScale().x, 0.9f) << "the next Show pops in again";
+        r.RunTo(1.0f);
+        EXPECT_NEAR(r.bar->transform().localScale().x, 1, 1e-4f);
+    }
 }
 
 // --- the ring -------------------------------------------------------------------------------

@@ -52,28 +52,29 @@ void InGameLinearAbstractProgressBar::Animate(engine::Slider* slider, float valu
 }
 
 Sequence InGameLinearAbstractProgressBar::Show() {
-    hiding_.Kill();
+    popping_.Kill();
     gameObject().SetActive(true);
-    return TweenSystem::Of(scene())
-        .NewSequence()
-        .Append(engine::tween::Scale(transform(), 1.0f, _showDuration).SetEase(Ease::OutBack))
-        .SetLink(gameObject());
+    popping_ =
+        TweenSystem::Of(scene())
+            .NewSequence()
+            .Append(engine::tween::Scale(transform(), 1.0f, _showDuration).SetEase(Ease::OutBack))
+            .SetLink(gameObject());
+    return popping_;
 }
 
 Sequence InGameLinearAbstractProgressBar::Hide(bool withoutAnimation) {
+    popping_.Kill();
     if (withoutAnimation) {
-        hiding_.Kill();
         gameObject().SetActive(false);
         transform().SetLocalScale(engine::Vector3(0));
         return {};
     }
-    hiding_.Kill();
-    hiding_ = TweenSystem::Of(scene())
-                  .NewSequence()
-                  .Append(engine::tween::Scale(transform(), 0.0f, _showDuration))
-                  .OnComplete([this] { gameObject().SetActive(false); })
-                  .SetLink(gameObject());
-    return hiding_;
+    popping_ = TweenSystem::Of(scene())
+                   .NewSequence()
+                   .Append(engine::tween::Scale(transform(), 0.0f, _showDuration))
+                   .OnComplete([this] { gameObject().SetActive(false); })
+                   .SetLink(gameObject());
+    return popping_;
 }
 
 }  // namespace TarnGames

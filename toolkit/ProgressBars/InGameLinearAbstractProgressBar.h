@@ -42,9 +42,11 @@ class InGameLinearAbstractProgressBar : public AbstractProgressBar {
     static void MoveImmediately(engine::Slider* slider, float value);
     void Animate(engine::Slider* slider, float value) const;
 
-    // The running pop-out: a Show stops it, so that a bar shown again is not hidden by an
-    // older Hide finishing later. Other tweens on the transform are left alone.
-    engine::tween::Sequence hiding_;
+    // The bar's own running pop-in or pop-out: each Show and Hide stops it, so that a bar
+    // shown again is not hidden by an older Hide finishing later, and a hidden bar is not
+    // grown back to full size by an older Show. A caller's tweens on the transform are left
+    // alone.
+    engine::tween::Sequence popping_;
 };
 
 }  // namespace TarnGames

@@ -1,6 +1,6 @@
 // The "race" stage: the buttons feed the player's bar through the HUD's handler and the bots'
-// through their setter, and the first-place marker follows the leader, staying put after a
-// reset.
+// through their setter, and the first-place marker follows the leader; Reset starts the race
+// again, with nobody marked.
 #include "tests/content/gallery/GalleryScenario.h"
 
 namespace gallery_scenario {
@@ -8,7 +8,7 @@ namespace {
 
 using RaceStageTest = GalleryScenario;
 
-TEST_F(RaceStageTest, TheMarkerFollowsTheLeaderAndStaysAfterAReset) {
+TEST_F(RaceStageTest, TheMarkerFollowsTheLeaderAndAResetStartsTheRaceAgain) {
     Open("race");
     Wait(0.2);
     EXPECT_EQ(At("gallery.race.firstPlace"), -1) << "everybody at 0";
@@ -32,7 +32,13 @@ TEST_F(RaceStageTest, TheMarkerFollowsTheLeaderAndStaysAfterAReset) {
     Tap("ui:Reset");
     Wait(0.2);
     EXPECT_EQ(At("gallery.race.values"), json::parse("[0, 0, 0, 0]"));
-    EXPECT_EQ(At("gallery.race.firstPlace"), 1) << "the marker never leaves";
+    EXPECT_EQ(At("gallery.race.firstPlace"), -1) << "nobody leads a race that starts again";
+    EXPECT_EQ(At("gallery.race.markers"), json::parse("[false, false, false, false]"));
+
+    Tap("ui:You +");
+    Wait(0.6);
+    EXPECT_EQ(At("gallery.race.firstPlace"), 0);
+    EXPECT_EQ(At("gallery.race.markers"), json::parse("[true, false, false, false]"));
 }
 
 }  // namespace

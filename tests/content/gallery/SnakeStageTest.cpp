@@ -1,6 +1,6 @@
 // The snake stage as a person plays it: it starts at its begin size, grows by the button and
-// by Q (a part a frame), runs ahead, shifts against a drag, turns with the arrows, and its parts
-// trail the head.
+// by Q (a part a press, however long it is held), runs ahead, shifts against a drag, turns with
+// the arrows, and its parts trail the head.
 #include "engine/core/Scene.h"
 #include "kit/input/MouseInputController.h"
 #include "tests/content/gallery/GalleryScenario.h"
@@ -21,7 +21,10 @@ TEST_F(SnakeStageTest, ItStartsAtItsBeginSizeAndGrowsByTheButtonAndByQ) {
     EXPECT_EQ(Length(), 5);
     Tap("ui:AddBodyPart");
     EXPECT_EQ(Length(), 6);
-    Do(R"({"key": "Q", "seconds": 0.05})");  // held three frames
+    Do(R"({"key": "Q", "seconds": 0.6})");  // held 36 frames
+    EXPECT_EQ(Length(), 7);
+    Do(R"({"key": "Q"})");
+    Do(R"({"key": "Q"})");
     EXPECT_EQ(Length(), 9);
     EXPECT_EQ(At("gallery.snake.parts").size(), 9u);
 }

@@ -46,7 +46,7 @@ protected:
 
 using Log = std::vector<std::string>;
 
-TEST_F(LifecycleTest, TemplateWakesAfterTheWholeTreeIsBuiltThenStartsOnTheFirstFrame) {
+TEST_F(LifecycleTest, TemplateWakesAfterTheWholeTreeIsBuiltThenStartsBeforeTheFirstPhysicsStep) {
     const Template& t = h.scene().RegisterTemplate("Pair", [](SceneObject& root) {
         AddRecorder(root, "root");
         g_log.push_back("built root");
@@ -57,14 +57,14 @@ TEST_F(LifecycleTest, TemplateWakesAfterTheWholeTreeIsBuiltThenStartsOnTheFirstF
     EXPECT_EQ(Take(), (Log{"built root", "built child", "root.Awake", "root.OnEnable", "child.Awake",
                            "child.OnEnable"}));
     h.Step();
-    EXPECT_EQ(Take(), (Log{"root.Start", "child.Start", "root.Update", "child.Update",
-                           "root.LateUpdate", "child.LateUpdate"}));
+    EXPECT_EQ(Take(), (Log{"root.Start", "child.Start", "root.FixedUpdate", "child.FixedUpdate",
+                           "root.Update", "child.Update", "root.LateUpdate", "child.LateUpdate"}));
     h.Step();
     EXPECT_EQ(Take(), (Log{"root.FixedUpdate", "child.FixedUpdate", "root.Update", "child.Update",
                            "root.LateUpdate", "child.LateUpdate"}));
 }
 
-TEST_F(LifecycleTest, ObjectsCreatedDuringAFrameStartOnTheNextOne) {
+TEST_F(LifecycleTest, ObjectsCreatedDuringAFrameStartOnTheNextOneAndTakeItsPhysicsSteps) {
     auto& spawner = AddRecorder(h.scene().CreateObject("spawner"), "spawner");
     h.Step();
     Take();
@@ -78,8 +78,34 @@ TEST_F(LifecycleTest, ObjectsCreatedDuringAFrameStartOnTheNextOne) {
     EXPECT_EQ(Take(), (Log{"spawner.FixedUpdate", "spawner.Update", "late.Awake", "late.OnEnable",
                            "spawner.LateUpdate"}));
     h.Step();
-    EXPECT_EQ(Take(), (Log{"spawner.FixedUpdate", "late.Start", "spawner.Update", "late.Update",
-                           "spawner.LateUpdate", "late.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Log{"late.Start", "spawner.FixedUpdate", "late.FixedUpdate", "spawner.Update",
+                   "late.Update", "spawner.LateUpdate", "late.LateUpdate"}));
+}
+
+// Enables a component from the frame's pointer step, as a button press would.
+class EnablingSystem : public FrameSystem {
+public:
+    explicit EnablingSystem(Scene&) {}
+    void PointerEvents() override {
+        if (Component* c = std::exchange(pending, nullptr)) c->SetEnabled(true);
+    }
+    Component* pending = nullptr;
+};
+
+TEST_F(LifecycleTest,
+       AComponentEnabledByAPointerNotificationStartsInThatFrameAfterItsPhysicsSteps) {
+    // The frame's physics steps have run by then: it takes part from the next frame's.
+    Recorder& pressed = AddRecorder(h.scene().CreateObject("pressed"), "pressed");
+    pressed.SetEnabled(false);
+    h.Step();
+    Take();
+    h.scene().GetSystem<EnablingSystem>().pending = &pressed;
+    h.Step();
+    EXPECT_EQ(Take(),
+              (Log{"pressed.OnEnable", "pressed.Start", "pressed.Update", "pressed.LateUpdate"}));
+    h.Step();
+    EXPECT_EQ(Take(), (Log{"pressed.FixedUpdate", "pressed.Update", "pressed.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndTheObjectStaysReadable) {
@@ -136,7 +162,8 @@ TEST_F(LifecycleTest, AnInactiveObjectWakesOnItsFirstActivation) {
     o.SetActive(true);
     EXPECT_EQ(Take(), (Log{"sleeper.Awake", "sleeper.OnEnable"}));
     h.Step();
-    EXPECT_EQ(Take(), (Log{"sleeper.Start", "sleeper.Update", "sleeper.LateUpdate"}));
+    EXPECT_EQ(Take(), (Log{"sleeper.Start", "sleeper.FixedUpdate", "sleeper.Update",
+                           "sleeper.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestroyingAParentTearsDownItsChildrenAndOnDestroyMayDestroyMore) {

@@ -49,6 +49,49 @@ TEST_F(RigidbodyTest, FallsUnderGravityAndRestsOnTheGround) {
     EXPECT_NEAR(ball.transform().position().x, 0, 1e-3f);
 }
 
+TEST_F(RigidbodyTest, ContinuousDetectionStopsAFastBodyAtAThinWallThatADiscreteOnePassesThrough) {
+    // A wall 0.2 thick at x = 5 and balls of radius 0.5 at 150 units per second: 3 units a
+    // step, six times their radius. Thrown at it and along it (the sweep must not stop a body
+    // that misses the wall), and slowly, below the motion threshold.
+    SceneObject& wall = game.scene().CreateObject("Wall");
+    wall.transform().SetPosition({5, 0, 0});
+    wall.AddComponent<BoxCollider>().SetSize({0.2f, 4, 4});
+    struct Case {
+        const char* name;
+        CollisionDetectionMode mode;
+        Vector3 start, velocity;
+        float endXMin, endXMax;  // where the ball is 0.2 s later
+    };
+    const Case cases[] = {
+        {"discrete, through", CollisionDetectionMode::Discrete, {0, 0, 0}, {150, 0, 0}, 20, 40},
+        {"continuous, stopped",
+         CollisionDetectionMode::Continuous,
+         {0, 0, 0},
+         {150, 0, 0},
+         -40,
+         4.45f},
+        {"continuous, past the wall",
+         CollisionDetectionMode::Continuous,
+         {0, 0, 10},
+         {150, 0, 0},
+         20,
+         40},
+        {"continuous, slow", CollisionDetectionMode::Continuous, {0, 0, 0}, {10, 0, 0}, -40, 4.45f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rigidbody& ball = Ball(c.start);
+        ball.SetUseGravity(false);
+        ball.SetCollisionDetectionMode(c.mode);
+        EXPECT_EQ(ball.collisionDetectionMode(), c.mode);
+        ball.SetVelocity(c.velocity);
+        for (int step = 0; step < 10; ++step) FixedStep();
+        EXPECT_GE(ball.transform().position().x, c.endXMin);
+        EXPECT_LE(ball.transform().position().x, c.endXMax);
+        game.scene().DestroyImmediate(ball.gameObject());
+    }
+}
+
 TEST_F(RigidbodyTest, ForceModesChangeTheVelocityAsTheirDefinitionSays) {
     // Mass 2, vector (4, 0, 0), one fixed step of 0.02 s, no gravity.
     struct Case {

@@ -48,6 +48,39 @@ TEST(AutomationParseTest, BadScriptsNameTheStepAndTheField) {
     }
 }
 
+// The nesting bound counts lists and objects, not the brackets inside texts (escaped quotes
+// included), and stops exactly past its depth: the script object, its steps and the step are
+// three levels, an expect two more.
+TEST(AutomationParseTest, TheNestingBoundCountsLevelsNotBracketsInTexts) {
+    auto expectNested = [](int levels) {
+        return R"({"steps": [{"expect": {"path": "frame", "equals": )" + std::string(levels, '[') +
+               std::string(levels, ']') + "}}]}";
+    };
+    const std::string brackets(200, '[');
+    struct Case {
+        std::string script;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {expectNested(kMaxNesting - 4), true},
+        {expectNested(kMaxNesting - 3), false},
+        {R"({"steps": [{"dump": ")" + brackets + R"("}]})", true},
+        {R"({"steps": [{"dump": "a\")" + brackets + R"(\\"}]})", true},
+        {R"({"steps": [{"dump": "a\\"}, )" + brackets + "]}", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.substr(0, 90));
+        try {
+            const std::vector<Step> steps = ParseScriptText(c.script, "s.json");
+            EXPECT_TRUE(c.accepted);
+            EXPECT_EQ(steps.size(), 1u);
+        } catch (const ScriptError& e) {
+            EXPECT_FALSE(c.accepted) << e.what();
+            EXPECT_NE(std::string(e.what()).find("nested more than"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(AutomationParseTest, PathsIndexObjectsAndArrays) {
     const json dump = json::parse(R"({"player": [{"item": null}, {"item": {"type": "Home", "level": 1}}]})");
     ASSERT_NE(Lookup(dump, "player.1.item.type"), nullptr);

@@ -4,8 +4,14 @@
 // nothing else. Needs a display (Xvfb).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -102,6 +108,20 @@ TEST_F(WindowProgramCacheTest, ADamagedFileIsCompiledAgainAndWrittenAgain) {
     const Damage damages[] = {
         {"empty", [](const fs::path& f) { std::ofstream(f, std::ios::binary | std::ios::trunc); }},
         {"cut short", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 100); }},
+        // Each file holds the program of the next name along: a whole, valid file that the
+        // driver would link, of the wrong sources.
+        {"another program's file under its name",
+         [](const fs::path& f) {
+             std::vector<fs::path> files;
+             for (const auto& entry : fs::directory_iterator(f.parent_path()))
+                 if (entry.path().extension() == ".glprogram") files.push_back(entry.path());
+             std::sort(files.begin(), files.end());
+             if (f != files.front()) return;  // the whole round of swaps, once
+             const fs::path held = f.parent_path() / "held";
+             fs::rename(files.front(), held);
+             for (size_t i = 0; i + 1 < files.size(); ++i) fs::rename(files[i + 1], files[i]);
+             fs::rename(held, files.back());
+         }},
         {"a byte of the driver's binary changed",
          [](const fs::path& f) {
              std::fstream io(f, std::ios::binary | std::ios::in | std::ios::out);
@@ -127,6 +147,43 @@ TEST_F(WindowProgramCacheTest, ADamagedFileIsCompiledAgainAndWrittenAgain) {
         EXPECT_EQ(loaded_, kPrograms);
         EXPECT_TRUE(image_.rgba == compiled.rgba);
     }
+}
+
+// Nodes another program put in the cache folder: a FIFO in a program's place is a miss (not a
+// read that waits for ever) and stays as it is; links planted at the names a writer might take
+// for its temporaries are never written through.
+TEST_F(WindowProgramCacheTest, NodesPlantedInTheCacheAreNeitherReadNorWrittenThrough) {
+    testing::ScratchFolder folder("program-cache");
+    const fs::path cache = folder / "programs";
+    DrawInNewWindow(cache);
+    if (IsSkipped() || HasFatalFailure()) return;
+    const PixelImage compiled = image_;
+    const std::vector<fs::path> files = Files(cache);
+    const fs::path victim = folder / "victim";
+    std::ofstream(victim) << "keep me";
+    for (const fs::path& file : files) {
+        fs::remove(file);
+        fs::create_symlink(victim, fs::path(file.string() + "." + std::to_string(::getpid()) + ".part"));
+        fs::create_symlink(victim, fs::path(file.string() + "." + std::to_string(::getpid()) + "-0.tmp"));
+    }
+    DrawInNewWindow(cache);
+    EXPECT_EQ(loaded_, 0);
+    std::ifstream in(victim);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "keep me");
+    DrawInNewWindow(cache);
+    EXPECT_EQ(loaded_, kPrograms) << "the programs were stored under their own names";
+
+    for (const fs::path& file : files) {
+        fs::remove(file);
+        ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    }
+    ::alarm(60);  // a read that opened the FIFO would wait for a writer for ever
+    DrawInNewWindow(cache);
+    ::alarm(0);
+    EXPECT_EQ(loaded_, 0);
+    EXPECT_TRUE(image_.rgba == compiled.rgba);
+    for (const fs::path& file : files) EXPECT_TRUE(fs::is_fifo(fs::symlink_status(file))) << file;
 }
 
 TEST_F(WindowProgramCacheTest, ACacheThatCannotBeWrittenOnlyCostsACompile) {

@@ -133,27 +133,32 @@ TEST_F(LookAtCameraFollowerTest, ARelativeRotationHoldsItsTiltAndTurnFromTheFirs
     struct Case {
         engine::Vector2 angles;
     };
-    const Case cases[] = {{{30, 0}}, {{0, 45}}, {{30, 45}}, {{-20, 200}}, {{60, -90}}, {{85, 30}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.angles.x) + "," +
-                     ::testing::PrintToString(c.angles.y));
-        LookAtCameraFollower& follower = PlaceFollower([&](LookAtCameraFollower& f) {
-            f._shouldFollow = true;
-            f._hasRelativeRotation = true;
-            f._relativeAngles = c.angles;
-        });
-        const engine::Quaternion tilted = math::Euler(c.angles.x, c.angles.y, 0);
-        EXPECT_LT(AngleBetween(follower.transform().rotation(), tilted), 0.01f);
-        float largestDeviation = 0;
-        for (int frame = 0; frame < 120; ++frame) {
-            game.Step();
-            largestDeviation =
-                std::max(largestDeviation, AngleBetween(follower.transform().rotation(), tilted));
+    // Without following, the goal of the creation alone decides where it rests: it must be
+    // tilted as the camera then is.
+    const Case cases[] = {{{30, 0}},   {{0, 45}},  {{30, 45}}, {{-20, 200}},
+                          {{60, -90}}, {{85, 30}}, {{45, 90}}};
+    for (const bool follows : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::PrintToString(c.angles.x) + "," +
+                         ::testing::PrintToString(c.angles.y) + (follows ? " following" : ""));
+            LookAtCameraFollower& follower = PlaceFollower([&](LookAtCameraFollower& f) {
+                f._shouldFollow = follows;
+                f._hasRelativeRotation = true;
+                f._relativeAngles = c.angles;
+            });
+            const engine::Quaternion tilted = math::Euler(c.angles.x, c.angles.y, 0);
+            EXPECT_LT(AngleBetween(follower.transform().rotation(), tilted), 0.01f);
+            float largestDeviation = 0;
+            for (int frame = 0; frame < 120; ++frame) {
+                game.Step();
+                largestDeviation = std::max(largestDeviation,
+                                            AngleBetween(follower.transform().rotation(), tilted));
+            }
+            EXPECT_LT(largestDeviation, 0.01f);
+            ExpectNear(follower.transform().position(),
+                       Vector3(2, 0, 4) + tilted * Vector3(0, 11, -10), 2e-3f);
+            game.scene().DestroyImmediate(follower.gameObject());
         }
-        EXPECT_LT(largestDeviation, 0.01f);
-        ExpectNear(follower.transform().position(), Vector3(2, 0, 4) + tilted * Vector3(0, 11, -10),
-                   2e-3f);
-        game.scene().DestroyImmediate(follower.gameObject());
     }
 }
 

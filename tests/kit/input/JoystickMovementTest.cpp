@@ -81,6 +81,18 @@ TEST_F(JoystickMovementTest, RunsAtTheCurvesSpeedAndTurnsOnlyOutsideTheDeadZone)
     }
 }
 
+TEST_F(JoystickMovementTest, TheFirstTapOfItsLifeTakesHoldOfTheBodyInTheNextPhysicsStep) {
+    // A body drifting sideways: the tap clears the stick, so the mover's first step stops the
+    // drift (a speed of 0 in no direction) and the move after it runs.
+    Place(5, false);
+    body->SetVelocity({3, 0, 0});
+    Tap({0, 0, 0});
+    StepFrozen();
+    ExpectNear(body->velocity(), Vector3(0), 1e-3f);
+    Hold({0.5f, 0, 0});
+    ExpectNear(body->velocity(), {0.8f, 0, 0}, 1e-3f);
+}
+
 TEST_F(JoystickMovementTest, LeavesTheVerticalVelocityAsItWas) {
     Place(5, false);
     body->SetVelocity({7, -3, 7});

@@ -130,5 +130,16 @@ TEST_F(ThirdPersonMovementTest, TheReleaseRefreshesIsGroundedAgainstItsLayers) {
     }
 }
 
+TEST_F(ThirdPersonMovementTest, TheFirstTapOfItsLifeDrivesFromTheNextPhysicsStep) {
+    // Pressed straight on the widget's top edge: full up from the press on. The mover starts
+    // in the frame after the tap, and that frame's one physics step already drives.
+    Place(5);
+    game.Press({270, 580});
+    ASSERT_TRUE(mover->enabled());
+    ExpectNear(body->velocity(), Vector3(0));
+    game.Step();
+    ExpectNear(body->velocity(), {0, 0, 2}, 2e-3f);
+}
+
 }  // namespace
 }  // namespace kit_testing

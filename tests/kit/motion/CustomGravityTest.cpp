@@ -76,6 +76,29 @@ TEST_F(CustomGravityTest, DefaultsToEarthGravityAsAnAccelerationAndSetYGravityCh
     EXPECT_EQ(light.force, Vector3(0, 4, 0));
 }
 
+TEST_F(CustomGravityTest, PushesInEveryPhysicsStepFromTheFrameItStartsIn) {
+    // One 0.02 s step per frame: a ball placed before the first frame is pushed 50 times in
+    // 50 frames, and one placed mid-run as many times as frames run after it.
+    engine::testing::Harness steady(0.02f);
+    const auto ball = [&](float x) {
+        CustomGravity* gravity = nullptr;
+        steady.scene().Build("Ball", [&](engine::SceneObject& root) {
+            root.transform().SetPosition({x, 0, 0});
+            root.AddComponent<Rigidbody>().SetUseGravity(false);
+            root.AddComponent<engine::SphereCollider>();
+            gravity = &root.AddComponent<CustomGravity>();
+        });
+        return gravity;
+    };
+    CustomGravity* first = ball(0);
+    steady.Step(20);
+    CustomGravity* late = ball(5);
+    steady.Step(30);
+    const float perStep = 9.81f * 0.02f;
+    EXPECT_NEAR(first->Body()->velocity().y, -50 * perStep, 1e-3f);
+    EXPECT_NEAR(late->Body()->velocity().y, -30 * perStep, 1e-3f);
+}
+
 TEST_F(CustomGravityTest, WithoutABodyItDoesNothing) {
     engine::SceneObject& o = game.scene().Build(
         "Plain", [](engine::SceneObject& root) { root.AddComponent<CustomGravity>(); });

@@ -64,11 +64,10 @@ TEST_F(StabilizerTest, ATippedBodyIsPulledBackAboutTheTiltAxis) {
         const Vector3 expected = rows[i].tiltAxis * (-rows[i].tilt * math::kDeg2Rad * 25);
         ExpectNear(boxes[i]->StabilizingTorque(), expected, 1e-3f);
     }
-    game.Step();  // Start: physics steps begin with the next frame
     for (RigidbodyRotationStabilizer* box : boxes)
         ASSERT_EQ(box->body()->angularVelocity(), Vector3(0));
     const double before = game.scene().clock().fixedTime;
-    game.Step();
+    game.Step();  // it starts in the first frame and takes part in that frame's physics step
     ASSERT_NEAR(game.scene().clock().fixedTime - before, step, 1e-6);
     for (size_t i = 0; i < std::size(rows); ++i) {
         const Vector3 expected = rows[i].tiltAxis * (-rows[i].tilt * math::kDeg2Rad * 25 * step);

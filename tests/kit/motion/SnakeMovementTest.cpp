@@ -102,7 +102,7 @@ TEST_F(SnakeTest, DraggingShiftsTheHeadAgainstTheFingerWithoutAJumpOnANewTouch) 
     EXPECT_NEAR(At(snake, 0).z, 0, 1e-6f);  // only x follows the finger
 }
 
-TEST_F(SnakeTest, WDoublesTheSpeedQGrowsAPartEachFrameAndTheAxisTurns) {
+TEST_F(SnakeTest, WDoublesTheSpeedQGrowsAPartEachPressAndTheAxisTurns) {
     SnakeMovement& snake = Snake(1, 1.5f);
     game.Step();
     float z = At(snake, 0).z;
@@ -112,11 +112,13 @@ TEST_F(SnakeTest, WDoublesTheSpeedQGrowsAPartEachFrameAndTheAxisTurns) {
     EXPECT_NEAR(At(snake, 0).z - z, 3 * (game.time() - before), 0.01f);
     game.platform().SetKey(Key::W, false);
 
-    game.platform().SetKey(Key::Q, true);
-    game.Step(5);
-    game.platform().SetKey(Key::Q, false);
-    game.Step(3);
-    EXPECT_EQ(snake.bodyParts.size(), 6u);
+    for (const int heldFrames : {5, 1, 40}) {
+        game.platform().SetKey(Key::Q, true);
+        game.Step(heldFrames);
+        game.platform().SetKey(Key::Q, false);
+        game.Step(3);
+    }
+    EXPECT_EQ(snake.bodyParts.size(), 4u) << "three presses, three parts";
 
     game.platform().SetKey(Key::Right, true);
     game.StepSeconds(1);

@@ -1,0 +1,39 @@
+# Precompiled headers: one for the libraries and programs, one for the tests, each built once
+# and reused by every target compiled with the same flags (cmake/pch/ says what they hold).
+# gs_reuse_pch(target GAME|TESTS) gives a target one of them.
+#
+# The tests' own units are compiled at -Og in the optimised build types: they run a few times
+# per build, the game's libraries they drive keep their optimisation, and the optimiser's passes
+# were a third of a test unit's compile time. A test unit's header must be built the same way.
+set(GS_TEST_OPTIMISATION $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+if(EMSCRIPTEN)
+  # The browser build keeps its units as they were: it is built apart, by its own test.
+  function(gs_reuse_pch target kind)
+  endfunction()
+  return()
+endif()
+
+add_library(gs_pch_game OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch/Carrier.cpp)
+target_link_libraries(gs_pch_game PRIVATE gs_options glm::glm)
+target_precompile_headers(gs_pch_game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch/Game.h)
+add_dependencies(gs_pch_game gs_tree_checks)  # a refused tree compiles nothing, not even this
+
+function(gs_reuse_pch target kind)
+  if(kind STREQUAL "GAME")
+    target_precompile_headers(${target} REUSE_FROM gs_pch_game)
+  elseif(kind STREQUAL "TESTS")
+    if(NOT TARGET gs_pch_tests)
+      find_package(GTest REQUIRED)
+      add_library(gs_pch_tests OBJECT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pch/Carrier.cpp)
+      target_link_libraries(gs_pch_tests PRIVATE gs_options glm::glm nlohmann_json::nlohmann_json
+                            GTest::gmock)
+      target_compile_options(gs_pch_tests PRIVATE ${GS_TEST_OPTIMISATION})
+      target_precompile_headers(gs_pch_tests PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pch/Tests.h)
+      add_dependencies(gs_pch_tests gs_tree_checks)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM gs_pch_tests)
+    target_compile_options(${target} PRIVATE ${GS_TEST_OPTIMISATION})
+  else()
+    message(FATAL_ERROR "gs_reuse_pch: GAME or TESTS, not ${kind}")
+  endif()
+endfunction()
