@@ -91,9 +91,9 @@ if [[ -n $thread_settings ]]; then
     exit 0
 fi
 
-# The game caps the rasterizer at four threads (engine/platform/SdlPlatform.cpp) unless the
+# The game gives the rasterizer one thread (engine/platform/SdlPlatform.cpp) unless the
 # variable is set; the bare program runs under the same setting.
-export LP_NUM_THREADS=${LP_NUM_THREADS:-4}
+export LP_NUM_THREADS=${LP_NUM_THREADS:-1}
 echo "LP_NUM_THREADS=$LP_NUM_THREADS, $runs alternating runs"
 
 start_ms=(); start_bare_ms=(); peak_kb=(); peak_bare_kb=()
