@@ -28,8 +28,10 @@ void PauseController::Start() {
 
 void PauseController::Update() {
     if (engine::Input::GetKeyDown(engine::Key::Escape)) {
-        if (paused_)
+        if (paused_ && _quitOffered)
             Quit();
+        else if (paused_)
+            Resume();
         else
             Pause();
     }

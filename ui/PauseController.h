@@ -16,7 +16,7 @@
 // back to its cell, a fight under way ends): the pointer's release, wherever and whenever it
 // comes, then changes nothing, so nothing on the board or in the purse moves while paused.
 //
-// Escape opens the pause, and quits while paused; a window that loses the focus pauses, so a
+// Escape opens the pause, and quits while paused (resumes where no Quit is offered); a window that loses the focus pauses, so a
 // player who switches away comes back to a game that waited.
 #include "board/Singleton.h"
 #include "engine/core/Object.h"
@@ -35,6 +35,7 @@ class PauseController : public Singleton<PauseController> {
     engine::Ref<engine::Toggle> _hudSoundToggle;   // the HUD's, the one that decides
     engine::Ref<engine::Toggle> _musicToggle;
     bool _pauseWhenUnfocused = true;  // off for a player that plays on unwatched (the autoplayer)
+    bool _quitOffered = true;  // off where the run cannot end itself (a browser page)
 
     void Pause();
     void Resume();

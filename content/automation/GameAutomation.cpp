@@ -9,6 +9,7 @@
 #include "board/Cell.h"
 #include "board/CellView.h"
 #include "board/Consumable.h"
+#include "board/ItemTypes.h"
 #include "board/GameSound.h"
 #include "board/EventManager.h"
 #include "board/LevelGrids.h"
@@ -55,11 +56,10 @@ using engine::Vector3;
 using engine::automation::Gesture;
 using nlohmann::json;
 
-const char* const kTypeNames[] = {"Null", "Home", "Bomb", "Tools"};
-
+// "Null" for no type, and for a value that names none.
 const char* TypeName(ConsumableType type) {
-    const int i = static_cast<int>(type);
-    return i >= 0 && i < 4 ? kTypeNames[i] : "Null";
+    const ItemType* row = FindItemType(type);
+    return row ? row->name : "Null";
 }
 
 // The ray the next pointer event of `gesture` will cast for a cell: its lift and offset from
@@ -330,9 +330,9 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
         const OpponentAI* opponent = OpponentAI::Instance();
         dump["level"] = Level(*s);
         dump["purse"] = s->player->GetCoinCount();
-        dump["prices"] = {{"Home", s->prices->GetPrice(ConsumableType::Home)},
-                          {"Bomb", s->prices->GetPrice(ConsumableType::Bomb)},
-                          {"Tools", s->prices->GetPrice(ConsumableType::Tools)}};
+        json prices = json::object();
+        for (const ItemType& row : kItemTypes) prices[row.name] = s->prices->GetPrice(row.type);
+        dump["prices"] = std::move(prices);
         dump["player"] = grids ? Cells(grids->playerGrid) : json::array();
         dump["opponent"] = grids ? Cells(grids->opponentGrid) : json::array();
         dump["opponentEnded"] = opponent && opponent->Ended;

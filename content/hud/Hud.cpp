@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "board/ItemTypes.h"
+#include "content/board/ItemContent.h"
 #include "content/hud/HudKit.h"
 #include "content/hud/ShopBarBackdrop.h"
 #include "economy/ConsumableUI.h"
@@ -136,10 +138,10 @@ void BuildTutorialPanel(SceneObject& hud, UIController& ui) {
 }
 
 // One shop button: the item's picture, its price on a pill, and the dimming.
-ConsumableUI& BuildShopButton(SceneObject& bar, const char* name, float x, ConsumableType type,
-                              Color tint, void (*icon)(SceneObject&, float),
+ConsumableUI& BuildShopButton(SceneObject& bar, const char* name, float x, float width,
+                              ConsumableType type, Color tint, void (*icon)(SceneObject&, float),
                               const engine::Template* ghost) {
-    SceneObject& button = Element(bar, name, {kMid, kMid}, {x, 8}, {300, 276});
+    SceneObject& button = Element(bar, name, {kMid, kMid}, {x, 8}, {width, 276});
     Paint(button, palette::kCard, 44, true);
     SceneObject& view = Element(button, "View", {kMid, kMid}, {0, 40}, {168, 168});
     Paint(view, tint, 84);
@@ -178,20 +180,24 @@ ConsumableUI& BuildShopButton(SceneObject& bar, const char* name, float x, Consu
     return shop;
 }
 
+// The buttons side by side across the bar, in the item table's order ("ShopHome"...): three
+// of them 300 pixels wide, 340 apart.
 SceneObject& BuildShopBar(SceneObject& hud, HudRefs& refs,
-                          const engine::Template* const ghosts[3]) {
+                          const engine::Template* const ghosts[kItemTypeCount]) {
     SceneObject& bar =
         Element(hud, "ShopBar", {kMid, kBottom}, {0, 24}, {1040, 320}, {kMid, kBottom});
     engine::Image& backdrop = Paint(bar, palette::kShadow, 60);
-    refs.shop[0] = &BuildShopButton(bar, "ShopHome", -340, ConsumableType::Home, palette::kHome,
-                                    &HomeIcon, ghosts[0]);
-    refs.shop[1] = &BuildShopButton(bar, "ShopBomb", 0, ConsumableType::Bomb, palette::kBomb,
-                                    &BombIcon, ghosts[1]);
-    refs.shop[2] = &BuildShopButton(bar, "ShopTools", 340, ConsumableType::Tools, palette::kTools,
-                                    &ToolsIcon, ghosts[2]);
+    constexpr float kSpacing = 1020.0f / kItemTypeCount;
+    const float first = -kSpacing * static_cast<float>(kItemTypeCount - 1) / 2;
     auto& shown = bar.AddComponent<ShopBarBackdrop>();
     shown._backdrop = &backdrop;
-    for (size_t i = 0; i < 3; ++i) shown._buttons[i] = &refs.shop[i]->gameObject();
+    for (size_t i = 0; i < kItemContent.size(); ++i) {
+        const ItemContent& item = kItemContent[i];
+        const std::string name = std::string("Shop") + kItemTypes[i].name;
+        refs.shop[i] = &BuildShopButton(bar, name.c_str(), first + kSpacing * static_cast<float>(i),
+                                        kSpacing - 40, item.type, *item.tint, item.icon, ghosts[i]);
+        shown._buttons[i] = &refs.shop[i]->gameObject();
+    }
     return bar;
 }
 
@@ -327,7 +333,8 @@ SceneObject& BuildPlayArea(SceneObject& hud, HudRefs& refs) {
 
 }  // namespace
 
-HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) {
+HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[kItemTypeCount],
+                 bool offerQuit) {
     HudRefs refs;
     SceneObject& hud = scene.CreateObject("HUD");
     hud.AddComponent<engine::RectTransform>();
@@ -359,9 +366,8 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     engine::Button& pauseButton = BuildPauseButton(hud);
     BuildTutorialPanel(hud, ui);
     ui._creatingButtons = &BuildShopBar(hud, refs, ghosts);
-    ui._homeUI = refs.shop[0];
-    ui._bombUI = refs.shop[1];
-    ui._toolsUI = refs.shop[2];
+    for (size_t i = 0; i < UIController::kShopButtons.size(); ++i)
+        ui.*UIController::kShopButtons[i].field = refs.shop[i];
     refs.tutorial = BuildTutorialHints(hud, refs.shop);
     refs.dropNotice = &BuildDropNotice(hud, *refs.canvas);  // over the hints, under the panels
 
@@ -377,7 +383,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     ui._gameOverPanel = gameOver;
     refs.nextButton->onClick.Add(&ui, &UIController::OnNextLevelBtnClick);
     refs.replayButton->onClick.Add(&ui, &UIController::OnReplayBtnClick);
-    refs.pause = BuildPause(hud, pauseButton, *refs.haptics, *refs.sound);  // over everything
+    refs.pause = BuildPause(hud, pauseButton, *refs.haptics, *refs.sound, offerQuit);  // over everything
     return refs;
 }
 

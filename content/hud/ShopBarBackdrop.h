@@ -3,6 +3,7 @@
 // no button leaves no empty slab at the bottom of the screen.
 #include <array>
 
+#include "board/ItemTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -13,7 +14,7 @@ namespace content {
 class ShopBarBackdrop : public engine::Component {
   public:
     engine::Ref<engine::Image> _backdrop;
-    std::array<engine::Ref<engine::SceneObject>, 3> _buttons;
+    std::array<engine::Ref<engine::SceneObject>, kItemTypeCount> _buttons;
 
   protected:
     void Start() override { LateUpdate(); }

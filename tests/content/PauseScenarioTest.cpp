@@ -10,6 +10,7 @@ namespace {
 
 class Pause : public GameScenario {
   protected:
+    explicit Pause(bool offerQuit = true) : GameScenario(kFirstAuthored, offerQuit) {}
     // Frames, not a wait: game time does not move while paused.
     void Frames(int n) { h.Step(n); }
     double Time() const { return At("time").get<double>(); }
@@ -131,6 +132,27 @@ TEST_F(Pause, TheQuitButtonEndsTheRun) {
     Do(R"({"tap": "button:pause"})");
     Do(R"({"tap": "ui:QuitButton"})");
     EXPECT_TRUE(h.scene().quitRequested());
+}
+
+// The browser page's game: a page cannot close itself, so nothing may end its loop.
+class PauseInAPage : public Pause {
+  protected:
+    PauseInAPage() : Pause(/*offerQuit=*/false) {}
+};
+
+TEST_F(PauseInAPage, OffersNoQuitAndEscapeOnThePanelResumes) {
+    Settle();
+    Do(R"({"tap": "button:pause"})");
+    EXPECT_EQ(At("hud.paused"), true);
+    EXPECT_EQ(h.scene().FindObject("QuitButton"), nullptr);
+    Escape();
+    EXPECT_EQ(At("hud.paused"), false);
+    Escape();
+    EXPECT_EQ(At("hud.paused"), true);
+    Do(R"({"tap": "button:resume"})");  // the shorter card's buttons still answer
+    EXPECT_EQ(At("hud.paused"), false);
+    EXPECT_FALSE(h.scene().quitRequested());
+    EXPECT_TRUE(h.app().Frame());
 }
 
 
