@@ -47,6 +47,8 @@
 #include "ui/VideoHandController.h"
 
 namespace content::gallery {
+
+using namespace ::kit;
 namespace {
 
 using engine::Color;

@@ -23,6 +23,8 @@
 #include "kit/motion/ShakeableTransform.h"
 
 namespace content::gallery {
+
+using namespace ::kit;
 namespace {
 
 using engine::Color;

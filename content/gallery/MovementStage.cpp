@@ -44,6 +44,8 @@
 #include "kit/motion/Rotator.h"
 
 namespace content::gallery {
+
+using namespace ::kit;
 namespace {
 
 using engine::Color;
@@ -96,11 +98,22 @@ engine::Rigidbody& BuildTumbler(StageBuilder& stage, SceneObject& parent) {
     return body;
 }
 
+constexpr float kGroundSide = 30, kWallThickness = 0.5f, kWallHeight = 1.2f;
+constexpr float kWallAt = (kGroundSide - kWallThickness) / 2;
+
 Playground BuildPlayground(StageBuilder& stage) {
     Playground p;
     p.root = &stage.Object("Playground");
     SceneObject& ground = *p.root;
     Block(ground, "Ground", {30, 1, 30}, Color::Hex(0x7DBF5A), {0, -0.5f, 0});
+    // A low wall round the edge: however long a drag runs, the character and what it pushes
+    // stay on the ground, in view, rather than fall off it for ever.
+    for (const float side : {-1.0f, 1.0f}) {
+        Block(ground, "Wall", {kWallThickness, kWallHeight, kGroundSide},
+              Color::Hex(0x5E8F44), {side * kWallAt, kWallHeight / 2, 0});
+        Block(ground, "Wall", {kGroundSide, kWallHeight, kWallThickness},
+              Color::Hex(0x5E8F44), {0, kWallHeight / 2, side * kWallAt});
+    }
     // A platform 1.2 m high with a ramp up to it from the south and another from the west.
     Block(ground, "Platform", {4, 1.2f, 4}, Color::Hex(0xC9A26B), {5, 0.6f, 6});
     Block(ground, "RampSouth", {3, 0.3f, 5.2f}, Color::Hex(0xF2D49B), {5, 0.47f, 1.55f},

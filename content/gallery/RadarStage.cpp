@@ -23,6 +23,8 @@
 #include "ui/RadarManager.h"
 
 namespace content::gallery {
+
+using namespace ::kit;
 namespace {
 
 using engine::Color;

@@ -44,6 +44,26 @@ class MovementStageTest : public GalleryScenario {
     Vector3 start{0};
 };
 
+// A drag held towards each side of the screen for long enough to cross the playground many
+// times: the character ends on the playground, where the camera shows it, not falling for ever.
+TEST_F(MovementStageTest, ALongDragToAnySideKeepsTheCharacterOnThePlayground) {
+    const Vector2 centre{270, 380};
+    const Vector2 towards[] = {{520, 380}, {20, 380}, {270, 900}, {270, 30}};
+    for (const Vector2 to : towards) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<float>{to.x, to.y}));
+        Press(centre);
+        MoveTo(to);
+        Wait(40);
+        Release(to);
+        Wait(1);
+        const Vector3 at = Vec("gallery.movement.body.position");
+        EXPECT_GT(at.y, -0.5f) << "fell off";
+        EXPECT_LE(std::max(std::abs(at.x), std::abs(at.z)), 15.0f) << "left the ground";
+        Tap("ui:Reset");
+        Wait(0.5);
+    }
+}
+
 TEST_F(MovementStageTest, ADragRunsTheCharacterUnderTheDrawnJoystickAndTheCameraFollows) {
     EXPECT_EQ(At("gallery.movement.view"), "Simple");
     EXPECT_FALSE(Shown("JoystickKnob")) << "no joystick without a finger";
