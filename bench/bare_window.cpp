@@ -4,10 +4,11 @@
 // colour clear and a swap, and prints one line of figures (the same line bench_game_window
 // prints, so that the comparison script reads both alike):
 //
-//   frames=N drawn=1.000 mean_ms=M worst_ms=W cpu_per_s=C
+//   frames=N drawn=1.000 area=1.000 mean_ms=M worst_ms=W cpu_ms=P cpu_per_s=C
 //
 // mean and worst are the wall times of single frames (the clear to the end of the swap); cpu is
-// the process's processor time, every thread, over the wall time of the N frames. With --paced
+// the process's processor time, every thread, over the wall time of the N frames (cpu_ms: per
+// frame). With --paced
 // each frame waits for the next sixtieth of a second as the game does (two sleeps, no spinning),
 // so that cpu is what a window costs the battery at the game's rate. Nothing else runs in the
 // loop (no event polling, no glFinish): the least any program drawing into this window spends.
@@ -99,8 +100,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_bare_window: the window was not cleared (%d %d %d)\n",
                      pixel[0], pixel[1], pixel[2]);
     else if (frames > 1)
-        std::printf("frames=%d drawn=1.000 mean_ms=%.3f worst_ms=%.3f cpu_per_s=%.4f\n", frames,
-                    seconds * 1000.0 / frames, worst, cpu / seconds);
+        std::printf(
+            "frames=%d drawn=1.000 area=1.000 mean_ms=%.3f worst_ms=%.3f cpu_ms=%.3f "
+            "cpu_per_s=%.4f\n",
+            frames, seconds * 1000.0 / frames, worst, cpu * 1000.0 / frames, cpu / seconds);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

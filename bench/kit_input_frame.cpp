@@ -20,6 +20,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using namespace engine;
 
 struct Playground {

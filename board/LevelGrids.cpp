@@ -53,11 +53,13 @@ void LevelGrids::EndOpponent() {
 
 engine::Routine LevelGrids::CheckGrids() {
     if (!HasSurvivingItem(playerGrid)) {
+        decided_ = true;
         if (EventManager* hub = EventManager::Instance()) hub->OnLoss();
         EndOpponent();
     }
     co_await engine::WaitForSeconds{kWinCheckDelaySeconds};
     if (!HasSurvivingItem(opponentGrid)) {
+        decided_ = true;
         if (EventManager* hub = EventManager::Instance()) hub->OnWin();
         EndOpponent();
     }

@@ -131,6 +131,12 @@ void UIController::OnFightEnd() {
 void UIController::ShowLevelUp() {
     Show(_gameOverPanel, false);
     Show(_levelUpPanel, true);
+    // The praise of the win celebration stands where the rules banner is: the banner steps
+    // aside while the panel shows, and comes back with the panel's button.
+    if (_tutorialPanel && _tutorialPanel->activeSelf()) {
+        Show(_tutorialPanel, false);
+        tutorialBehindPanel_ = true;
+    }
     OnFightEnd();
 }
 
@@ -148,6 +154,7 @@ engine::Routine UIController::DelayedShowGameOver() {
 void UIController::DisableAllPopups() {
     Show(_gameOverPanel, false);
     Show(_levelUpPanel, false);
+    if (tutorialBehindPanel_) ShowTutorial();
 }
 
 void UIController::OnNextLevelBtnClick() {
@@ -163,9 +170,11 @@ void UIController::OnReplayBtnClick() {
 }
 
 void UIController::ShowTutorial() {
+    tutorialBehindPanel_ = false;
     Show(_tutorialPanel, true);
 }
 void UIController::HideTutorial() {
+    tutorialBehindPanel_ = false;  // for good: it does not come back with the panel's button
     Show(_tutorialPanel, false);
 }
 

@@ -6,7 +6,9 @@
 // the end-fight zone hides (the state after every FightEnd, level-up and game over); during
 // the fight (after FightStart) the reverse. The fight zone shows only while a bomb is dragged.
 // At most one of the level-up and game-over panels is meant to show: showing either hides the
-// other (the game-over panel when its delay has passed), and both buttons hide both.
+// other (the game-over panel when its delay has passed), and both buttons hide both. The rules
+// banner hides behind the level-up panel (the win's praise stands in its place) and comes back
+// with the panel's button, unless it was taken away meanwhile.
 #include <array>
 
 #include "board/ConsumableType.h"
@@ -90,4 +92,6 @@ class UIController : public Singleton<UIController>,
     void ChangeSoundState(bool isOn);
     void DisableAllPopups();
     engine::Routine DelayedShowGameOver();
+
+    bool tutorialBehindPanel_ = false;  // the rules banner stepped aside for the level-up panel
 };

@@ -27,6 +27,7 @@
 #include "engine/services/RecordingSound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -41,6 +42,8 @@
 #include "ui/PauseController.h"
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
+#include "ui/DragDemoHand.h"
+#include "ui/DropNotice.h"
 #include "ui/ThreatIndicator.h"
 #include "ui/UIController.h"
 
@@ -166,6 +169,18 @@ bool TutorialWarningShown() {
     return tutorial && Shown(tutorial->_warning);
 }
 
+// The tutorials' hand that shows a drag, while it glides.
+bool DemoHandShown(const DropNotice* notice) {
+    const DragDemoHand* hand = notice ? notice->_demoHand.get() : nullptr;
+    return hand && hand->playing();
+}
+
+// The shop bar's own painted backdrop, behind its buttons.
+bool ShopBackdropShown(const engine::Ref<SceneObject>& bar) {
+    const engine::Image* backdrop = bar ? bar->GetComponent<engine::Image>() : nullptr;
+    return Shown(bar) && backdrop && backdrop->enabled();
+}
+
 // The card that stands in for the player's side during the fight, and its tally.
 json Threat(const ThreatIndicator* threat) {
     if (!threat) return nullptr;
@@ -199,7 +214,10 @@ json Hud(const MainScene& s) {
             {"fightZone", Shown(ui._fight)},
             {"endFightZone", Shown(ui._endFight)},
             {"threat", Threat(s.hud.threat)},
+            {"dropNotice", s.hud.dropNotice ? s.hud.dropNotice->shownText() : std::string()},
+            {"demoHand", DemoHandShown(s.hud.dropNotice)},
             {"shopBar", Shown(ui._creatingButtons)},
+            {"shopBarBackdrop", ShopBackdropShown(ui._creatingButtons)},
             {"coins", coins},
             {"buttons", buttons},
             {"hints", hints},

@@ -15,6 +15,7 @@ class Shooting;
 class UIController;
 class ScoreGroupUIController;
 class ThreatIndicator;
+class DropNotice;
 
 namespace engine {
 class Button;
@@ -38,13 +39,16 @@ struct HudRefs {
     engine::SceneObject* fightZone = nullptr;
     engine::SceneObject* endFightZone = nullptr;
     ThreatIndicator* threat = nullptr;  // the card over the player's side during the fight
+    DropNotice* dropNotice = nullptr;   // the word on a drag that bought or moved nothing
     TutorialHints tutorial;  // the hints and their TutorialUIController
     PauseRefs pause;         // the pause button, its panel and PauseController
 };
 
 // Builds the HUD canvas as a root object named "HUD". `ghosts` are the shop's drag models, in
 // the item table's order. Call inside the main scene's build, so that every part wakes together.
-HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[kItemTypeCount]);
+// `offerQuit`: whether the pause panel offers Quit (BuildPause).
+HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[kItemTypeCount],
+                 bool offerQuit = true);
 
 // The drag offsets of the shop and of the play area, in screen pixels: the rays the game
 // casts for a drop run through the pointer itself (the offset cancels the lift), and the
