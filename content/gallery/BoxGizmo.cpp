@@ -24,7 +24,7 @@ constexpr std::array<Edge, BoxGizmo::kEdges> EdgesOfTheCube() {
 }
 constexpr std::array<Edge, BoxGizmo::kEdges> kCubeEdges = EdgesOfTheCube();
 
-engine::Vector3 Corner(const OrientedBoundingBox& box, int bits) {
+engine::Vector3 Corner(const kit::OrientedBoundingBox& box, int bits) {
     engine::Vector3 at = box.center;
     for (int k = 0; k < 3; ++k)
         at += box.Axis(k) * (box.size[k] * ((bits >> k) & 1 ? 0.5f : -0.5f));
@@ -49,11 +49,11 @@ bool BoxGizmo::IsDrawn() const {
 void BoxGizmo::LateUpdate() {
     engine::SceneObject* wire = wire_.get();
     if (!wire) return;
-    const OrientedBoundingBoxBehavior* behaviour = _box.get();
+    const kit::OrientedBoundingBoxBehavior* behaviour = _box.get();
     const bool drawn = behaviour && behaviour->_drawGizmos;
     wire->SetActive(drawn);
     if (!drawn) return;
-    const OrientedBoundingBox box = behaviour->GetOBB();
+    const kit::OrientedBoundingBox box = behaviour->GetOBB();
     for (size_t i = 0; i < kCubeEdges.size(); ++i)
         if (engine::SceneObject* bar = edges_[i].get())
             PlaceSegment(*bar, Corner(box, kCubeEdges[i].from), Corner(box, kCubeEdges[i].to));

@@ -16,7 +16,7 @@ namespace content::gallery {
 
 class BoxGizmo : public engine::Component {
   public:
-    engine::Ref<OrientedBoundingBoxBehavior> _box;
+    engine::Ref<kit::OrientedBoundingBoxBehavior> _box;
     engine::Color _color = engine::Color::Hex(0x1E6BFF);  // the editor's gizmo blue
     float _thickness = 0.02f;                             // of a bar, world units
 

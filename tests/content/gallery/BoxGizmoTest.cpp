@@ -24,7 +24,7 @@ class BoxGizmoTest : public ::testing::Test {
             o.transform().SetPosition({1, 2, 3});
             o.transform().SetRotation(engine::math::Euler(20, 30, 35));
             o.transform().SetLocalScale({1.5f, 0.9f, 0.6f});
-            box = &o.AddComponent<OrientedBoundingBoxBehavior>();
+            box = &o.AddComponent<kit::OrientedBoundingBoxBehavior>();
             box->_orientationFromGO = box->_centerFromGO = box->_sizeFromGO = true;
         });
         h.scene().Build("Gizmo", [&](engine::SceneObject& o) {
@@ -34,7 +34,7 @@ class BoxGizmoTest : public ::testing::Test {
     }
     // Each bar's two ends: its origin and the point its length away along its forward axis.
     void ExpectAlongTheEdges() {
-        const OrientedBoundingBox obb = box->GetOBB();
+        const kit::OrientedBoundingBox obb = box->GetOBB();
         std::set<std::pair<int, int>> edges;
         const auto corner = [&](Vector3 p) {
             int bits = 0;
@@ -58,7 +58,7 @@ class BoxGizmoTest : public ::testing::Test {
     }
 
     engine::testing::Harness h;
-    OrientedBoundingBoxBehavior* box = nullptr;
+    kit::OrientedBoundingBoxBehavior* box = nullptr;
     BoxGizmo* gizmo = nullptr;
 };
 
