@@ -5,6 +5,7 @@
 
 #include "content/automation/UiTargets.h"
 #include "content/gallery/GalleryStage.h"
+#include "content/gallery/StageBuilder.h"
 #include "content/gallery/StageList.h"
 #include "engine/ui/Button.h"
 #include "tests/content/gallery/GalleryScenario.h"
@@ -74,6 +75,29 @@ TEST_F(GalleryTest, EveryStageOpensByATapAndEachOfItsButtonsIsReachableByName) {
         EXPECT_TRUE(At("gallery.stage").is_null());
         EXPECT_EQ(Dump()["gallery"].size(), 2u) << "the stage's sections went with it";
         EXPECT_EQ(h.scene().FindObject(std::string("Stage:") + stage->name), nullptr);
+    }
+}
+
+TEST(CommandLabelTest, ALongCommandGoesOntoTwoLinesAtTheCapitalNearestItsMiddle) {
+    // The button's label box is 294 canvas units wide, a bold glyph about 0.6 of the type.
+    struct Case {
+        const char* command;
+        const char* label;
+        float type;
+    };
+    const Case cases[] = {
+        {"Reset", "Reset", 38},
+        {"AddSmallTrauma", "AddSmallTrauma", 35},  // 14 characters still fit in one line
+        {"AddMiddleTrauma", "AddMiddle\nTrauma", 38},
+        {"ShowSimpleMessage", "ShowSimple\nMessage", 38},
+        {"ShowMessageSentences", "ShowMessage\nSentences", 38},
+        {"abcdefghijklmnopqrst", "abcdefghijklmnopqrst", 24.5f},  // nowhere to break it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        float type = 0;
+        EXPECT_EQ(content::gallery::StageBuilder::CommandLabel(c.command, type), c.label);
+        EXPECT_NEAR(type, c.type, 0.05f);
     }
 }
 
