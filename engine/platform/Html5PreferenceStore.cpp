@@ -9,9 +9,8 @@ namespace engine {
 namespace {
 
 // `ready` is a function pointer, which JavaScript knows as its index in the function table.
-EM_JS(void, LoadFromIndexedDb, (const char* folder, int ready, void* user), {
-    Module.gsStore.load(UTF8ToString(folder), () => wasmTable.get(ready)(user));
-});
+EM_JS(void, LoadFromIndexedDb, (const char* folder, int ready, void* user),
+      { Module.gsStore.load(UTF8ToString(folder), () = > wasmTable.get(ready)(user)); });
 
 EM_JS(void, PersistToIndexedDb, (), { Module.gsStore.persist(); });
 
