@@ -162,7 +162,6 @@ std::filesystem::path SetAside(const std::filesystem::path& path, std::error_cod
         return {};
     }
 }
-}  // namespace
 
 // The layout the file says it has: 1 when it does not say (the first files did not), none when
 // it says something that is no version.
@@ -174,6 +173,7 @@ std::optional<long long> FileVersion(const nlohmann::json& j) {
                                           it->get<std::uint64_t>(), std::numeric_limits<long long>::max()))
                                     : it->get<long long>();
 }
+}  // namespace
 
 void FilePreferenceStore::Load() {
     RemoveAbandonedTemporaries(path_);
