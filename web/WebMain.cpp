@@ -29,6 +29,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/Sound.h"
+#include "engine/services/WebVibrationHaptics.h"
 
 namespace {
 
@@ -175,7 +176,8 @@ void Start(void*) {
         gridsiege::BuildGallery(page->scene, *page->runner, *page->gallery, [] {});
     } else {
         // A page cannot close itself: the pause panel offers no Quit.
-        gridsiege::BuildGame(page->scene, *page->runner, /*offerQuit=*/false);
+        gridsiege::BuildGame(page->scene, *page->runner,
+                             {.quit = false, .vibration = engine::WebVibrationHaptics::available()});
     }
     emscripten_set_main_loop(Frame, 0, false);
 }

@@ -293,7 +293,8 @@ SceneObject& BuildPlayArea(SceneObject& hud, HudRefs& refs) {
 
 }  // namespace
 
-HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3], bool offerQuit) {
+HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3],
+                 const DeviceOffers& offers) {
     HudRefs refs;
     SceneObject& hud = scene.CreateObject("HUD");
     hud.AddComponent<engine::RectTransform>();
@@ -321,6 +322,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3], 
     refs.scores = &BuildCoinCounter(hud);
     BuildLevelGroup(hud, ui);
     refs.haptics = &BuildHapticsToggle(hud, ui);
+    if (!offers.vibration) refs.haptics->gameObject().SetActive(false);
     refs.sound = &BuildSoundToggle(hud, ui);
     engine::Button& pauseButton = BuildPauseButton(hud);
     BuildTutorialPanel(hud, ui);
@@ -342,7 +344,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3], 
     ui._gameOverPanel = gameOver;
     refs.nextButton->onClick.Add(&ui, &UIController::OnNextLevelBtnClick);
     refs.replayButton->onClick.Add(&ui, &UIController::OnReplayBtnClick);
-    refs.pause = BuildPause(hud, pauseButton, *refs.haptics, *refs.sound, offerQuit);  // over everything
+    refs.pause = BuildPause(hud, pauseButton, *refs.haptics, *refs.sound, offers);  // over everything
     return refs;
 }
 

@@ -45,7 +45,7 @@ SceneObject& AddBombModelAt(SceneObject& parent, int level, bool shown) {
 
 }  // namespace
 
-MainScene BuildMainScene(engine::Scene& scene, bool offerQuit) {
+MainScene BuildMainScene(engine::Scene& scene, const DeviceOffers& offers) {
     MainScene m;
     const BoardTemplates board = RegisterBoardTemplates(scene);
     const engine::Template* ghosts[3] = {Ghost(scene, "GhostHome", &AddHomeModel),
@@ -90,7 +90,7 @@ MainScene BuildMainScene(engine::Scene& scene, bool offerQuit) {
         analytics.AddComponent<KettleAnalyticsHandler>();
         analytics.AddComponent<RetentionAnalytics>();
 
-        m.hud = BuildHud(scene, ghosts, offerQuit);
+        m.hud = BuildHud(scene, ghosts, offers);
         m.radar = &BuildRadarIndicator(m.hud.canvas->gameObject());
     });
     return m;
