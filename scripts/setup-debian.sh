@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils appstream desktop-file-utils
   time bc
-  emscripten dpkg-dev chromium nodejs
+  emscripten dpkg-dev chromium nodejs fonttools
 )
 
 missing=()
