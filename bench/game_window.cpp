@@ -7,6 +7,7 @@
 //       unless a home of the player's stands and pays into the purse all along and the level
 //       is still being played when they end.
 //   bench_game_window script FILE [--level N] [--paced] [--seed N]
+//   (either with --no-scenery-layer: every frame draws its scenery itself, to compare)
 //       FILE is {"setup": [steps], "measure": [steps]} in the automation's step language: the
 //       setup runs unmeasured, then the frames of the measured steps are. The script states its
 //       own premise with "expect" steps (a bomb in flight, an item moved); a failed one refuses.
@@ -14,14 +15,18 @@
 // Every frame advances the game by a sixtieth of a second, as at the game's rate, so that each
 // frame shows what a player's frame at that moment shows. Unpaced, frames follow one another
 // at once and each one's wall time (from its events to the end of its present) is its cost;
-// paced, they wait for the game's rate as the window does, and the processor time of the
-// measured span (every thread, getrusage) over its wall time is what play costs the battery.
+// paced, the measured frames wait for the game's rate as the window does (the frames before
+// them still run at once), and the processor time of the measured span (every thread, getrusage) over its wall time is what play costs the battery.
 // Prints one line (the dumps and decisions of the built-in player between frames are outside
 // every figure):
 //
-//   frames=N drawn=D mean_ms=M worst_ms=W cpu_per_s=C
+//   frames=N drawn=D area=A mean_ms=M worst_ms=W cpu_ms=P cpu_per_s=C kept_us=K calls=G
 //
-// D is the share of frames drawn (the others looked like the one on screen and were kept).
+// D is the share of frames drawn (the others looked like the one on screen and were kept), A
+// the share of the screen drawn per frame (a whole frame is 1; a part redrawn is less), P the
+// processor time of a frame (every thread), steadier than its wall time on a loaded machine, K
+// the mean wall time of a frame that was kept (0 when none was), G the draw calls of a drawn
+// frame.
 // Exit code 3, with the reason, when the premise does not hold.
 #include <sys/resource.h>
 
@@ -73,6 +78,7 @@ class MeasuredWindow : public engine::Platform {
     void StartRecording() {
         recording_ = true;
         drawnStart_ = window_.renderer().frameNumber();
+        pixelsStart_ = window_.renderer().pixelsDrawn();
         cpuStart_ = ProcessorSeconds();
         wallStart_ = clock_type::now();
     }
@@ -82,6 +88,8 @@ class MeasuredWindow : public engine::Platform {
         cpu_ = ProcessorSeconds() - cpuStart_;
         wall_ = std::chrono::duration<double>(clock_type::now() - wallStart_).count();
         drawn_ = window_.renderer().frameNumber() - drawnStart_;
+        pixels_ = window_.renderer().pixelsDrawn() - pixelsStart_;
+        screen_ = static_cast<double>(window_.renderer().width()) * window_.renderer().height();
     }
     bool recording() const { return recording_; }
     size_t recorded() const { return times_.size(); }
@@ -93,8 +101,13 @@ class MeasuredWindow : public engine::Platform {
             worst = std::max(worst, t);
         }
         const double n = static_cast<double>(times_.size());
-        std::printf("frames=%zu drawn=%.3f mean_ms=%.3f worst_ms=%.3f cpu_per_s=%.4f\n",
-                    times_.size(), static_cast<double>(drawn_) / n, sum / n, worst, cpu_ / wall_);
+        std::printf(
+            "frames=%zu drawn=%.3f area=%.3f mean_ms=%.3f worst_ms=%.3f cpu_ms=%.3f "
+            "cpu_per_s=%.4f kept_us=%.1f calls=%.0f\n",
+            times_.size(), static_cast<double>(drawn_) / n,
+            static_cast<double>(pixels_) / (n * screen_), sum / n, worst, cpu_ * 1000 / n,
+            cpu_ / wall_, kept_ ? keptSum_ * 1000 / static_cast<double>(kept_) : 0.0,
+            static_cast<double>(calls_) / std::max(1.0, n - static_cast<double>(kept_)));
     }
 
     bool PollEvents(engine::InputState& input, engine::ScreenState& screen) override {
@@ -107,14 +120,24 @@ class MeasuredWindow : public engine::Platform {
         return 1.0f / 60.0f;
     }
     void Present(int targetFrameRate) override {
-        // Unpaced: a rate no machine reaches.
-        window_.Present(paced_ ? targetFrameRate : 1000000);
-        if (recording_)
-            times_.push_back(
-                std::chrono::duration<double, std::milli>(clock_type::now() - begin_).count());
+        const bool drawn = window_.renderer().frameNumber() != lastDrawn_;
+        lastDrawn_ = window_.renderer().frameNumber();
+        // Unpaced (and before the measured frames, which the run reaches at once): a rate no
+        // machine reaches.
+        window_.Present(paced_ && recording_ ? targetFrameRate : 1000000);
+        if (!recording_) return;
+        const double ms =
+            std::chrono::duration<double, std::milli>(clock_type::now() - begin_).count();
+        times_.push_back(ms);
+        if (!drawn) {
+            keptSum_ += ms;
+            ++kept_;
+        } else {
+            calls_ += static_cast<uint64_t>(window_.renderer().drawCalls());
+        }
     }
     void AwaitNextFrame() override {
-        if (paced_) window_.AwaitNextFrame();
+        if (paced_ && recording_) window_.AwaitNextFrame();
     }
     bool hasWindow() const override { return true; }
     bool SaveScreenshot(const std::string& path, std::string& error) override {
@@ -127,7 +150,10 @@ class MeasuredWindow : public engine::Platform {
     bool recording_ = false;
     clock_type::time_point begin_, wallStart_;
     std::vector<double> times_;
-    uint64_t drawnStart_ = 0, drawn_ = 0;
+    uint64_t drawnStart_ = 0, drawn_ = 0, pixelsStart_ = 0, pixels_ = 0, lastDrawn_ = 0;
+    uint64_t kept_ = 0, calls_ = 0;
+    double keptSum_ = 0;
+    double screen_ = 1;
     double cpuStart_ = 0, cpu_ = 0, wall_ = 0;
 };
 
@@ -136,6 +162,7 @@ struct Options {
     int level = 2;
     double from = 30, seconds = 10;
     bool paced = false;
+    bool sceneryLayer = true;
     unsigned seed = 1;
 };
 
@@ -149,6 +176,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         const bool value = i + 1 < argc;
         if (a == "--paced")
             o.paced = true;
+        else if (a == "--no-scenery-layer")
+            o.sceneryLayer = false;
         else if (a == "--from" && value)
             o.from = std::atof(argv[++i]);
         else if (a == "--seconds" && value)
@@ -235,8 +264,8 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, o)) {
         std::fprintf(stderr,
                      "usage: bench_game_window play LEVEL [--from S] [--seconds T] [--paced] "
-                     "[--seed N]\n       bench_game_window script FILE [--level N] [--paced] "
-                     "[--seed N]\n");
+                     "[--seed N] [--no-scenery-layer]\n       bench_game_window script FILE "
+                     "[--level N] [--paced] [--seed N] [--no-scenery-layer]\n");
         return 2;
     }
     engine::MemoryPreferenceStore prefs;
@@ -254,6 +283,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bench_game_window: %s\n", error.c_str());
             return 1;
         }
+        sdl.renderer().SetSceneryLayerEnabled(o.sceneryLayer);
         MeasuredWindow window(sdl, o.paced);
         engine::Scene scene;
         engine::Application app(window, scene);

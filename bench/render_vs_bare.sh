@@ -10,7 +10,8 @@
 #   the fight: a bomb carried into the fight, the camera over, the drop, the bomb's fall, the
 #       strike and the camera back (bench/sequences/fight.json);
 #   the drag: a home carried over the grid and set down (bench/sequences/drag.json);
-#   for each: the mean frame, the worst frame and the share of frames drawn;
+#   for each: the mean frame (wall time), its processor time (every thread), the worst frame,
+#       the share of frames drawn and the share of the screen a frame draws;
 #   processor time per second of paced play (60 frames a second, every thread) on the last
 #       level, against the bare program paced alike;
 #   start-up to the first frame with content: wall time of a one-frame run of the game (which
@@ -63,7 +64,7 @@ measure() {  # name, game arguments...
     [[ " $* " == *" --paced "* ]] && paced=(--paced)
     local bare_out
     bare_out=$("${bare[@]}" --frames "$frames" "${paced[@]}")
-    for f in mean_ms worst_ms drawn cpu_per_s; do
+    for f in mean_ms worst_ms cpu_ms drawn area cpu_per_s; do
         add "$name:game:$f" "$(field $f <<<"$out")"
         add "$name:bare:$f" "$(field $f <<<"$bare_out")"
     done
@@ -90,9 +91,9 @@ if [[ -n $thread_settings ]]; then
     exit 0
 fi
 
-# The game caps the rasterizer at four threads (engine/platform/SdlPlatform.cpp) unless the
+# The game gives the rasterizer one thread (engine/platform/SdlPlatform.cpp) unless the
 # variable is set; the bare program runs under the same setting.
-export LP_NUM_THREADS=${LP_NUM_THREADS:-4}
+export LP_NUM_THREADS=${LP_NUM_THREADS:-1}
 echo "LP_NUM_THREADS=$LP_NUM_THREADS, $runs alternating runs"
 
 start_ms=(); start_bare_ms=(); peak_kb=(); peak_bare_kb=()
@@ -130,8 +131,10 @@ for name in "play ${levels[0]}" "play ${levels[1]}" "play ${levels[2]}" fight dr
     fi
     target=1.40; [[ $name == play* ]] && target=1.50
     row "$name: mean frame (ms)" "$(med "$name:game:mean_ms")" "$(med "$name:bare:mean_ms")" "$target"
+    row "$name: processor time of a frame (ms)" "$(med "$name:game:cpu_ms")" "$(med "$name:bare:cpu_ms")" ""
     row "$name: worst frame (ms)" "$(med "$name:game:worst_ms")" "$(med "$name:bare:worst_ms")" 1.30
     printf '%-46s %9s\n' "$name: share of frames drawn" "$(med "$name:game:drawn")"
+    printf '%-46s %9s\n' "$name: share of the screen drawn a frame" "$(med "$name:game:area")"
     [[ -n ${refusals[$name]:-} ]] && printf '%-46s refused once: %s\n' "" "${refusals[$name]}"
 done
 if [[ -n ${values["paced play:game:cpu_per_s"]:-} ]]; then

@@ -105,12 +105,13 @@ void PinLoadedLibraries() {
 }
 
 // Mesa's software rasterizer starts a thread per processor and wakes all of them for every scene
-// it draws. A phone-sized frame is split into few enough tiles that four threads draw it as fast
-// as fifteen, and the wake-ups of the rest cost more processor time than their drawing: capped,
-// a frame is quicker and paced play uses about half the processor time. Read when the driver
+// it draws. The frames of play draw only the parts of a phone-sized screen that changed, too
+// little for more than one thread to share: measured in paced play, each thread beyond the first
+// cost processor time for its wake-ups (one 0.149 s a second, two 0.153, four 0.170, fifteen
+// 0.226) and no frame came out sooner, the fight's whole frames included. Read when the driver
 // loads, so set before the context; a value the user gave is kept, and other drivers ignore it.
 void CapSoftwareRasterizerThreads() {
-    constexpr unsigned kThreads = 4;
+    constexpr unsigned kThreads = 1;
     if (SDL_getenv("LP_NUM_THREADS")) return;
     const unsigned threads = std::min(kThreads, std::max(1u, std::thread::hardware_concurrency()));
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FrameDigest.h"
 #include "engine/render/Gl.h"
+#include "engine/render/ScreenBox.h"
 
 namespace engine {
 
@@ -335,10 +336,12 @@ void GlRenderer::SetSceneryLayerEnabled(bool enabled) {
     if (!enabled) sceneryLayer_.Forget();
 }
 
-PixelRect GlRenderer::ChangedArea(const ScreenDamage& frame) const {
-    const PixelRect whole{0, 0, frame.width(), frame.height()};
+DamageAreas GlRenderer::ChangedAreas(const ScreenDamage& frame) const {
+    DamageAreas whole;
+    whole.rects[0] = {0, 0, frame.width(), frame.height()};
+    whole.count = 1;
     if (target_ != 0 || !shownValid_) return whole;
-    const PixelRect changed = frame.ChangedSince(shown_);
+    const DamageAreas changed = frame.ChangedAreasSince(shown_);
     return changed.empty() || backBufferKept_ ? changed : whole;
 }
 
@@ -485,19 +488,23 @@ unsigned GlRenderer::Bind(const Texture* texture) {
 // ---------------------------------------------------------------------------------------------
 void GlRenderer::BeginFrame(int width, int height, const Color& clear) {
     StartFrame(width, height);
+    pixelsDrawn_ += static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
     Clear(clear);
 }
 
-void GlRenderer::StartFrame(int width, int height) {
+void GlRenderer::StartFrame(int width, int height, bool more) {
     width_ = width;
     height_ = height;
-    drawCalls_ = 0;
-    ++frameNumber_;
     sceneryDrawn_ = false;
     sceneryDirect_ = false;
     shownValid_ = false;
-    drawnArea_ = {0, 0, width, height};
-    ReleaseDestroyed();
+    passArea_ = {};
+    if (!more) {
+        drawCalls_ = 0;
+        ++frameNumber_;
+        drawnArea_ = {0, 0, width, height};
+        ReleaseDestroyed();
+    }
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
 }
@@ -512,7 +519,7 @@ void GlRenderer::Clear(const Color& clear) {
 
 void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, DrawList& list,
                                  const CameraMatrices& camera, const DirectionalLight& light,
-                                 const PixelRect& area) {
+                                 const PixelRect& area, bool more) {
     if (!initialized_) return;
     list.Sort(camera.position, camera.forward);
     FrameDigest digest;
@@ -528,15 +535,25 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
     lastScenery_ = digest.value();
     const bool layered = sceneryLayerEnabled_ && steady && !list.scenery().empty() &&
                          sceneryLayer_.Prepare(width, height, target_);
-    StartFrame(width, height);
+    StartFrame(width, height, more);
     const PixelRect whole{0, 0, width, height};
     const PixelRect& drawn = area.empty() ? whole : area;
-    drawnArea_ = drawn;
+    pixelsDrawn_ += static_cast<uint64_t>(drawn.width) * static_cast<uint64_t>(drawn.height);
+    if (more) {
+        DamageAreas both;
+        both.rects[0] = drawnArea_;
+        both.rects[1] = drawn;
+        both.count = 2;
+        drawnArea_ = both.bounds();
+    } else {
+        drawnArea_ = drawn;
+    }
     const auto limit = [&] {
         if (drawn == whole) return;
         glEnable(GL_SCISSOR_TEST);
         glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
     };
+    if (drawn != whole) passArea_ = drawn;
     if (!layered) {
         limit();
         Clear(clear);
@@ -548,6 +565,9 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
         return;
     }
     if (!sceneryLayer_.Holds(digest.value())) {
+        // The layer is drawn whole, whatever part of the frame this pass draws.
+        const PixelRect pass = passArea_;
+        passArea_ = {};
         sceneryLayer_.BindForDrawing();
         Clear(clear);
         // The layer holds the scenery upside down; SceneryLayer::CopyTo turns it back.
@@ -559,6 +579,7 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
         upsideDown_ = false;
         sceneryLayer_.Remember(digest.value());
         ++sceneryDraws_;
+        passArea_ = pass;
     }
     // The copy replaces the clear, except in a window that blanks its buffer late.
     limit();
@@ -609,7 +630,28 @@ void ApplyStencil(StencilRole role) {
 }
 }  // namespace
 
-void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
+const std::vector<DrawItem>& GlRenderer::InsidePass(const std::vector<DrawItem>& items) {
+    passItems_.clear();
+    const Vector2 size(static_cast<float>(width_), static_cast<float>(height_));
+    // A pixel of margin, as the damage has, for antialiased edges.
+    const float x0 = static_cast<float>(passArea_.x) - 1, y0 = static_cast<float>(passArea_.y) - 1;
+    const float x1 = static_cast<float>(passArea_.x + passArea_.width) + 1;
+    const float y1 = static_cast<float>(passArea_.y + passArea_.height) + 1;
+    for (const DrawItem& item : items) {
+        Rect box;
+        // What reaches behind the eye has no box: it stays.
+        if (ScreenBox(world_.viewProjection * item.model, Corners(item.mesh->bounds()), size, box) &&
+            (box.x > x1 || box.y > y1 || box.x + box.width < x0 || box.y + box.height < y0))
+            continue;
+        passItems_.push_back(item);
+    }
+    return passItems_;
+}
+
+void GlRenderer::DrawItems(const std::vector<DrawItem>& all) {
+    // A pass over a part of the screen leaves out what lies outside it: its vertices and draw
+    // calls would cost as much as inside, for pixels the scissor throws away.
+    const std::vector<DrawItem>& items = passArea_.empty() ? all : InsidePass(all);
     if (items.empty()) return;
     // Every item's per-instance data goes up in one buffer; runs of alike items then draw as
     // one instanced call each.
@@ -724,10 +766,21 @@ void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,
     if (!sceneryDrawn_) DrawOpaque(list.scenery());
     DrawOpaque(list.opaque());
 
+    DrawTransparent(list.transparent());
+}
+
+void GlRenderer::DrawOverInterface(const DrawList& list) {
+    if (!initialized_ || list.overInterface().empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawTransparent(list.overInterface());
+}
+
+void GlRenderer::DrawTransparent(const std::vector<DrawItem>& items) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawItems(list.transparent());
+    DrawItems(items);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);

@@ -60,12 +60,16 @@ class GlRenderer {
     // colour or the size changed since it was last drawn, and held for a second frame. The
     // first frame of a change, and any frame without the layer (disabled, or a target it
     // cannot serve), draws the scenery into the frame directly. Sorts `list`.
-    // With an `area` (ChangedArea), everything drawn up to the next frame stays inside it.
+    // With an `area` (one of ChangedAreas), everything drawn up to the next frame stays inside
+    // it. A frame of several areas draws each in turn, the same list over again: the later
+    // passes are `more` of the same frame (counted once, their areas added to drawnArea).
     void BeginWorldFrame(int width, int height, const Color& clear, DrawList& list,
                          const CameraMatrices& camera, const DirectionalLight& light,
-                         const PixelRect& area = {});
+                         const PixelRect& area = {}, bool more = false);
     // The opaque pass (with the scenery unless BeginWorldFrame drew it), then the transparent.
     void DrawWorld(DrawList& list, const CameraMatrices& camera, const DirectionalLight& light);
+    // The list's items over the interface, after the screen canvas; DrawWorld sorted them.
+    void DrawOverInterface(const DrawList& list);
     void DrawParticles(const ParticleBatch& batch, const CameraMatrices& camera);
     // `transform` maps the batch's units to clip space. With `depthTest` the batch is tested
     // against the world's depth (world-space text) without writing it.
@@ -90,12 +94,14 @@ class GlRenderer {
     uint64_t sceneryDraws() const { return sceneryDraws_; }
 
     // What the window shows. A frame drawn into the window is recorded by its damage tiles
-    // (SetShownFrame). ChangedArea gives the part of the next frame that differs from it:
-    // empty, and the frame is only kept (KeepFrame: nothing drawn, nothing presented, the
-    // window keeps its image); a part, when the platform said that the back buffer still holds
-    // the presented frame after a swap (SetBackBufferKept); else the whole screen. Any other
-    // drawing, or ForgetShownFrame (the window lost its image), makes the next frame whole.
-    PixelRect ChangedArea(const ScreenDamage& frame) const;
+    // (SetShownFrame). ChangedAreas gives the parts of the next frame that differ from it:
+    // none, and the frame is only kept (KeepFrame: nothing drawn, nothing presented, the
+    // window keeps its image); those parts, when the platform said that the back buffer still
+    // holds the presented frame after a swap (SetBackBufferKept); else the whole screen. A
+    // platform whose buffer is not kept (a browser's canvas) so always gets whole frames or
+    // kept ones. Any other drawing, or ForgetShownFrame (the window lost its image), makes the
+    // next frame whole.
+    DamageAreas ChangedAreas(const ScreenDamage& frame) const;
     void SetShownFrame(const ScreenDamage& frame);
     void ForgetShownFrame() { shownValid_ = false; }
     void SetBackBufferKept(bool kept) { backBufferKept_ = kept; }
@@ -105,7 +111,8 @@ class GlRenderer {
     // scenery layer's copy, made first, was wiped by the frame's first draw. In such a window
     // (off by default) a frame that starts with the copy clears the window before it.
     void SetWindowBlankedLate(bool late) { windowBlankedLate_ = late; }
-    // The part of the screen the last frame drew: the whole unless it began with an area.
+    // The box around the parts of the screen the last frame drew: the whole unless it began
+    // with areas.
     const PixelRect& drawnArea() const { return drawnArea_; }
     void KeepFrame() { frameKept_ = true; }
     // Whether the frame since the last call was kept rather than drawn; clears the mark.
@@ -117,12 +124,18 @@ class GlRenderer {
     int drawCalls() const { return drawCalls_; }
     // Counts BeginFrame calls: a platform sees whether anything drew since it last presented.
     uint64_t frameNumber() const { return frameNumber_; }
+    // Pixels of the frames' areas drawn so far (a whole frame: all of the screen), for the
+    // benchmarks: what the rasterizer was asked to cover.
+    uint64_t pixelsDrawn() const { return pixelsDrawn_; }
 
   private:
     void Upload(const Mesh& mesh);
     unsigned Bind(const Texture* texture);
     void ReleaseDestroyed();
     void DrawItems(const std::vector<DrawItem>& items);
+    void DrawTransparent(const std::vector<DrawItem>& items);  // blended, depth not written
+    // The items of `items` whose screen box meets this pass's area (passItems_).
+    const std::vector<DrawItem>& InsidePass(const std::vector<DrawItem>& items);
     void SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light);
     bool Ready(ShaderProgram& program, int& state, const char* name, const char* vertex,
                const char* fragment);
@@ -132,12 +145,12 @@ class GlRenderer {
     bool UseCanvas(const Matrix4& transform);
     bool UseParticles(const Matrix4& viewProjection);
     void DrawOpaque(const std::vector<DrawItem>& items);
-    void StartFrame(int width, int height);
+    void StartFrame(int width, int height, bool more = false);
     void Clear(const Color& clear);
 
     bool initialized_ = false;
     int width_ = 0, height_ = 0, drawCalls_ = 0;
-    uint64_t frameNumber_ = 0;
+    uint64_t frameNumber_ = 0, pixelsDrawn_ = 0;
     ShaderProgram solid_, surface_, particles_;
     ShaderProgram canvas_;
     struct SurfaceUniforms {
@@ -170,6 +183,9 @@ class GlRenderer {
     ScreenDamage shown_;
     bool shownValid_ = false;
     PixelRect drawnArea_;
+    // The area of the pass under way when it is a part of the screen; empty: the whole.
+    PixelRect passArea_;
+    std::vector<DrawItem> passItems_;
     bool backBufferKept_ = false;
     bool windowBlankedLate_ = false;
     bool sceneryDirect_ = false;  // the last frame drew its scenery itself while a layer could serve

@@ -12,6 +12,7 @@
 #include "engine/render/FrameDigest.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenBox.h"
 #include "engine/render/WorldText.h"
 
 namespace engine {
@@ -109,30 +110,6 @@ ViewSetup RenderSystem::CurrentView(int width, int height) const {
 }
 
 namespace {
-// The screen box of `points` under `clip` (to clip space), for a screen of `size` pixels. False
-// when a point lies behind the eye, where the box is unbounded.
-template <class Points>
-bool ScreenBox(const Matrix4& clip, const Points& points, Vector2 size, Rect& box) {
-    Vector2 lo(1e30f), hi(-1e30f);
-    for (const Vector3& p : points) {
-        const Vector4 c = clip * Vector4(p, 1.0f);
-        if (c.w <= 1e-4f) return false;
-        const Vector2 screen = (Vector2(c) / c.w * 0.5f + 0.5f) * size;
-        lo = glm::min(lo, screen);
-        hi = glm::max(hi, screen);
-    }
-    box = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-    return true;
-}
-
-std::array<Vector3, 8> Corners(const Bounds& b) {
-    std::array<Vector3, 8> corners;
-    for (int i = 0; i < 8; ++i)
-        corners[static_cast<size_t>(i)] =
-            b.center + b.extents * Vector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-    return corners;
-}
-
 Vector3 Position(const ParticleVertex& v) {
     return {v.x, v.y, v.z};
 }
@@ -140,14 +117,19 @@ Vector3 Position(const CanvasVertex& v) {
     return {v.x, v.y, 0.0f};
 }
 
-// Adds each quad (four vertices) of `vertices`.
+// Adds each quad (four vertices) of `vertices`. Each quad's digest holds the matrix it is
+// drawn with as well as its vertices: a world text that moves or grows keeps its vertices, and
+// the tiles it covered before and after must still differ.
 template <class Vertex>
 void AddQuads(ScreenDamage& damage, const std::vector<Vertex>& vertices, const Matrix4& clip,
               Vector2 size) {
+    FrameDigest placement;
+    placement.Add(clip);
     for (size_t q = 0; q + 4 <= vertices.size(); q += 4) {
         std::array<Vector3, 4> points;
         for (size_t i = 0; i < 4; ++i) points[i] = Position(vertices[q + i]);
         FrameDigest digest;
+        digest.Add(placement.value());
         digest.AddBytes(&vertices[q], 4 * sizeof(Vertex));
         Rect box;
         if (ScreenBox(clip, points, size, box))
@@ -173,7 +155,8 @@ void RenderSystem::TrackDamage(int width, int height, const ViewSetup& view) {
 
     const Vector2 size(static_cast<float>(width), static_cast<float>(height));
     const Matrix4 viewProjection = view.camera.projection * view.camera.view;
-    for (const auto* pass : {&drawList_.opaque(), &drawList_.transparent()})
+    for (const auto* pass :
+         {&drawList_.opaque(), &drawList_.transparent(), &drawList_.overInterface()})
         for (const DrawItem& item : *pass) {
             FrameDigest digest;
             digest.Add(item);
@@ -214,26 +197,29 @@ void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height, bool keepUnc
     canvasBatch_.Clear();
     for (CanvasSource* canvas : canvases_) canvas->BuildCanvas(canvasBatch_, width, height);
 
-    PixelRect area;
+    DamageAreas areas;
+    areas.count = 1;  // an empty rectangle: the whole screen
     if (keepUnchanged) {
         TrackDamage(width, height, view);
-        area = gl.ChangedArea(damage_);
-        if (area.empty()) {
+        areas = gl.ChangedAreas(damage_);
+        if (areas.empty()) {
             gl.KeepFrame();
             lastDrawCalls_ = 0;
             return;
         }
     }
 
-    gl.BeginWorldFrame(width, height, view.background, drawList_, camera, light_, area);
-    gl.DrawWorld(drawList_, camera, light_);
-    DrawEffects(gl, camera, false);
-    if (!canvasBatch_.empty()) {
-        const Matrix4 screen = glm::ortho(0.0f, static_cast<float>(width), 0.0f,
-                                          static_cast<float>(height), -1.0f, 1.0f);
-        gl.DrawCanvas(canvasBatch_, screen, false);
+    const Matrix4 screen = glm::ortho(0.0f, static_cast<float>(width), 0.0f,
+                                      static_cast<float>(height), -1.0f, 1.0f);
+    for (int i = 0; i < areas.count; ++i) {
+        gl.BeginWorldFrame(width, height, view.background, drawList_, camera, light_,
+                           areas.rects[i], i > 0);
+        gl.DrawWorld(drawList_, camera, light_);
+        DrawEffects(gl, camera, false);
+        if (!canvasBatch_.empty()) gl.DrawCanvas(canvasBatch_, screen, false);
+        gl.DrawOverInterface(drawList_);
+        DrawEffects(gl, camera, true);
     }
-    DrawEffects(gl, camera, true);
     lastDrawCalls_ = gl.drawCalls();
     if (keepUnchanged) gl.SetShownFrame(damage_);
 }

@@ -2,7 +2,9 @@
 // Where a frame differs from the one before it, in screen tiles. Each thing drawn adds its
 // digest to every tile its screen box touches (in drawing order, so that a change of order shows
 // too); the tiles whose digests differ from the frame on screen, boxed together, are all that
-// needs drawing again when the window's back buffer still holds that frame. A change of what
+// needs drawing again when the window's back buffer still holds that frame. Changes far apart
+// (a coin counter at the top, smoke over one grid, a pop over the other) stay apart: the tiles
+// are grouped into a few boxes, so that the space between them is not drawn. A change of what
 // every pixel depends on (the view, the light, the size, the scenery) damages the whole screen.
 #include <cstdint>
 #include <vector>
@@ -18,6 +20,16 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+// The boxes a frame draws, apart from one another; none when nothing changed.
+struct DamageAreas {
+    static constexpr int kMax = 4;
+    PixelRect rects[kMax];
+    int count = 0;
+    bool empty() const { return count == 0; }
+    // The box around all of them (empty when there are none).
+    PixelRect bounds() const;
+};
+
 class ScreenDamage {
   public:
     static constexpr int kTile = 32;  // pixels
@@ -29,9 +41,15 @@ class ScreenDamage {
     // Something whose screen box is unknown (it reaches behind the camera): every tile.
     void AddEverywhere(uint64_t digest);
 
-    // The box of tiles that differ from `shown` (the frame on screen), clipped to the screen;
-    // the whole screen when `shown` is of another size or view; empty when nothing changed.
-    PixelRect ChangedSince(const ScreenDamage& shown) const;
+    // The tiles that differ from `shown` (the frame on screen), in at most DamageAreas::kMax
+    // boxes clipped to the screen: two groups of tiles share a box when drawing the space
+    // between them costs less than a pass of its own. The whole screen when `shown` is of
+    // another size or view; none when nothing changed.
+    DamageAreas ChangedAreasSince(const ScreenDamage& shown) const;
+    // The box around those.
+    PixelRect ChangedSince(const ScreenDamage& shown) const {
+        return ChangedAreasSince(shown).bounds();
+    }
 
     int width() const { return width_; }
     int height() const { return height_; }

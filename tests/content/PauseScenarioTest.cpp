@@ -82,20 +82,30 @@ TEST_F(Pause, ThePanelsSwitchIsTheHapticsToggle) {
               false);
 }
 
-TEST_F(Pause, ThePanelsSoundSwitchIsTheSoundToggleAndItsMusicSwitchIsStored) {
+TEST_F(Pause, ThePanelsSoundSwitchIsTheSoundToggleAndItsMusicSwitchIsStoredWithTheSoundOn) {
     Settle();
+    const auto music = [&] { return h.scene().FindObject("MusicSwitch")->GetComponent<engine::Toggle>(); };
     Do(R"({"tap": "button:pause"})");
-    Do(R"({"tap": "ui:SoundSwitch"})");
-    EXPECT_EQ(At("hud.soundOn"), false);
-    EXPECT_EQ(At("prefs.IsSoundOn"), 0);
     EXPECT_EQ(At("prefs.IsMusicOn"), nullptr) << "music stays unset until chosen";
     Do(R"({"tap": "ui:MusicSwitch"})");
     EXPECT_EQ(At("prefs.IsMusicOn"), 1);
+    Do(R"({"tap": "ui:SoundSwitch"})");
+    EXPECT_EQ(At("hud.soundOn"), false);
+    EXPECT_EQ(At("prefs.IsSoundOn"), 0);
+    // Without sound there is no music: the switch shows off and a tap leaves the choice alone.
+    EXPECT_FALSE(music()->isOn());
+    Do(R"({"tap": "ui:MusicSwitch"})");
+    Do(R"({"tap": "ui:MusicSwitch"})");
+    EXPECT_FALSE(music()->isOn());
+    EXPECT_EQ(At("prefs.IsMusicOn"), 1);
+    // The sound back on, from the HUD while playing: the stored choice shows again.
     Do(R"({"tap": "button:resume"})");
     Do(R"({"tap": "toggle:sound"})");
     Do(R"({"tap": "button:pause"})");
     EXPECT_TRUE(h.scene().FindObject("SoundSwitch")->GetComponent<engine::Toggle>()->isOn());
-    EXPECT_TRUE(h.scene().FindObject("MusicSwitch")->GetComponent<engine::Toggle>()->isOn());
+    EXPECT_TRUE(music()->isOn());
+    Do(R"({"tap": "ui:MusicSwitch"})");
+    EXPECT_EQ(At("prefs.IsMusicOn"), 0);
 }
 
 TEST_F(Pause, EscapeOpensItEscapeAgainQuitsAndLosingTheFocusPauses) {

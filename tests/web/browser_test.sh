@@ -2,7 +2,8 @@
 # The web build in a real browser: builds the page (build/web/), then plays it in Debian's
 # headless chromium: the first tutorial by touch (web/browser-test/play-tutorial.mjs), and what
 # the page shows in each state against the desktop build's headless pictures
-# (web/browser-test/states.mjs). Arguments: the source folder, the desktop game.
+# (web/browser-test/states.mjs); or only the test of web/browser-test/ named third (each says
+# what it checks). Arguments: the source folder, the desktop game[, the test].
 set -euo pipefail
 cd "$1"
 export GS_DESKTOP_GAME=$2
@@ -15,6 +16,9 @@ if ! scripts/build-web.sh >build/web/build.log 2>&1; then
   echo "FAIL the web build (build/web/build.log):" >&2
   tail -n 40 build/web/build.log >&2
   exit 1
+fi
+if [ -n "${3:-}" ]; then
+  exec node "web/browser-test/$3"
 fi
 status=0
 node web/browser-test/play-tutorial.mjs || status=1

@@ -66,5 +66,49 @@ TEST(ScreenDamageTest, TheBoxIsClippedToTheScreenAndWhatIsOffScreenCostsNothing)
     EXPECT_EQ(everywhere.ChangedSince(shown), (PixelRect{0, 0, kWidth, kHeight}));
 }
 
+TEST(ScreenDamageTest, ChangesFarApartAreDrawnInBoxesOfTheirOwn) {
+    // Each changed drawing lies in one tile: {x, y} are tile columns and rows.
+    const auto tile = [](int column, int row) {
+        return Rect{column * kTile + 10.0f, row * kTile + 10.0f, 10, 10};
+    };
+    const auto changed = [&](std::initializer_list<std::pair<int, int>> tiles) {
+        ScreenDamage frame;
+        frame.Begin(kWidth, kHeight, 1);
+        for (const auto& [c, r] : tiles) frame.Add(tile(c, r), 3);
+        return frame.ChangedAreasSince(Frame({}));
+    };
+    struct Case {
+        const char* what;
+        DamageAreas areas;
+        int boxes;
+        int tilesDrawn;
+    };
+    const Case cases[] = {
+        {"a coin counter at the top, a pop at the bottom", changed({{2, 28}, {8, 4}}), 2, 2},
+        {"neighbours share a box", changed({{2, 10}, {3, 10}, {2, 11}}), 1, 4},
+        {"a gap smaller than a pass: one box", changed({{2, 10}, {4, 10}}), 1, 3},
+        // Five groups (two corner tiles touch): the two along the bottom row join, which
+        // adds fewer tiles (15) than any other pair.
+        {"more groups than boxes: joined where that adds least",
+         changed({{0, 0}, {16, 0}, {0, 29}, {16, 29}, {8, 15}, {1, 1}}), 4, 4 + 1 + 17 + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.areas.count, c.boxes);
+        int drawn = 0;
+        for (int i = 0; i < c.areas.count; ++i) {
+            const PixelRect& r = c.areas.rects[i];
+            drawn += (r.width + kTile - 1) / kTile * ((r.height + kTile - 1) / kTile);
+            for (int j = i + 1; j < c.areas.count; ++j) {
+                const PixelRect& o = c.areas.rects[j];
+                EXPECT_FALSE(r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height &&
+                             o.y < r.y + r.height)
+                    << "boxes " << i << " and " << j << " overlap";
+            }
+        }
+        EXPECT_EQ(drawn, c.tilesDrawn);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,7 +1,8 @@
 // The scenery layer and partial frames in the real window: a frame built on the cached layer
 // looks like the same frame drawing its scenery itself, the layer is drawn again only when the
 // view or the scenery changed (and then held for a frame), and a frame that drew only its changed
-// part (over the back buffer's last frame) looks like the whole frame drawn afresh. Needs a display
+// part (over the back buffer's last frame, changes far apart in boxes of their own, a text grown in
+// place) looks like the whole frame drawn afresh. Needs a display
 // (Xvfb).
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/WorldText.h"
 #include "tests/engine/render/TestWindow.h"
 
 namespace engine {
@@ -71,6 +73,11 @@ class WindowSceneryLayerTest : public ::testing::Test {
                        std::make_shared<Material>("Glass", Color(0.1f, 0.2f, 0.9f, 0.5f)),
                        {0.5f, 0.6f, -1}, {1, 1, 1}, false)
                      .gameObject();
+        // A coin's pop: a world text that grows in place keeps its glyphs' vertices.
+        SceneObject& pop = scene_->CreateObject("Pop");
+        pop.transform().SetPosition({-1.5f, 1.2f, 0});
+        pop_ = &pop.AddComponent<WorldText>("+14");
+        pop_->SetColor(Color::Hex(0xFFD23A));
     }
 
     // The last frame drawn again, whole, into the back buffer, with or without the layer.
@@ -103,6 +110,7 @@ class WindowSceneryLayerTest : public ::testing::Test {
     MaterialPtr ground_;
     MeshRenderer* mover_ = nullptr;
     SceneObject* disc_ = nullptr;
+    WorldText* pop_ = nullptr;
     Vector3 eye_{0, 9, -9};
 };
 
@@ -161,7 +169,16 @@ TEST_F(WindowSceneryLayerTest, AFrameThatDrewOnlyWhatChangedLooksLikeTheWholeFra
         EXPECT_GT(area.width * area.height, 0);
         EXPECT_LT(area.width * area.height, kWidth * kHeight / 4) << "only around the box";
     }
+    // Two changes far apart in one frame: each is drawn in a box of its own, the space between
+    // them is not drawn.
+    disc_->transform().SetPosition({-2.5f, 0.6f, 4});
+    mover_->transform().Translate({0.3f, 0, 0});
+    const uint64_t pixels = gl.pixelsDrawn();
+    app_->RunFrames(1);
+    const PixelRect around = gl.drawnArea();
+    EXPECT_LT(gl.pixelsDrawn() - pixels, static_cast<uint64_t>(around.width * around.height) / 2);
     disc_->transform().Translate({0.4f, 0, 0});
+    pop_->transform().SetLocalScale({1.15f, 1.15f, 1.15f});
     app_->RunFrames(1);
     // The back buffer as presented: frames that each redrew only their changed part.
     glReadBuffer(GL_BACK);
