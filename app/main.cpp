@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
         if (options.gallery)
             BuildGallery(scene, runner, *options.gallery, [&app] { app.RequestQuit(); });
         else
-            BuildGame(scene, runner, !options.noQuit);
+            BuildGame(scene, runner, {.quit = !options.noQuit});
 
         if (scriptFromStdin)
             code = runner.RunLines(std::cin, std::cout);

@@ -188,6 +188,7 @@ class GlRenderer {
     std::vector<DrawItem> passItems_;
     bool backBufferKept_ = false;
     bool windowBlankedLate_ = false;
+    bool sceneryDirect_ = false;  // the last frame drew its scenery itself while a layer could serve
     bool frameKept_ = false;
     // Per-instance data of one pass: model matrix, normal matrix, colour.
     struct Instance {

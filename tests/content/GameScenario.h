@@ -34,11 +34,11 @@ class GameScenario : public ::testing::Test {
     content::MainScene game;
 
     // The first authored level (catalogue entry 2) by default; the tutorials are entries 0
-    // and 1. The index is stored before the scene is built, as `--level` does. `offerQuit` as
-    // BuildMainScene's (off: the browser page's game).
-    explicit GameScenario(int level = kFirstAuthored, bool offerQuit = true) {
+    // and 1. The index is stored before the scene is built, as `--level` does. `offers` as
+    // BuildMainScene's (the browser page's game offers no Quit).
+    explicit GameScenario(int level = kFirstAuthored, const content::DeviceOffers& offers = {}) {
         h.prefs().SetInt("CurrentLevel", level);
-        game = content::BuildMainScene(h.scene(), offerQuit);
+        game = content::BuildMainScene(h.scene(), offers);
         content::RegisterAutomation(runner, game);
         // Every drop of the balance is a payment, every rise an income or a reward.
         game.player->CoinsUpdate.Add([this](int coins) {
