@@ -27,13 +27,20 @@ double Seconds(const std::string& flag, const std::string& text, double min, dou
                          std::to_string(static_cast<int>(max)) + ", got \"" + text + "\"");
     return value;
 }
+// "WxH", each from 1 to 16384 pixels.
+std::pair<int, int> Size(const std::string& flag, const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos)
+        throw UsageError(flag + ": expected WIDTHxHEIGHT in pixels, got \"" + text + "\"");
+    return {Number<int>(flag, text.substr(0, x), 1, 16384), Number<int>(flag, text.substr(x + 1), 1, 16384)};
+}
 }  // namespace
 
 const char* UsageText() {
     return "usage: gridsiege [--headless] [--data-dir DIR] [--seed N] [--level N]\n"
            "                 [--script FILE|-] [--dump FILE|-] [--screenshot FILE] [--frames N]\n"
            "                 [--autoplay [--runs R] [--reaction S]] [--gallery [STAGE]] [--mute]\n"
-           "                 [--now DATE] [--version] [--help]\n"
+           "                 [--now DATE] [--size WxH] [--no-quit] [--version] [--help]\n"
            "\n"
            "  --headless         no window; fixed step of 1/60 s, as fast as the machine allows\n"
            "  --data-dir DIR     keep the preference store and analytics file in DIR\n"
@@ -51,6 +58,8 @@ const char* UsageText() {
            "  --mute             no sound this run (the stored sound choice is kept)\n"
            "  --now DATE         the wall clock reads DATE (YYYY-MM-DD[THH:MM:SS]) all run long,\n"
            "                     for the first-run and return-day notes\n"
+           "  --size WxH         with --headless: the screen's size in pixels (default 540x960)\n"
+           "  --no-quit          the pause panel offers no Quit, as in the browser's page\n"
            "  --version          print the version (and the git revision it was built from)\n"
            "\n"
            "Exit codes: 0 done, 1 an expect step failed, 2 bad flags, script or data file, or no\n"
@@ -85,6 +94,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         else if (flag == "--mute") o.mute = true;
         else if (flag == "--reaction") o.reaction = Seconds(flag, value(), 0.01, 10);
         else if (flag == "--now") o.now = value();
+        else if (flag == "--size") o.size = Size(flag, value());
+        else if (flag == "--no-quit") o.noQuit = true;
         else if (flag == "--runs") o.runs = Number<int>(flag, value(), 1, 100000);
         else if (flag == "--help" || flag == "-h") o.help = true;
         else if (flag == "--version") o.version = true;
@@ -94,6 +105,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.runs && !o.autoplay) throw UsageError("--runs: only with --autoplay");
     if (o.reaction && !o.autoplay) throw UsageError("--reaction: only with --autoplay");
+    if (o.size && !o.headless) throw UsageError("--size: only with --headless (a window has its own size)");
     if (o.autoplay && o.script) throw UsageError("--autoplay and --script: choose one");
     if (o.gallery && o.autoplay) throw UsageError("--gallery and --autoplay: choose one");
     if (o.gallery && o.level) throw UsageError("--level: not with --gallery (it plays no level)");

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gridsiege {
@@ -23,6 +24,9 @@ struct Options {
     bool mute = false;
     std::optional<double> reaction;     // the autoplayer's longest reaction, seconds
     std::optional<std::string> now;     // the wall clock's date for this run
+    // The headless screen's size in pixels (width, height); the window has its own.
+    std::optional<std::pair<int, int>> size;
+    bool noQuit = false;  // the pause panel offers no Quit (as in the browser page)
 
     bool help = false;
     bool version = false;

@@ -18,7 +18,7 @@
 
 namespace gridsiege {
 
-void BuildGame(engine::Scene& scene, engine::automation::Runner& runner) {
+void BuildGame(engine::Scene& scene, engine::automation::Runner& runner, bool offerQuit) {
 #if !defined(__EMSCRIPTEN__)
     // Pulses rumble a connected game controller; without one they go nowhere. The backend
     // outlives every scene of the run. (The page has no controller rumble: pulses go nowhere.)
@@ -29,7 +29,7 @@ void BuildGame(engine::Scene& scene, engine::automation::Runner& runner) {
     // The scene's services keep pointers into this description for the automation; it lives
     // as long as the run.
     static content::MainScene game;
-    game = content::BuildMainScene(scene);
+    game = content::BuildMainScene(scene, offerQuit);
     content::RegisterAutomation(runner, game);
 }
 

@@ -11,7 +11,8 @@
 
 namespace gridsiege {
 
-void BuildGame(engine::Scene& scene, engine::automation::Runner& runner);
+// `offerQuit`: whether the pause panel offers Quit (a browser page cannot close itself).
+void BuildGame(engine::Scene& scene, engine::automation::Runner& runner, bool offerQuit = true);
 
 // The kit gallery in place of the game: its list, or the stage named `stage` when not empty.
 // `quit` is what Escape on the list does.

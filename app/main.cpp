@@ -66,10 +66,14 @@ std::optional<std::vector<engine::automation::Step>> LoadScript(const std::strin
 }
 
 // Headless, or the window; none with the reason when the window cannot open.
-std::unique_ptr<engine::Platform> CreatePlatform(bool headless, std::string& error,
+std::unique_ptr<engine::Platform> CreatePlatform(const gridsiege::Options& options, std::string& error,
                                                  bool escapeQuits = true,
                                                  const std::filesystem::path& programCache = {}) {
-    if (headless) return std::make_unique<engine::HeadlessPlatform>();
+    if (options.headless) {
+        auto platform = std::make_unique<engine::HeadlessPlatform>();
+        if (options.size) platform->SetScreenSize(options.size->first, options.size->second);
+        return platform;
+    }
     return gridsiege::CreateWindowPlatform(error, escapeQuits, programCache);
 }
 
@@ -110,7 +114,7 @@ int main(int argc, char** argv) {
     if (options.autoplay) {
         // Plays in memory only: neither the data folder nor the stored progress is touched.
         std::string error;
-        std::unique_ptr<engine::Platform> platform = CreatePlatform(options.headless, error);
+        std::unique_ptr<engine::Platform> platform = CreatePlatform(options, error);
         if (!platform) return Fail(error);
         if (!options.headless) BakeInterfaceFontsAhead();
         const SoundForRun sound(options.headless, options.mute);
@@ -161,7 +165,7 @@ int main(int argc, char** argv) {
     // of compiling.
     const std::filesystem::path cacheDir = options.dataDir ? dataDir : engine::DefaultCacheDir();
     std::unique_ptr<engine::Platform> platform = CreatePlatform(
-        options.headless, platformError, /*escapeQuits=*/false, cacheDir / "shader-cache");
+        options, platformError, /*escapeQuits=*/false, cacheDir / "shader-cache");
     if (!platform) return Fail(platformError);
     if (!options.headless) BakeInterfaceFontsAhead();
     const SoundForRun sound(options.headless, options.mute);
@@ -186,7 +190,7 @@ int main(int argc, char** argv) {
         if (options.gallery)
             BuildGallery(scene, runner, *options.gallery, [&app] { app.RequestQuit(); });
         else
-            BuildGame(scene, runner);
+            BuildGame(scene, runner, !options.noQuit);
 
         if (scriptFromStdin)
             code = runner.RunLines(std::cin, std::cout);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
     glViewport(0, 0, width, height);
-    glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+    glClearColor(0.2f, 0.3f, 0.4f, 1.0f);  // read back below
     using clock = std::chrono::steady_clock;
     const auto period = std::chrono::microseconds(1000000 / 60);
     const clock::time_point start = clock::now();
@@ -88,7 +89,17 @@ int main(int argc, char** argv) {
     }
     const double seconds = std::chrono::duration<double>(clock::now() - start).count();
     const double cpu = ProcessorSeconds() - cpuStart;
-    if (frames > 1)
+    // The frames were what the figure claims, clears of the whole window: one more, read back.
+    glClear(GL_COLOR_BUFFER_BIT);
+    unsigned char pixel[4] = {};
+    glReadPixels(width / 2, height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    const auto near = [](unsigned char got, float want) { return std::abs(got - want * 255) <= 1; };
+    const bool cleared = glGetError() == GL_NO_ERROR && near(pixel[0], 0.2f) &&
+                         near(pixel[1], 0.3f) && near(pixel[2], 0.4f);
+    if (!cleared)
+        std::fprintf(stderr, "bench_bare_window: the window was not cleared (%d %d %d)\n",
+                     pixel[0], pixel[1], pixel[2]);
+    else if (frames > 1)
         std::printf(
             "frames=%d drawn=1.000 area=1.000 mean_ms=%.3f worst_ms=%.3f cpu_ms=%.3f "
             "cpu_per_s=%.4f\n",
@@ -96,5 +107,5 @@ int main(int argc, char** argv) {
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
-    return 0;
+    return cleared ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "board/Cell.h"
+#include "board/CellView.h"
 #include "board/Consumable.h"
 #include "board/Controllers.h"
 #include "board/EventManager.h"
@@ -63,6 +64,19 @@ class BusyBoard {
 
     void Frame() { scene_.RunFrame(kFrame); }
 
+    // What the name promises: twelve cells, each holding an item, burning, with its warning up.
+    bool TwelveBusyCells() const {
+        if (cells_.size() != 12) return false;
+        for (const Cell* cell : cells_) {
+            const CellView* view = cell->_view.get();
+            if (!cell->GetConsumable() || !cell->_isFired || !view || !view->_warning ||
+                !view->_warning->activeInHierarchy() || !view->_fire ||
+                !view->_fire->activeInHierarchy())
+                return false;
+        }
+        return true;
+    }
+
   private:
     engine::Scene scene_;
     std::vector<Cell*> cells_;
@@ -92,6 +106,7 @@ void BM_BoardFrameTwelveBusyCells(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(frames);
+    if (!board.TwelveBusyCells()) state.SkipWithError("not twelve busy cells: not what this measures");
 }
 BENCHMARK(BM_BoardFrameTwelveBusyCells)->Unit(benchmark::kMicrosecond);
 

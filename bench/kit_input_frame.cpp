@@ -2,7 +2,7 @@
 // its trailing base, the runner's physics step (turn, speed curve, velocity change) and the
 // stick's view on a canvas, with a finger circling wider than the stick's reach, so that the
 // base trails it every frame. Reports allocations per frame, and the runner's speed and the
-// stick's state at the end, to show the frames measured really ran it.
+// stick's state at the end; a run where they say otherwise is an error.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,6 +19,8 @@
 #include "kit/input/MouseInputController.h"
 
 namespace {
+
+using namespace ::kit;
 
 using namespace engine;
 
@@ -80,6 +82,10 @@ void BM_JoystickRunnerFrame(benchmark::State& state) {
     state.counters["runner_speed"] = std::sqrt(v.x * v.x + v.z * v.z);
     state.counters["stick_has_moved"] = playground.stick->HasMoved() ? 1 : 0;
     state.counters["distance_factor"] = playground.stick->DistanceFactor();
+    // Running on a stick held beyond its reach, whose base trails the finger.
+    if (std::sqrt(v.x * v.x + v.z * v.z) <= 0 || !playground.stick->HasMoved() ||
+        playground.stick->DistanceFactor() < 1)
+        state.SkipWithError("the runner is not running on a trailing stick");
 }
 BENCHMARK(BM_JoystickRunnerFrame)->Unit(benchmark::kMicrosecond);
 

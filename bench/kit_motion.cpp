@@ -17,6 +17,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using namespace engine;
 
 constexpr float kFrame = 1.0f / 60;

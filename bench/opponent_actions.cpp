@@ -78,8 +78,13 @@ void BM_FindHome9Cells5Targets(benchmark::State& state) {
     for (int i : {0, 2, 3, 6, 8})
         level.player[static_cast<size_t>(i)]->CreateConsumable(ConsumableType::Home);
     engine::Random::InitState(1);
-    bench::RunCountingAllocations(state, "allocs_per_call",
-                                  [&] { benchmark::DoNotOptimize(level.ai->FindHome()); });
+    int found = -1;
+    bench::RunCountingAllocations(state, "allocs_per_call", [&] {
+        found = level.ai->FindHome();
+        benchmark::DoNotOptimize(found);
+    });
+    const bool target = found >= 0 && found < 9 && level.player[static_cast<size_t>(found)]->GetConsumable();
+    if (level.player.size() != 9 || !target) state.SkipWithError("not a draw among 5 homes on 9 cells");
 }
 BENCHMARK(BM_FindHome9Cells5Targets);
 
@@ -100,6 +105,7 @@ void BM_ScriptedLevelFrame(benchmark::State& state) {
         static_cast<double>(allocations.count()) / static_cast<double>(frames);
     state.counters["allocating_frames_per_cycle"] =
         static_cast<double>(allocatingFrames) * 252.0 / static_cast<double>(frames);
+    if (frames >= 252 && allocatingFrames == 0) state.SkipWithError("the script's bomb cycle never ran");
 }
 BENCHMARK(BM_ScriptedLevelFrame)->Unit(benchmark::kMicrosecond);
 

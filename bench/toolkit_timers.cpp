@@ -3,6 +3,7 @@
 // walks its list by index and keeps its removal list's capacity).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,7 @@ void BM_TimerPump100Timers(benchmark::State& state) {
         timers.push_back(timer);
     }
     for (int i = 0; i < 120; ++i) scene.RunFrame(1.0f / 60);
+    const int eventsBefore = events;
     bench::AllocationScope allocations;
     uint64_t frames = 0;
     for (auto _ : state) {
@@ -34,6 +36,10 @@ void BM_TimerPump100Timers(benchmark::State& state) {
     benchmark::DoNotOptimize(events);
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations.count()) / static_cast<double>(frames);
+    // Every timer raised its update event in every frame and none ran out.
+    const bool running = std::none_of(timers.begin(), timers.end(), [](const auto& t) { return t->IsCompleted(); });
+    if (!running || static_cast<uint64_t>(events - eventsBefore) < 100 * frames)
+        state.SkipWithError("not 100 running timers raising an update every frame");
 }
 BENCHMARK(BM_TimerPump100Timers)->Unit(benchmark::kMicrosecond);
 
@@ -54,6 +60,14 @@ void BM_TimerPauseResume100Timers(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations.count()) / static_cast<double>(frames);
+    // Resumed in the same frame, the timers go on counting: one more such frame moves them all.
+    std::vector<float> before;
+    for (auto& t : timers) before.push_back(t->ElapsedTime());
+    for (auto& t : timers) t->Pause().Resume();
+    scene.RunFrame(1.0f / 60);
+    for (size_t i = 0; i < timers.size(); ++i)
+        if (!timers[i]->IsStarted() || timers[i]->ElapsedTime() == before[i])
+            return state.SkipWithError("the paused and resumed timers stopped counting");
 }
 BENCHMARK(BM_TimerPauseResume100Timers)->Unit(benchmark::kMicrosecond);
 

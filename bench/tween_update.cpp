@@ -27,6 +27,11 @@ double AllocationsPerFrame(Frame frame) {
     return static_cast<double>(allocations.count()) / kFrames;
 }
 
+// The premise of the name: `live` tweens still running after the timed frames.
+void CheckLive(benchmark::State& state, const TweenSystem& tweens, size_t live, bool moved) {
+    if (tweens.liveCount() != live || !moved) state.SkipWithError("not the running tweens the name states");
+}
+
 void Report(benchmark::State& state, double allocationsPerFrame, int tweensPerFrame) {
     const double items = static_cast<double>(state.iterations()) * tweensPerFrame;
     state.SetItemsProcessed(static_cast<int64_t>(items));
@@ -39,8 +44,10 @@ void Report(benchmark::State& state, double allocationsPerFrame, int tweensPerFr
 void BM_TweenFrame10000TransformMoves(benchmark::State& state) {
     Scene scene;
     TweenSystem& tweens = TweenSystem::Of(scene);
+    Transform* last = nullptr;
     for (int i = 0; i < kTweens; ++i) {
         Transform& t = scene.CreateObject("moved").transform();
+        last = &t;
         LocalMove(t, {1, 2, 3}, 0.5f + 0.0001f * static_cast<float>(i))
             .SetLoops(-1, LoopType::Yoyo);
     }
@@ -50,6 +57,7 @@ void BM_TweenFrame10000TransformMoves(benchmark::State& state) {
         tweens.Update(kFrame);
     }
     Report(state, allocs, kTweens);
+    CheckLive(state, tweens, kTweens, last->localPosition() != engine::Vector3(0));
 }
 BENCHMARK(BM_TweenFrame10000TransformMoves)->Unit(benchmark::kMicrosecond);
 
@@ -70,6 +78,7 @@ void BM_TweenFrame10000Floats(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(values.data());
     Report(state, allocs, kTweens);
+    CheckLive(state, tweens, kTweens, values.back() != 0.0f);
 }
 BENCHMARK(BM_TweenFrame10000Floats)->Unit(benchmark::kMicrosecond);
 
@@ -90,12 +99,14 @@ void BM_TweenFrame2000Sequences(benchmark::State& state) {
             .SetLoops(-1, LoopType::Yoyo);
     }
     for (int i = 0; i < 60; ++i) tweens.Update(kFrame);
+    const size_t live = tweens.liveCount();
     const double allocs = AllocationsPerFrame([&] { tweens.Update(kFrame); });
     for (auto _ : state) {
         tweens.Update(kFrame);
     }
     benchmark::DoNotOptimize(calls);
     Report(state, allocs, 2000);
+    CheckLive(state, tweens, live, live >= 2000 * 4 && calls >= 2000);
     // Per slot: the sequence, its two tweens and its callback step.
     state.counters["per_slot"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * 8000,
@@ -123,11 +134,16 @@ void BM_TweenFrameChurn100(benchmark::State& state) {
         spawn();
         tweens.Update(kFrame);
     });
+    const int completesBefore = completes;
     for (auto _ : state) {
         spawn();
         tweens.Update(kFrame);
     }
     benchmark::DoNotOptimize(completes);
+    // 100 born and 100 completed a frame: the pool neither grows nor drains.
+    const auto frames = static_cast<int>(state.iterations());
+    CheckLive(state, tweens, tweens.liveCount(),
+              tweens.liveCount() <= 600 && completes - completesBefore >= 100 * frames - 600);
     Report(state, allocs, 600);
 }
 BENCHMARK(BM_TweenFrameChurn100)->Unit(benchmark::kMicrosecond);

@@ -55,7 +55,18 @@ struct Hud {
         events = &EventSystem::Of(scene);
         scene.RunFrame(1.0f / 60);
     }
+
+    size_t elements() const {
+        size_t items = 0;
+        for (Canvas* c : events->canvases()) items += c->items().size();
+        return items;
+    }
 };
+
+// The premise of the names: 200 elements, and pointers that land on them.
+void CheckHud(benchmark::State& state, const Hud& hud, uint64_t hits) {
+    if (hud.elements() != 200 || hits == 0) state.SkipWithError("not 200 elements under the pointer");
+}
 
 Vector2 Point(uint64_t i) {
     return {static_cast<float>((i * 37) % 540), static_cast<float>((i * 53) % 960)};
@@ -63,15 +74,15 @@ Vector2 Point(uint64_t i) {
 
 void BM_PointerHitTest200Elements(benchmark::State& state) {
     Hud hud;
-    size_t items = 0;
-    for (Canvas* c : hud.events->canvases()) items += c->items().size();
+    uint64_t hits = 0;
     bench::AllocationScope allocations;  // over plain calls, apart from the library's bookkeeping
-    for (uint64_t k = 0; k < 10000; ++k) benchmark::DoNotOptimize(hud.events->Raycast(Point(k)));
+    for (uint64_t k = 0; k < 10000; ++k) hits += hud.events->Raycast(Point(k)) != nullptr;
     const double allocsPerTest = static_cast<double>(allocations.count()) / 10000.0;
     uint64_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(hud.events->Raycast(Point(i++)));
-    state.counters["elements"] = static_cast<double>(items);
+    state.counters["elements"] = static_cast<double>(hud.elements());
     state.counters["allocs_per_test"] = allocsPerTest;
+    CheckHud(state, hud, hits);
 }
 BENCHMARK(BM_PointerHitTest200Elements);
 
@@ -86,6 +97,7 @@ void BM_PointerStepWithLayout200Elements(benchmark::State& state) {
     }
     state.counters["allocs_per_step"] =
         static_cast<double>(allocations.count()) / static_cast<double>(i);
+    CheckHud(state, hud, hud.events->IsPointerOverGameObject() || hud.events->Raycast(Point(i)));
 }
 BENCHMARK(BM_PointerStepWithLayout200Elements)->Unit(benchmark::kMicrosecond);
 

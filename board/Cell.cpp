@@ -5,6 +5,7 @@
 #include "board/EventManager.h"
 #include "board/GameSound.h"
 #include "board/Grid.h"
+#include "board/ItemTypes.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -24,20 +25,8 @@ bool Cell::Check() const {
 
 Consumable* Cell::CreateConsumable(ConsumableType type) {
     if (!Check()) return nullptr;
-    const engine::Template* tmpl = nullptr;
-    switch (type) {
-        case ConsumableType::Home:
-            tmpl = _home;
-            break;
-        case ConsumableType::Bomb:
-            tmpl = _bomb;
-            break;
-        case ConsumableType::Tools:
-            tmpl = _tools;
-            break;
-        case ConsumableType::Null:
-            break;
-    }
+    const ItemType* row = FindItemType(type);
+    const engine::Template* tmpl = row ? this->*row->cellTemplate : nullptr;
     if (!tmpl) return nullptr;
     engine::SceneObject& object = scene().Instantiate(*tmpl, transform().position(),
                                                       engine::Quaternion(1, 0, 0, 0), &transform());

@@ -6,6 +6,7 @@
 #include "board/EventManager.h"
 #include "board/GameSound.h"
 #include "board/Grid.h"
+#include "board/ItemTypes.h"
 #include "engine/core/Scene.h"
 
 namespace {
@@ -72,7 +73,8 @@ void Consumable::DestroyFeedback() {
 
 bool Consumable::Merge(Consumable* dropped) {
     if (!dropped) return false;
-    if (dropped->Type == ConsumableType::Tools && Type != ConsumableType::Tools) {
+    const ItemType* droppedType = FindItemType(dropped->Type);
+    if (droppedType && droppedType->repairs && Type != dropped->Type) {
         if (dropped->Level == 0) {
             if (_isDestroyed) return OnFix();
         } else if (!_isShielded) {

@@ -4,6 +4,7 @@
 #include "board/Controller.h"
 #include "board/Controllers.h"
 #include "board/GameSound.h"
+#include "board/LevelGrids.h"
 
 void Home::Start() {
     // The routine's first payout runs at once, with the template's count, before the switch.
@@ -13,7 +14,10 @@ void Home::Start() {
 
 engine::Routine Home::CoinGenerator() {
     for (;;) {
-        if (_isActive && !_isDestroyed) {
+        // Nothing is paid once the level is decided: the purse would count on behind the
+        // level-up or game-over panel for coins the next level never sees.
+        const LevelGrids* grids = LevelGrids::Instance();
+        if (_isActive && !_isDestroyed && !(grids && grids->Decided())) {
             if (Controller* account = _controller.get()) {
                 account->GenerateCoin(_generatingCount);
                 // Only the player's own income is heard: the opponent's would double the

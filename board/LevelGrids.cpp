@@ -6,6 +6,7 @@
 #include "board/Controllers.h"
 #include "board/EventManager.h"
 #include "board/IOpponentEnd.h"
+#include "board/ItemTypes.h"
 #include "engine/core/ServiceSlot.h"
 
 namespace {
@@ -38,7 +39,8 @@ void LevelGrids::CheckLoss() {
 bool LevelGrids::HasSurvivingItem(const std::vector<engine::Ref<Cell>>& cells) {
     for (const engine::Ref<Cell>& cell : cells) {
         const Consumable* item = cell ? cell->GetConsumable() : nullptr;
-        if (item && !item->IsDestoyed() && item->Type != ConsumableType::Bomb) return true;
+        if (!item || item->IsDestoyed()) continue;
+        if (const ItemType* row = FindItemType(item->Type); row && row->survives) return true;
     }
     return false;
 }
@@ -51,11 +53,13 @@ void LevelGrids::EndOpponent() {
 
 engine::Routine LevelGrids::CheckGrids() {
     if (!HasSurvivingItem(playerGrid)) {
+        decided_ = true;
         if (EventManager* hub = EventManager::Instance()) hub->OnLoss();
         EndOpponent();
     }
     co_await engine::WaitForSeconds{kWinCheckDelaySeconds};
     if (!HasSurvivingItem(opponentGrid)) {
+        decided_ = true;
         if (EventManager* hub = EventManager::Instance()) hub->OnWin();
         EndOpponent();
     }

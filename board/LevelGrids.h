@@ -31,6 +31,9 @@ class LevelGrids : public Singleton<LevelGrids> {
     engine::Routine CheckGrids();
     void EmptyHighlighter();
     void EmptyHighlighterEnd();
+    // A check has raised Loss or Win on this level: its outcome is settled, and the board's
+    // income stops (the next level's purse starts afresh anyway).
+    bool Decided() const { return decided_; }
 
     // A surviving item is held by a cell, not destroyed, and not a Bomb.
     static bool HasSurvivingItem(const std::vector<engine::Ref<Cell>>& cells);
@@ -39,5 +42,6 @@ class LevelGrids : public Singleton<LevelGrids> {
     void Start() override;
 
   private:
+    bool decided_ = false;
     void EndOpponent();
 };

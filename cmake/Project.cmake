@@ -2,6 +2,8 @@
 # preloaded data holds the same files at this path.
 set(GS_FONT_DIR /usr/share/fonts/truetype/dejavu)
 
+include(GNUInstallDirs)  # the install layout: bin/, lib/, include/, share/
+
 # Shared compile settings for every target of the project.
 add_library(gs_options INTERFACE)
 target_compile_options(gs_options INTERFACE -Wall -Wextra -Wpedantic -Werror
@@ -18,7 +20,14 @@ add_library(gs_source_root INTERFACE)
 target_include_directories(gs_source_root INTERFACE ${CMAKE_SOURCE_DIR})
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Checks.cmake)
-target_compile_definitions(gs_options INTERFACE GLM_FORCE_XYZW_ONLY)
+# What every header of the engine, toolkit and kit assumes of the units that include them, the
+# game's own or another project's (the installed package exports it as GridSiege::abi): glm's
+# vectors with x, y, z, w members only, and C++20.
+add_library(gs_abi INTERFACE)
+set_target_properties(gs_abi PROPERTIES EXPORT_NAME abi)
+target_compile_definitions(gs_abi INTERFACE GLM_FORCE_XYZW_ONLY)
+target_compile_features(gs_abi INTERFACE cxx_std_20)
+target_link_libraries(gs_options INTERFACE gs_abi)
 if(GS_SANITIZE)
   target_compile_options(gs_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
@@ -31,7 +40,10 @@ endif()
 function(gs_library name)
   cmake_parse_arguments(ARG "OWN_FLAGS" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_link_libraries(${name} PUBLIC gs_options ${ARG_DEPS})
+  # The warnings and sanitizers are this build's own: a project linking the installed library
+  # gets the headers' assumptions (gs_abi) and the dependencies, not our compile flags.
+  target_link_libraries(${name} PUBLIC gs_abi ${ARG_DEPS} PRIVATE $<BUILD_INTERFACE:gs_options>)
+  target_include_directories(${name} INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/gridsiege>)
   if(NOT ARG_OWN_FLAGS)
     gs_reuse_pch(${name} GAME)
   endif()

@@ -8,6 +8,7 @@
 #include "board/GameSound.h"
 #include "board/LevelGrids.h"
 #include "economy/DragRays.h"
+#include "economy/IDropNotice.h"
 #include "economy/PriceManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Animator.h"
@@ -83,15 +84,21 @@ void ConsumableUI::EndHighlight() {
 
 void ConsumableUI::OnPointerUp(const engine::PointerEventData& data) {
     const engine::Vector2 position = data.position;
+    const bool refused = _refusedPress;
     _refusedPress = false;
+    if (refused) TellDropRefusal(DropRefusal::NotEnoughCoins, position);
     if (!_isDrag) return;  // a refused or cancelled press leads to no purchase
     EndDrag();
 
     Cell* cell = drag_rays::FindCell(drag_rays::Aim(position, _offset, kCellRayLift),
                                      drag_rays::kPlayerCell);
-    if (!cell || !CheckCoins()) return;
+    if (!cell) return TellDropRefusal(DropRefusal::OffTheGrid, position);
+    if (!CheckCoins()) return TellDropRefusal(DropRefusal::NotEnoughCoins, position);
     Consumable* item = cell->CreateConsumable(_type);
-    if (!item) return;  // occupied or burning: nothing is paid
+    if (!item)  // nothing is paid
+        return TellDropRefusal(cell->_isFired && !cell->GetConsumable() ? DropRefusal::TileBurning
+                                                                         : DropRefusal::TileTaken,
+                               position);
     Controller* player = PlayerAccount();
     player->SpendCoins(_price);
     PlayGameSound(GameSound::Purchase);

@@ -7,6 +7,7 @@
 #include "board/GameSound.h"
 #include "board/IFightZoneDisplay.h"
 #include "economy/DragRays.h"
+#include "economy/IDropNotice.h"
 #include "economy/Shooting.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
@@ -94,6 +95,7 @@ void Merging::OnPointerUp(const engine::PointerEventData& data) {
     if (!second) {
         _firstChosenCell = nullptr;
         _secondChosenCell = nullptr;
+        if (item) TellDropRefusal(DropRefusal::OffTheGrid, position);
         return;
     }
     _secondChosenCell = second;

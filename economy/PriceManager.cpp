@@ -1,36 +1,34 @@
 #include "economy/PriceManager.h"
 
 #include "board/EventManager.h"
+#include "board/ItemTypes.h"
 #include "economy/ILevelLoadSource.h"
 #include "economy/IPriceLabels.h"
 #include "engine/core/ServiceSlot.h"
 
+constexpr std::array<PriceManager::PriceFields, kItemTypeCount> PriceManager::kPriceFields{{
+    {ConsumableType::Home, &PriceManager::_homePrice, &PriceManager::_homeInflation,
+     &PriceManager::_purchasedHomesCount},
+    {ConsumableType::Bomb, &PriceManager::_bombPrice, &PriceManager::_bombInflation,
+     &PriceManager::_purchasedBombsCount},
+    {ConsumableType::Tools, &PriceManager::_toolsPrice, &PriceManager::_toolsInflation,
+     &PriceManager::_purchasedToolsCount},
+}};
+const PriceManager::PriceFields* PriceManager::FieldsOf(ConsumableType type) {
+    static_assert(FollowsItemTypes(kPriceFields), "a price row per item type, in order");
+    for (const PriceFields& fields : kPriceFields)
+        if (fields.type == type) return &fields;
+    return nullptr;
+}
+
 int PriceManager::GetPrice(ConsumableType type) const {
-    switch (type) {
-        case ConsumableType::Home:
-            return _homePrice + _homeInflation * _purchasedHomesCount;
-        case ConsumableType::Bomb:
-            return _bombPrice + _bombInflation * _purchasedBombsCount;
-        case ConsumableType::Tools:
-            return _toolsPrice + _toolsInflation * _purchasedToolsCount;
-        case ConsumableType::Null:
-            break;
-    }
-    return 0;
+    const PriceFields* f = FieldsOf(type);
+    return f ? this->*f->price + this->*f->inflation * this->*f->purchased : 0;
 }
 
 int PriceManager::PurchasedCount(ConsumableType type) const {
-    switch (type) {
-        case ConsumableType::Home:
-            return _purchasedHomesCount;
-        case ConsumableType::Bomb:
-            return _purchasedBombsCount;
-        case ConsumableType::Tools:
-            return _purchasedToolsCount;
-        case ConsumableType::Null:
-            break;
-    }
-    return 0;
+    const PriceFields* f = FieldsOf(type);
+    return f ? this->*f->purchased : 0;
 }
 
 void PriceManager::Start() {
@@ -44,26 +42,12 @@ void PriceManager::Start() {
 }
 
 void PriceManager::BuyConsumable(ConsumableType type) {
-    switch (type) {
-        case ConsumableType::Home:
-            ++_purchasedHomesCount;
-            break;
-        case ConsumableType::Bomb:
-            ++_purchasedBombsCount;
-            break;
-        case ConsumableType::Tools:
-            ++_purchasedToolsCount;
-            break;
-        case ConsumableType::Null:
-            break;
-    }
+    if (const PriceFields* f = FieldsOf(type)) ++(this->*f->purchased);
     RefreshLabels();
 }
 
 void PriceManager::Reset() {
-    _purchasedHomesCount = 0;
-    _purchasedBombsCount = 0;
-    _purchasedToolsCount = 0;
+    for (const PriceFields& f : kPriceFields) this->*f.purchased = 0;
     RefreshLabels();
 }
 

@@ -5,6 +5,7 @@
 //
 // The counts are per level: 0 at creation and at every level load, +1 per BuyConsumable
 // (purchases and the starting home alike). Merging, losing or using items never lowers them.
+#include <array>
 #include <cstdint>
 
 #include "board/ConsumableType.h"
@@ -29,6 +30,17 @@ class PriceManager : public Singleton<PriceManager>, public IStartingBalance {
     void Start() override;
 
   private:
+    // The price columns of the item table (board/ItemTypes.h): for each type, in its order,
+    // its three fields below.
+    struct PriceFields {
+        ConsumableType type;
+        int32_t PriceManager::*price;
+        int32_t PriceManager::*inflation;
+        int32_t PriceManager::*purchased;
+    };
+    static const std::array<PriceFields, kItemTypeCount> kPriceFields;
+    static const PriceFields* FieldsOf(ConsumableType type);
+
     void BuyConsumable(ConsumableType type);
     static void RefreshLabels();
 

@@ -7,6 +7,7 @@
 #include "flow/LevelManager.h"
 #include "flow/TutorialAI.h"
 #include "flow/TutorialBombStep.h"
+#include "flow/TutorialReward.h"
 #include "flow/TutorialUIController.h"
 
 void Tutorial::Start() {
@@ -48,8 +49,7 @@ void Tutorial::OnConsumableCreated(ConsumableType type) {
 
 void Tutorial::OnHomeFixed() {
     if (TutorialUIController* ui = TutorialUIController::Instance()) ui->TutorialHomeFixed();
-    if (Controllers* accounts = Controllers::Instance())
-        if (Controller* player = accounts->_player.get()) player->GenerateCoin(kRepairReward);
+    GiveTutorialReward(kRepairReward);
     if (EventManager* hub = EventManager::Instance()) hub->FixConsumable.Remove(this, &Tutorial::OnHomeFixed);
     if (TutorialBombStep* step = _bombStep.get()) step->Begin();
 }

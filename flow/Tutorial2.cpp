@@ -8,6 +8,7 @@
 #include "flow/LevelManager.h"
 #include "flow/Tutorial2AI.h"
 #include "flow/TutorialBombStep.h"
+#include "flow/TutorialReward.h"
 #include "flow/TutorialUIController.h"
 
 void Tutorial2::Start() {
@@ -44,8 +45,7 @@ void Tutorial2::OnHomeMerged() {
     if (!_shoted)
         if (TutorialUIController* ui = TutorialUIController::Instance()) ui->TutorialHomeMerged();
     if (Tutorial2AI* ai = _tutorialAI.get()) ai->CreateFirstBomb();
-    if (Controllers* accounts = Controllers::Instance())
-        if (Controller* player = accounts->_player.get()) player->GenerateCoin(kMergeReward);
+    GiveTutorialReward(kMergeReward);
     if (engine::SceneObject* warning = _warning.get(); warning && !_shoted)
         warning->SetActive(true);
 }

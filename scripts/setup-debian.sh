@@ -1,17 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds and runs with. Packages already present are
-# skipped, so a second run costs one dpkg query.
+# Installs the Debian packages a command needs: with no option, what the desktop game builds and
+# runs with (./play); --web adds the browser build's tools (./play --web); --tests adds the test
+# tools, and the web's, whose browser test is one of the tests (./run-tests). Packages already
+# present are skipped, so a second run costs one dpkg query. --list prints the packages the given
+# options need, one a line, and installs nothing.
 set -euo pipefail
 
-packages=(
+desktop=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-mixer-dev libgl-dev libgl1-mesa-dri libglm-dev libbullet-dev nlohmann-json3-dev libstb-dev
   fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils appstream desktop-file-utils
-  time bc
-  emscripten dpkg-dev chromium nodejs
 )
+# dpkg-dev: apt-get source for the web's Bullet; nodejs serves the page.
+web=(emscripten dpkg-dev nodejs)
+# dpkg-dev and the validators: the install and package tests; chromium: the browser test.
+tests=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth x11-utils
+  time bc
+  appstream desktop-file-utils dpkg-dev
+  chromium
+)
+
+with_web=0 with_tests=0 list=0
+for option in "$@"; do
+  case $option in
+    --web) with_web=1 ;;
+    --tests) with_tests=1 with_web=1 ;;
+    --list) list=1 ;;
+    *) echo "setup-debian: unknown option $option (--web, --tests, --list)" >&2; exit 2 ;;
+  esac
+done
+packages=("${desktop[@]}")
+[ $with_web = 1 ] && packages+=("${web[@]}")
+[ $with_tests = 1 ] && packages+=("${tests[@]}")
+if [ $list = 1 ]; then
+  printf '%s\n' "${packages[@]}" | sort -u
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,9 +45,11 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-# A Node.js that brings its own npm (as some images' do) needs no Debian npm beside it.
-command -v npm >/dev/null || missing+=(npm)
+# The browser test's packages come from npm; a Node.js that brings its own npm (as some images'
+# do) needs no Debian npm beside it.
+[ $with_tests = 1 ] && ! command -v npm >/dev/null && missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
+  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
   echo "Installing: ${missing[*]}"
   as_root=()
   if [ "$(id -u)" -ne 0 ]; then
@@ -31,9 +59,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+[ $with_web = 1 ] || exit 0
 
 # The web build's Bullet, from Debian's source package (kept under build/ once built).
 "$(dirname "$0")/build-web-bullet.sh"
+[ $with_tests = 1 ] || exit 0
 
 # The browser test's node packages, as package-lock.json pins them (again only when it changed).
 browser_test="$(dirname "$0")/../web/browser-test"

@@ -12,7 +12,7 @@ void CollectibleHUDCollector::Start() {
 }
 
 void CollectibleHUDCollector::TakeServices() {
-    if (!_cameraProjector) _cameraProjector = CameraProjector::Instance();
+    if (!_cameraProjector) _cameraProjector = kit::CameraProjector::Instance();
     if (!_scoreGroupUIController) _scoreGroupUIController = ScoreGroupUIController::Instance();
 }
 

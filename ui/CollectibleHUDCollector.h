@@ -13,7 +13,9 @@
 namespace engine {
 class Collider;
 }
+namespace kit {
 class CameraProjector;
+}
 class ScoreGroupUIController;
 
 class CollectibleHUDCollector : public engine::Component {
@@ -22,7 +24,7 @@ class CollectibleHUDCollector : public engine::Component {
     ScoreType type = ScoreType::Coin;  // the counter to fly to
     engine::Ref<engine::Collider> _collider;
     engine::Vector3 _newScale{0};  // the scale on arrival
-    engine::Ref<CameraProjector> _cameraProjector;
+    engine::Ref<kit::CameraProjector> _cameraProjector;
     engine::Ref<ScoreGroupUIController> _scoreGroupUIController;
 
     static constexpr float kFlightSeconds = 0.5f;

@@ -28,8 +28,10 @@ void PauseController::Start() {
 
 void PauseController::Update() {
     if (engine::Input::GetKeyDown(engine::Key::Escape)) {
-        if (paused_)
+        if (paused_ && _quitOffered)
             Quit();
+        else if (paused_)
+            Resume();
         else
             Pause();
     }
@@ -51,7 +53,7 @@ void PauseController::Pause() {
     engine::Sound::SetHeld(true);  // a burning cell's loop waits with the fire
     MirrorHudToggle(_hapticToggle, _hudHapticToggle);
     MirrorHudToggle(_soundToggle, _hudSoundToggle);
-    if (engine::Toggle* music = _musicToggle.get()) music->SetIsOnWithoutNotify(SoundManager::musicOn());
+    ShowMusicSwitch();
     if (engine::SceneObject* panel = _panel.get()) panel->SetActive(true);
 }
 
@@ -83,6 +85,16 @@ void PauseController::OnPanelHapticsChanged(bool isOn) {
 
 void PauseController::OnPanelSoundChanged(bool isOn) {
     if (engine::Toggle* hud = _hudSoundToggle.get()) hud->SetIsOn(isOn);
+    ShowMusicSwitch();
+}
+
+void PauseController::ShowMusicSwitch() {
+    engine::Toggle* music = _musicToggle.get();
+    if (!music) return;
+    const engine::Toggle* sound = _hudSoundToggle.get();
+    const bool soundOn = !sound || sound->isOn();
+    music->SetIsOnWithoutNotify(soundOn && SoundManager::musicOn());
+    music->SetInteractable(soundOn);
 }
 
 void PauseController::OnPanelMusicChanged(bool isOn) {

@@ -8,13 +8,15 @@
 // The panel's haptics and sound switches mirror the HUD's toggles: each is set from its HUD
 // toggle whenever the panel opens, and a flip is passed on to that toggle, so the stored choice
 // and its confirmation stay with UIController. The music switch has no HUD toggle: it reads
-// and sets SoundManager's stored choice.
+// and sets SoundManager's stored choice. Music is a part of the sound: while the sound is off
+// the music switch shows off and cannot be turned on, and the stored choice comes back with
+// the sound.
 //
 // Pausing ends the gesture under way as a cancel (a shop drag buys nothing, a carried item goes
 // back to its cell, a fight under way ends): the pointer's release, wherever and whenever it
 // comes, then changes nothing, so nothing on the board or in the purse moves while paused.
 //
-// Escape opens the pause, and quits while paused; a window that loses the focus pauses, so a
+// Escape opens the pause, and quits while paused (resumes where no Quit is offered); a window that loses the focus pauses, so a
 // player who switches away comes back to a game that waited.
 #include "board/Singleton.h"
 #include "engine/core/Object.h"
@@ -33,6 +35,7 @@ class PauseController : public Singleton<PauseController> {
     engine::Ref<engine::Toggle> _hudSoundToggle;   // the HUD's, the one that decides
     engine::Ref<engine::Toggle> _musicToggle;
     bool _pauseWhenUnfocused = true;  // off for a player that plays on unwatched (the autoplayer)
+    bool _quitOffered = true;  // off where the run cannot end itself (a browser page)
 
     void Pause();
     void Resume();
@@ -51,6 +54,7 @@ class PauseController : public Singleton<PauseController> {
     void OnPanelSoundChanged(bool isOn);
     void OnPanelMusicChanged(bool isOn);
     void CancelGestures();
+    void ShowMusicSwitch();
 
     bool paused_ = false;
     float resumeScale_ = 1;  // the time scale from before the pause

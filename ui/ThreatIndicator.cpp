@@ -6,6 +6,7 @@
 
 #include "board/Cell.h"
 #include "board/Consumable.h"
+#include "board/ItemTypes.h"
 #include "board/LevelGrids.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
@@ -18,12 +19,8 @@
 
 namespace {
 const char* ItemName(const Consumable& item) {
-    switch (item.Type) {
-        case ConsumableType::Home: return "home";
-        case ConsumableType::Bomb: return "bomb";
-        case ConsumableType::Tools: return "tools";
-        default: return "item";
-    }
+    const ItemType* type = FindItemType(item.Type);
+    return type ? type->spoken : "item";
 }
 }  // namespace
 

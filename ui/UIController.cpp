@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/EventManager.h"
+#include "board/ItemTypes.h"
 #include "economy/ConsumableUI.h"
 #include "economy/PriceManager.h"
 #include "engine/core/PreferenceStore.h"
@@ -80,23 +81,24 @@ void UIController::OnSoundBtnClicked(bool isOn) {
     PlayGameSound(GameSound::ButtonPress);  // heard only when now on
 }
 
+constexpr std::array<UIController::ShopButton, kItemTypeCount> UIController::kShopButtons{{
+    {ConsumableType::Home, &UIController::_homeUI},
+    {ConsumableType::Bomb, &UIController::_bombUI},
+    {ConsumableType::Tools, &UIController::_toolsUI},
+}};
+static_assert(FollowsItemTypes(UIController::kShopButtons), "a shop button per item type, in order");
+
 void UIController::LevelStart() {
-    for (const auto* button : {&_homeUI, &_bombUI, &_toolsUI})
-        if (*button) (*button)->gameObject().SetActive(true);
+    for (const ShopButton& button : kShopButtons)
+        if (ConsumableUI* shop = (this->*button.field).get()) shop->gameObject().SetActive(true);
 }
 
 void UIController::UpdatePrices() {
     const PriceManager* prices = PriceManager::Instance();
     if (!prices) return;
-    const struct {
-        const engine::Ref<ConsumableUI>* button;
-        ConsumableType type;
-    } labels[] = {{&_homeUI, ConsumableType::Home},
-                  {&_bombUI, ConsumableType::Bomb},
-                  {&_toolsUI, ConsumableType::Tools}};
-    for (const auto& label : labels)
-        if (ConsumableUI* button = label.button->get(); button && button->text)
-            button->text->SetText(std::to_string(prices->GetPrice(label.type)));
+    for (const ShopButton& shop : kShopButtons)
+        if (ConsumableUI* button = (this->*shop.field).get(); button && button->text)
+            button->text->SetText(std::to_string(prices->GetPrice(shop.type)));
 }
 
 void UIController::ShowFight() {
@@ -129,6 +131,12 @@ void UIController::OnFightEnd() {
 void UIController::ShowLevelUp() {
     Show(_gameOverPanel, false);
     Show(_levelUpPanel, true);
+    // The praise of the win celebration stands where the rules banner is: the banner steps
+    // aside while the panel shows, and comes back with the panel's button.
+    if (_tutorialPanel && _tutorialPanel->activeSelf()) {
+        Show(_tutorialPanel, false);
+        tutorialBehindPanel_ = true;
+    }
     OnFightEnd();
 }
 
@@ -146,6 +154,7 @@ engine::Routine UIController::DelayedShowGameOver() {
 void UIController::DisableAllPopups() {
     Show(_gameOverPanel, false);
     Show(_levelUpPanel, false);
+    if (tutorialBehindPanel_) ShowTutorial();
 }
 
 void UIController::OnNextLevelBtnClick() {
@@ -161,9 +170,11 @@ void UIController::OnReplayBtnClick() {
 }
 
 void UIController::ShowTutorial() {
+    tutorialBehindPanel_ = false;
     Show(_tutorialPanel, true);
 }
 void UIController::HideTutorial() {
+    tutorialBehindPanel_ = false;  // for good: it does not come back with the panel's button
     Show(_tutorialPanel, false);
 }
 

@@ -6,7 +6,12 @@
 // the end-fight zone hides (the state after every FightEnd, level-up and game over); during
 // the fight (after FightStart) the reverse. The fight zone shows only while a bomb is dragged.
 // At most one of the level-up and game-over panels is meant to show: showing either hides the
-// other (the game-over panel when its delay has passed), and both buttons hide both.
+// other (the game-over panel when its delay has passed), and both buttons hide both. The rules
+// banner hides behind the level-up panel (the win's praise stands in its place) and comes back
+// with the panel's button, unless it was taken away meanwhile.
+#include <array>
+
+#include "board/ConsumableType.h"
 #include "board/IFightZoneDisplay.h"
 #include "board/Singleton.h"
 #include "economy/IPriceLabels.h"
@@ -51,6 +56,12 @@ class UIController : public Singleton<UIController>,
     engine::Ref<ConsumableUI> _homeUI;
     engine::Ref<ConsumableUI> _bombUI;
     engine::Ref<ConsumableUI> _toolsUI;
+    // The shop buttons' column of the item table (board/ItemTypes.h): each type's field above.
+    struct ShopButton {
+        ConsumableType type;
+        engine::Ref<ConsumableUI> UIController::*field;
+    };
+    static const std::array<ShopButton, kItemTypeCount> kShopButtons;
     engine::Ref<engine::SceneObject> _endFight;  // the end-fight zone, shown during the fight
 
     void ShowGameOver() override;  // after _gameOverPopupShowDelay; the shop bar comes back at once
@@ -81,4 +92,6 @@ class UIController : public Singleton<UIController>,
     void ChangeSoundState(bool isOn);
     void DisableAllPopups();
     engine::Routine DelayedShowGameOver();
+
+    bool tutorialBehindPanel_ = false;  // the rules banner stepped aside for the level-up panel
 };

@@ -9,11 +9,13 @@
 namespace engine {
 class Camera;
 }
+namespace kit {
 class AbstractInputController;
+}
 
 class VideoHandController : public engine::Component {
   public:
-    engine::Ref<AbstractInputController> _abstractInputController;  // taps and releases
+    engine::Ref<kit::AbstractInputController> _abstractInputController;  // taps and releases
     engine::Ref<engine::SceneObject> _view;                         // the hand image
     engine::Ref<engine::SceneObject> _viewCircle;  // the circle under the fingertip
     float _tapAngle = 30;                          // degrees about x while pressed

@@ -161,7 +161,8 @@ void Start(void*) {
         }
         gridsiege::BuildGallery(page->scene, *page->runner, *page->gallery, [] {});
     } else {
-        gridsiege::BuildGame(page->scene, *page->runner);
+        // A page cannot close itself: the pause panel offers no Quit.
+        gridsiege::BuildGame(page->scene, *page->runner, /*offerQuit=*/false);
     }
     emscripten_set_main_loop(Frame, 0, false);
 }

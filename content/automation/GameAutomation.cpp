@@ -9,6 +9,7 @@
 #include "board/Cell.h"
 #include "board/CellView.h"
 #include "board/Consumable.h"
+#include "board/ItemTypes.h"
 #include "board/GameSound.h"
 #include "board/EventManager.h"
 #include "board/LevelGrids.h"
@@ -26,6 +27,7 @@
 #include "engine/services/RecordingSound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -40,6 +42,8 @@
 #include "ui/PauseController.h"
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
+#include "ui/DragDemoHand.h"
+#include "ui/DropNotice.h"
 #include "ui/ThreatIndicator.h"
 #include "ui/UIController.h"
 
@@ -52,11 +56,10 @@ using engine::Vector3;
 using engine::automation::Gesture;
 using nlohmann::json;
 
-const char* const kTypeNames[] = {"Null", "Home", "Bomb", "Tools"};
-
+// "Null" for no type, and for a value that names none.
 const char* TypeName(ConsumableType type) {
-    const int i = static_cast<int>(type);
-    return i >= 0 && i < 4 ? kTypeNames[i] : "Null";
+    const ItemType* row = FindItemType(type);
+    return row ? row->name : "Null";
 }
 
 // The ray the next pointer event of `gesture` will cast for a cell: its lift and offset from
@@ -166,6 +169,18 @@ bool TutorialWarningShown() {
     return tutorial && Shown(tutorial->_warning);
 }
 
+// The tutorials' hand that shows a drag, while it glides.
+bool DemoHandShown(const DropNotice* notice) {
+    const DragDemoHand* hand = notice ? notice->_demoHand.get() : nullptr;
+    return hand && hand->playing();
+}
+
+// The shop bar's own painted backdrop, behind its buttons.
+bool ShopBackdropShown(const engine::Ref<SceneObject>& bar) {
+    const engine::Image* backdrop = bar ? bar->GetComponent<engine::Image>() : nullptr;
+    return Shown(bar) && backdrop && backdrop->enabled();
+}
+
 // The card that stands in for the player's side during the fight, and its tally.
 json Threat(const ThreatIndicator* threat) {
     if (!threat) return nullptr;
@@ -199,7 +214,10 @@ json Hud(const MainScene& s) {
             {"fightZone", Shown(ui._fight)},
             {"endFightZone", Shown(ui._endFight)},
             {"threat", Threat(s.hud.threat)},
+            {"dropNotice", s.hud.dropNotice ? s.hud.dropNotice->shownText() : std::string()},
+            {"demoHand", DemoHandShown(s.hud.dropNotice)},
             {"shopBar", Shown(ui._creatingButtons)},
+            {"shopBarBackdrop", ShopBackdropShown(ui._creatingButtons)},
             {"coins", coins},
             {"buttons", buttons},
             {"hints", hints},
@@ -312,9 +330,9 @@ void RegisterAutomation(engine::automation::Runner& runner, const MainScene& sce
         const OpponentAI* opponent = OpponentAI::Instance();
         dump["level"] = Level(*s);
         dump["purse"] = s->player->GetCoinCount();
-        dump["prices"] = {{"Home", s->prices->GetPrice(ConsumableType::Home)},
-                          {"Bomb", s->prices->GetPrice(ConsumableType::Bomb)},
-                          {"Tools", s->prices->GetPrice(ConsumableType::Tools)}};
+        json prices = json::object();
+        for (const ItemType& row : kItemTypes) prices[row.name] = s->prices->GetPrice(row.type);
+        dump["prices"] = std::move(prices);
         dump["player"] = grids ? Cells(grids->playerGrid) : json::array();
         dump["opponent"] = grids ? Cells(grids->opponentGrid) : json::array();
         dump["opponentEnded"] = opponent && opponent->Ended;

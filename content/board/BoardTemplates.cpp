@@ -9,10 +9,12 @@
 #include "board/ConsumableView.h"
 #include "board/Grid.h"
 #include "board/Home.h"
+#include "board/ItemTypes.h"
 #include "board/LevelGrids.h"
 #include "board/Shield.h"
 #include "content/board/BoardEffects.h"
 #include "content/board/BoardModels.h"
+#include "content/board/ItemContent.h"
 #include "content/board/SideAccent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -73,21 +75,6 @@ void CollectBanners(SceneObject& object, SideAccent& accent) {
     for (const auto& child : object.children()) CollectBanners(*child, accent);
 }
 
-void BuildHome(SceneObject& root) {
-    Home& home = BuildItem<Home>(root, ConsumableType::Home, &AddHomeModel, &AddSmokingRuin);
-    CollectBanners(root, root.AddComponent<SideAccent>());
-    home._generatingTime = kHomeGeneratingTime;
-    home._generatingCount = kHomeFirstPayout;
-}
-
-void BuildBomb(SceneObject& root) {
-    BuildItem<Bomb>(root, ConsumableType::Bomb, &AddBombModelOfLevel);
-}
-
-void BuildTools(SceneObject& root) {
-    BuildItem<Shield>(root, ConsumableType::Tools, &AddToolsModel);
-}
-
 void BuildCell(SceneObject& root, bool player, const BoardTemplates& items) {
     root.SetTag(player ? "PlayerCell" : "OpponentCell");
     root.transform().SetLocalScale({kCellStartScale, kCellStartScale, kCellStartScale});
@@ -96,9 +83,7 @@ void BuildCell(SceneObject& root, bool player, const BoardTemplates& items) {
     collider.SetSize({kCellSize, kColliderHeight, kCellSize});
     collider.SetCenter({0, -0.075f, 0});
     Cell& cell = root.AddComponent<Cell>();
-    cell._home = items.home;
-    cell._bomb = items.bomb;
-    cell._tools = items.tools;
+    for (size_t i = 0; i < kItemTypes.size(); ++i) cell.*kItemTypes[i].cellTemplate = items.items[i];
     CellView& view = root.AddComponent<CellView>();
     AddTileModel(root, player);
     view._warning = &AddWarningModel(root);
@@ -142,11 +127,30 @@ SceneObject& BuildGrid(SceneObject& level, const char* name, float centreZ,
 
 }  // namespace
 
+void BuildHome(SceneObject& root) {
+    Home& home = BuildItem<Home>(root, ConsumableType::Home, &AddHomeModel, &AddSmokingRuin);
+    CollectBanners(root, root.AddComponent<SideAccent>());
+    home._generatingTime = kHomeGeneratingTime;
+    home._generatingCount = kHomeFirstPayout;
+}
+
+void BuildBomb(SceneObject& root) {
+    BuildItem<Bomb>(root, ConsumableType::Bomb, &AddBombModelOfLevel);
+}
+
+void BuildTools(SceneObject& root) {
+    BuildItem<Shield>(root, ConsumableType::Tools, &AddToolsModel);
+}
+
+const engine::Template* BoardTemplates::Of(ConsumableType type) const {
+    const ItemType* row = FindItemType(type);
+    return row ? items[static_cast<size_t>(row - kItemTypes.data())] : nullptr;
+}
+
 BoardTemplates RegisterBoardTemplates(engine::Scene& scene) {
     BoardTemplates t{};
-    t.home = &scene.RegisterTemplate(kHomeTemplate, &BuildHome);
-    t.bomb = &scene.RegisterTemplate(kBombTemplate, &BuildBomb);
-    t.tools = &scene.RegisterTemplate(kToolsTemplate, &BuildTools);
+    for (size_t i = 0; i < kItemContent.size(); ++i)
+        t.items[i] = &scene.RegisterTemplate(kItemContent[i].templateName, kItemContent[i].build);
     const BoardTemplates items = t;
     t.playerCell = &scene.RegisterTemplate(
         kPlayerCellTemplate, [items](SceneObject& root) { BuildCell(root, true, items); });

@@ -2,6 +2,9 @@
 // The board's templates: the three items, the two cells and a test level with a player grid and
 // an opponent grid. Registered once per scene; the level template instantiates the cell
 // templates, which carry the item templates.
+#include <array>
+
+#include "board/ConsumableType.h"
 #include "engine/core/Scene.h"
 
 namespace content {
@@ -24,9 +27,8 @@ inline constexpr int kHomeFirstPayout = 50;
 inline constexpr float kCellStartScale = 0.6f;
 
 struct BoardTemplates {
-    const engine::Template* home;
-    const engine::Template* bomb;
-    const engine::Template* tools;
+    std::array<const engine::Template*, kItemTypeCount> items;  // in the item table's order
+    const engine::Template* Of(ConsumableType type) const;     // none for Null
     const engine::Template* playerCell;
     const engine::Template* opponentCell;
     const engine::Template* testLevel;
@@ -34,5 +36,10 @@ struct BoardTemplates {
 
 // Registers the templates in `scene` (again for each new scene; templates belong to a scene).
 BoardTemplates RegisterBoardTemplates(engine::Scene& scene);
+
+// The item templates' builders (content/board/ItemContent.h lists them by type).
+void BuildHome(engine::SceneObject& root);
+void BuildBomb(engine::SceneObject& root);
+void BuildTools(engine::SceneObject& root);
 
 }  // namespace content

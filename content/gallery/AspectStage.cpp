@@ -14,6 +14,8 @@
 #include "kit/camera/CameraAspectRatioScaler.h"
 
 namespace content::gallery {
+
+using namespace ::kit;
 namespace {
 
 using engine::Color;

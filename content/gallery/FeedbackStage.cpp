@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@
 #include "ui/VideoHandController.h"
 
 namespace content::gallery {
+
+using namespace ::kit;
 namespace {
 
 using engine::Color;
@@ -62,8 +65,10 @@ constexpr const char* kHandSprite = "feedback-hand";
 constexpr const char* kCoinSprite = "feedback-coin";
 
 constexpr Vector3 kCameraAt{0, 10.5f, -11.5f};
-constexpr Vector3 kLookAt{0, -0.6f, 0.9f};
-constexpr float kCameraDrift = 1.2f;         // m to each side
+// The world keeps to the band between the message bubble and the intensity slider.
+constexpr Vector3 kLookAt{0, 1.1f, 0.9f};
+// Small enough that what stands near the edges stays whole on a narrow phone.
+constexpr float kCameraDrift = 0.5f;         // m to each side
 constexpr float kCameraDriftSeconds = 2.5f;  // one way
 
 SpriteRenderer& Sprite(SceneObject& object, engine::TexturePtr texture, Vector2 size,
@@ -78,6 +83,23 @@ json AlphaJson(const Color& c) {
     return Rounded(c.a);
 }
 
+json RectJson(const engine::Rect& r) {
+    return {Rounded(r.x), Rounded(r.y), Rounded(r.width), Rounded(r.height)};
+}
+
+// The screen-pixel box round a sprite's quad as the camera shows it.
+engine::Rect SpriteScreenRect(const SpriteRenderer& sprite, const engine::Camera& camera) {
+    const Vector2 half = sprite.sprite().size * 0.5f;
+    Vector2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const Vector2 corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
+        const Vector3 world = sprite.transform().TransformPoint(Vector3(corner * half, 0));
+        const Vector2 screen(camera.WorldToScreenPoint(world));
+        lo = glm::min(lo, screen);
+        hi = glm::max(hi, screen);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 // --- the emoji bubble over the character -------------------------------------------------
 struct Emoji {
     EmojiconTooltip* tooltip;
@@ -87,7 +109,9 @@ struct Emoji {
 };
 
 Emoji BuildEmoji(StageBuilder& stage, SceneObject& character) {
-    SceneObject& root = stage.Object("EmojiBubble", {0.5f, 2.6f, 0}, &character);
+    // Over the head and towards the middle of the screen (the character faces the camera, so
+    // its own -x is the screen's right), the bubble's tail pointing down at the head.
+    SceneObject& root = stage.Object("EmojiBubble", {-0.9f, 2.35f, 0}, &character);
     root.transform().SetRotation(stage.camera().transform().rotation());  // faces the camera
     SceneObject& bg = stage.Object("Bubble", {0, 0, 0}, &root);
     SpriteRenderer& bubble = Sprite(bg, FeedbackPictures::Bubble(), {2, 2}, 1);
@@ -115,7 +139,7 @@ struct Message {
 
 Message BuildMessage(StageBuilder& stage) {
     SceneObject& panel =
-        hud::Element(stage.overlay(), "MessageBubble", {0.5f, 1}, {130, -600}, {460, 200});
+        hud::Element(stage.overlay(), "MessageBubble", {0.5f, 1}, {-170, -475}, {440, 180});
     auto& image = panel.AddComponent<engine::Image>();
     image.SetSprite(kBubbleSprite);
     image.SetRaycastTarget(false);
@@ -254,7 +278,10 @@ void BuildSwipeHand(engine::Scene& scene, Swipe& swipe) {
             rect.SetAnchors({0, 0}, {0, 0});
             rect.SetPivot({0.3f, 0.9f});  // the fingertip
             rect.SetSizeDelta({90, 90});
-            rect.SetAnchoredPosition({400, 430});
+            // Over the right of the coins, wherever the window's edge is.
+            const engine::ScreenState& screen = scene.screen();
+            rect.SetAnchoredPosition({0.6f * static_cast<float>(screen.width),
+                                      0.42f * static_cast<float>(screen.height)});
             auto& image = root.AddComponent<engine::Image>();
             image.SetSprite(kHandSprite);
             image.SetRaycastTarget(false);
@@ -285,16 +312,20 @@ VideoHandController& BuildVideoHand(StageBuilder& stage, MouseInputController& i
         engine::Sprite{.size = {3, 3}, .shape = engine::SpriteShape::Ring, .ringInner = 0.6f});
     ring.SetColor({1, 1, 1, 0.85f});
     ring.SetSortingOrder(10);
+    ring.SetDrawOverInterface(true);  // a cursor: over the buttons it presses
     circle.transform().SetLocalScale({0, 0, 0});
     SceneObject& view = stage.Object("View", {0, 0, 0}, &root);
     // The picture's fingertip sits on the hand's origin, which follows the pointer.
     SceneObject& picture = stage.Object("HandPicture", {0.04f, -0.24f, 0}, &view);
-    Sprite(picture, FeedbackPictures::Hand(), {0.6f, 0.6f}, 11);
+    Sprite(picture, FeedbackPictures::Hand(), {0.6f, 0.6f}, 11).SetDrawOverInterface(true);
     auto& hand = root.AddComponent<VideoHandController>();
     hand._abstractInputController = &input;
     hand._view = &view;
     hand._viewCircle = &circle;
     hand._camera = &stage.camera();
+    // Close behind the pointer: a lag of a fifth of a second trails a quick move by a thumb's
+    // width and more.
+    hand._smoothTime = 0.06f;
     return hand;
 }
 
@@ -400,12 +431,9 @@ void Build(StageBuilder& stage) {
     });
     *chooserLabel = chooser.GetComponentInChildren<engine::Text>();
     showChoice();
-    for (engine::Button* long_ :
-         {&stage.CommandButton("ShowSimpleMessage",
-                               [p = message.preview] { p->ShowSimpleMessage(); }),
-          &stage.CommandButton("ShowMessageSentences",
-                               [p = message.preview] { p->ShowMessageSentences(); })})
-        if (auto* label = long_->GetComponentInChildren<engine::Text>()) label->SetFontSize(28);
+    stage.CommandButton("ShowSimpleMessage", [p = message.preview] { p->ShowSimpleMessage(); });
+    stage.CommandButton("ShowMessageSentences",
+                        [p = message.preview] { p->ShowMessageSentences(); });
     stage.CommandButton("Show", [f = border.feedback] { f->Show(); });
     stage.CommandButton("ShowAndHide", [f = border.feedback] { f->ShowAndHide(); });
     stage.CommandButton("Hide", [f = border.feedback] { f->Hide(); });
@@ -430,8 +458,9 @@ void Build(StageBuilder& stage) {
         text += line;
     });
 
-    stage.Dump("emoji", [emoji] {
+    stage.Dump("emoji", [emoji, &camera] {
         return json{{"shown", emoji.tooltip->gameObject().activeSelf()},
+                    {"screenRect", RectJson(SpriteScreenRect(*emoji.bubble, camera))},
                     {"scale", Rounded(emoji.bubble->transform().localScale().x)},
                     {"alpha", AlphaJson(emoji.bubble->color())},
                     {"iconAlpha", AlphaJson(emoji.icon->color())},
@@ -439,7 +468,9 @@ void Build(StageBuilder& stage) {
                     {"testingType", ToString(emoji.preview->_testingType)}};
     });
     stage.Dump("message", [message] {
+        const auto* rect = message.tooltip->GetComponent<engine::RectTransform>();
         return json{{"text", message.text->text()},
+                    {"screenRect", RectJson(rect->screenRect())},
                     {"scale", Rounded(message.tooltip->transform().localScale().x)}};
     });
     stage.Dump("border", [border] {

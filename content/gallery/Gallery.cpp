@@ -69,8 +69,11 @@ void Gallery::Open(const GalleryStage& stage) {
         // Drawn first: the bars and buttons come over what the stage draws.
         overlay_ = &Stretched(panel, "Overlay");
         TopBar(panel, stage, *this);
+        foreground_ = &Stretched(panel, "Foreground");
         StageBuilder builder(*this, world, panel, StageCamera(world));
         stage.build(builder);
+        // Drawn last: over the command buttons the build added.
+        foreground_->transform().SetAsLastSibling();
     });
 }
 
@@ -87,6 +90,7 @@ void Gallery::Close() {
     readouts_ = 0;
     open_ = nullptr;
     overlay_ = nullptr;
+    foreground_ = nullptr;
     for (engine::Ref<SceneObject>* part : {&world_, &panel_}) {
         if (SceneObject* o = part->get()) {
             o->SetActive(false);  // out of sight and out of the main-camera lookup at once

@@ -51,7 +51,7 @@ class Gallery : public engine::Component {
     void Close();
 
     const GalleryStage* open_ = nullptr;
-    engine::Ref<engine::SceneObject> world_, panel_, overlay_;
+    engine::Ref<engine::SceneObject> world_, panel_, overlay_, foreground_;
     std::vector<Section> sections_;
     std::vector<engine::Ref<engine::SceneObject>> commands_;  // the open stage's, in order
     int readouts_ = 0;  // readout lines placed on the open stage

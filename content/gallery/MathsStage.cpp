@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "content/gallery/BoxGizmo.h"
 #include "content/gallery/DumpValues.h"
 #include "content/gallery/GalleryStage.h"
 #include "content/gallery/StageBuilder.h"
@@ -21,6 +22,8 @@
 #include "kit/motion/ShakeableTransform.h"
 
 namespace content::gallery {
+
+using namespace ::kit;
 namespace {
 
 using engine::Color;
@@ -88,6 +91,7 @@ constexpr Vector3 kBoxAt{1.55f, 1.25f, 0};
 
 struct BoxDemo {
     OrientedBoundingBoxBehavior* box = nullptr;
+    BoxGizmo* gizmo = nullptr;  // the blue wire box, while the behaviour's _drawGizmos is on
     SceneObject* probe = nullptr;
     SceneObject* closest = nullptr;
     SceneObject* reach = nullptr;  // from the probe to the closest point
@@ -100,6 +104,9 @@ struct BoxDemo {
                                {20, 30, 35}, {1.5f, 0.9f, 0.9f});
         box = &o.AddComponent<OrientedBoundingBoxBehavior>();
         box->_orientationFromGO = box->_centerFromGO = box->_sizeFromGO = true;
+        box->_drawGizmos = true;
+        gizmo = &stage.Object("TurnedBoxGizmo").AddComponent<BoxGizmo>();
+        gizmo->_box = box;
         probe = &Dot(stage.world(), "Probe", 0.09f, kOutside);
         closest = &Dot(stage.world(), "ClosestPoint", 0.07f, kHit);
         reach = &Segment(stage.world(), "ToClosest", 0.025f, kHit);
@@ -122,6 +129,7 @@ struct BoxDemo {
         const Vector3 at = probe->transform().position();
         return {{"probe", ToJson(at)},
                 {"contains", contains},
+                {"gizmo", gizmo->IsDrawn()},
                 {"closest", ToJson(OrientedBoundingBoxExtension::ClosestPoint(box->GetOBB(), at))}};
     }
 };
@@ -231,6 +239,9 @@ void Build(StageBuilder& stage) {
     demos->box.Build(stage);
     demos->quad.Build(stage);
     demos->damping.Build(stage);
+    // The box behaviour's one switch that shows: its gizmo.
+    stage.CommandButton("DrawGizmos",
+                        [demos] { demos->box.box->_drawGizmos = !demos->box.box->_drawGizmos; });
     stage.EveryFrame([demos](float dt) {
         demos->time += dt;
         demos->ray.Update(demos->time);

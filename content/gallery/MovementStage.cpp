@@ -1,7 +1,8 @@
 // The "movement" stage: a character on a playground of ramps, a platform and boxes, run with
 // the floating joystick and seen through one of four cameras; around it the kit's body
 // helpers: its own gravity, a resetter, two stabilized tumblers, ghost boxes it passes
-// through, and a floating, spinning pickup.
+// through, and a floating, spinning pickup. The caption says how the view in use is driven;
+// the Jump button shows what the character's own gravity (SetYGravity) does.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "kit/camera/FloatingAnimation.h"
 #include "kit/camera/LookAtCameraFollower.h"
 #include "kit/camera/OrbitCamera.h"
@@ -42,6 +44,8 @@
 #include "kit/motion/Rotator.h"
 
 namespace content::gallery {
+
+using namespace ::kit;
 namespace {
 
 using engine::Color;
@@ -51,11 +55,18 @@ using engine::Vector3;
 using nlohmann::json;
 
 constexpr float kEarthGravity = -9.81f, kMoonGravity = -2.5f;
+// Up at take-off: 1.3 m high under the earth's gravity, 5 m under the moon's.
+constexpr float kJumpSpeed = 5;
 constexpr Vector3 kStart{0, kFigureHeight / 2 + 0.05f, -1};
 constexpr Vector3 kSimpleOffset{0, 9, -9};
 
 enum class View { Simple, LookAt, ThirdPerson, Orbit };
 const char* const kViewNames[] = {"Simple", "LookAt", "ThirdPerson", "Orbit"};
+const char* const kViewCaptions[] = {
+    "Drag anywhere to run; the buttons switch the camera.",
+    "Drag anywhere to run; the camera looks on from behind.",
+    "Drive with the stick at the bottom left; up goes, sideways turns.",
+    "Drag anywhere to run; the arrow keys turn the camera."};
 
 // --- the playground ------------------------------------------------------------------------
 
@@ -87,11 +98,22 @@ engine::Rigidbody& BuildTumbler(StageBuilder& stage, SceneObject& parent) {
     return body;
 }
 
+constexpr float kGroundSide = 30, kWallThickness = 0.5f, kWallHeight = 1.2f;
+constexpr float kWallAt = (kGroundSide - kWallThickness) / 2;
+
 Playground BuildPlayground(StageBuilder& stage) {
     Playground p;
     p.root = &stage.Object("Playground");
     SceneObject& ground = *p.root;
     Block(ground, "Ground", {30, 1, 30}, Color::Hex(0x7DBF5A), {0, -0.5f, 0});
+    // A low wall round the edge: however long a drag runs, the character and what it pushes
+    // stay on the ground, in view, rather than fall off it for ever.
+    for (const float side : {-1.0f, 1.0f}) {
+        Block(ground, "Wall", {kWallThickness, kWallHeight, kGroundSide},
+              Color::Hex(0x5E8F44), {side * kWallAt, kWallHeight / 2, 0});
+        Block(ground, "Wall", {kGroundSide, kWallHeight, kWallThickness},
+              Color::Hex(0x5E8F44), {0, kWallHeight / 2, side * kWallAt});
+    }
     // A platform 1.2 m high with a ramp up to it from the south and another from the west.
     Block(ground, "Platform", {4, 1.2f, 4}, Color::Hex(0xC9A26B), {5, 0.6f, 6});
     Block(ground, "RampSouth", {3, 0.3f, 5.2f}, Color::Hex(0xF2D49B), {5, 0.47f, 1.55f},
@@ -151,6 +173,7 @@ struct Movement {
     ThirdPersonControl* thirdPerson = nullptr;
     engine::OnScreenJoystick* widget = nullptr;
 
+    engine::Text* caption = nullptr;
     engine::Camera* camera = nullptr;
     SimpleCameraFollower* simple = nullptr;
     LookAtCameraFollower* lookAt = nullptr;
@@ -162,6 +185,7 @@ struct Movement {
     SceneObject* stickKnob = nullptr;
 
     void Show(View next);
+    void Jump();
     void DrawJoystick();
     json Dump() const;
 };
@@ -171,6 +195,7 @@ void Movement::Show(View next) {
     if (pointer->IsInputEnabled) pointer->ForcedRelease();
     if (widgetPointer->IsInputEnabled) widgetPointer->ForcedRelease();
     view = next;
+    caption->SetText(kViewCaptions[static_cast<int>(next)]);
     const bool chasing = next == View::ThirdPerson;
     pointer->IsInputEnabled = !chasing;
     widgetPointer->IsInputEnabled = chasing;
@@ -182,6 +207,14 @@ void Movement::Show(View next) {
     if (next == View::Simple)
         camera->transform().SetRotation(engine::math::LookRotation(-kSimpleOffset));
     if (next == View::Orbit) orbit->PlaceAtOnce();
+}
+
+// Only from the ground, a hand's breadth under the feet: a jump in the air would climb for
+// ever. The ray starts inside the figure, whose own collider a cast from within does not see.
+void Movement::Jump() {
+    const engine::Ray down{body->transform().position(), {0, -1, 0}};
+    if (!engine::Physics::Raycast(down, kFigureHeight / 2 + 0.1f)) return;
+    body->AddForce({0, kJumpSpeed, 0}, engine::ForceMode::VelocityChange);
 }
 
 // The input plane is the camera's own (at depth 20): a point of it shows at a fixed place on
@@ -216,6 +249,7 @@ json Movement::Dump() const {
     const Vector3 p = camera->transform().position();
     return {
         {"view", kViewNames[static_cast<int>(view)]},
+        {"caption", caption->plainText()},
         {"camera",
          {{"position", ToJson(p)}, {"rotation", EulerJson(camera->transform().rotation())}}},
         {"joystick",
@@ -250,8 +284,9 @@ void BuildCharacter(StageBuilder& stage, Movement& m, SceneObject& parent) {
     SceneObject& figure = Figure(parent, "Character", Color::Hex(0xFF7F2A), kStart);
     m.character = figure.GetComponent<engine::Collider>();
     m.body = &figure.AddComponent<engine::Rigidbody>();
-    m.body->SetFreezeRotation(true);  // the movers turn it; contacts must not tip it
-    m.body->SetUseGravity(false);     // CustomGravity is its gravity
+    // Upright against every contact; free about y, which the third-person mover spins.
+    m.body->SetFreezeRotationAxes(true, false, true);
+    m.body->SetUseGravity(false);  // CustomGravity is its gravity
     m.gravity = &figure.AddComponent<CustomGravity>();
 
     SceneObject& controls = stage.Object("Controls");
@@ -277,11 +312,11 @@ void BuildCharacter(StageBuilder& stage, Movement& m, SceneObject& parent) {
     drive._speed = 4;
 }
 
-// The engine's on-screen joystick at the bottom left, over the command bar; shown in the
-// third-person view only.
+// The engine's on-screen joystick at the bottom left, above the command bar's three rows; shown
+// in the third-person view only.
 engine::OnScreenJoystick& BuildWidget(StageBuilder& stage) {
     using namespace hud;
-    SceneObject& pad = Element(stage.overlay(), "Joystick", {0, 0}, {230, 560}, {300, 300});
+    SceneObject& pad = Element(stage.overlay(), "Joystick", {0, 0}, {230, 640}, {300, 300});
     Paint(pad, Color{0.18f, 0.2f, 0.26f, 0.45f}, 150, true);
     SceneObject& knob = Element(pad, "JoystickHandle", {0.5f, 0.5f}, {0, 0}, {130, 130});
     Paint(knob, Color{1, 1, 1, 0.85f}, 65);
@@ -339,6 +374,7 @@ void BuildJoystickView(StageBuilder& stage, Movement& m) {
 
 void Build(StageBuilder& stage) {
     auto m = std::make_shared<Movement>();
+    m->caption = &stage.caption();
     Playground playground = BuildPlayground(stage);
     m->ghosts = playground.ghosts;
     m->tumbler = playground.tumbler;
@@ -360,6 +396,7 @@ void Build(StageBuilder& stage) {
         m->gravity->SetYGravity(m->gravity->force.y == kEarthGravity ? kMoonGravity
                                                                      : kEarthGravity);
     });
+    stage.CommandButton("Jump", [m] { m->Jump(); });
 
     stage.Readout([m](std::string& text) {
         // Rest reads 0.0, not the -0.0 of a body settling from above.
@@ -387,8 +424,7 @@ void Build(StageBuilder& stage) {
 }  // namespace
 
 const GalleryStage& MovementStage() {
-    static const GalleryStage stage{"movement", "Movement",
-                                    "Drag anywhere to run; the buttons switch the camera.", &Build};
+    static const GalleryStage stage{"movement", "Movement", kViewCaptions[0], &Build};
     return stage;
 }
 

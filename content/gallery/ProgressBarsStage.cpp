@@ -41,18 +41,23 @@ engine::Slider& Layer(SceneObject& bar, const char* name, Color color) {
     return slider;
 }
 
-// A labelled two-slider bar `y` canvas units below the top of the screen.
+// A labelled two-slider bar `y` canvas units below the top of the screen. The label is part of
+// the bar's object, so that it pops in and out with the sliders.
 InGameLinearAbstractProgressBar& LinearBar(SceneObject& overlay, const char* name,
                                            const char* label, float y, bool oneLayer) {
+    constexpr float kLabelHeight = 64;
+    SceneObject& bar = hud::Element(overlay, name, {0.5f, 1}, {0, y},
+                                    {kBarSize.x, kLabelHeight + kBarSize.y}, {0.5f, 1});
     SceneObject& caption =
-        hud::Element(overlay, std::string(name) + "Label", {0.5f, 1}, {0, y}, {760, 56}, {0.5f, 1});
+        hud::Element(bar, "Label", {0.5f, 1}, {0, 0}, {kBarSize.x, 56}, {0.5f, 1});
     hud::Label(caption, "Text", label, 40, Color::White(), engine::TextAnchor::MiddleLeft);
-    SceneObject& bar = hud::Element(overlay, name, {0.5f, 1}, {0, y - 64}, kBarSize, {0.5f, 1});
-    hud::Paint(bar, hud::palette::kShadow, 28);
+    SceneObject& track =
+        hud::Element(bar, "Track", {0.5f, 1}, {0, -kLabelHeight}, kBarSize, {0.5f, 1});
+    hud::Paint(track, hud::palette::kShadow, 28);
     auto& progress = bar.AddComponent<InGameLinearAbstractProgressBar>();
     // The back layer first: the front one draws over it, the back one shows only the change.
-    progress._backSlider = &Layer(bar, "BackSlider", hud::palette::kCard);
-    progress._frontSlider = &Layer(bar, "FrontSlider", hud::palette::kGreen);
+    progress._backSlider = &Layer(track, "BackSlider", hud::palette::kCard);
+    progress._frontSlider = &Layer(track, "FrontSlider", hud::palette::kGreen);
     progress._useOneLayer = oneLayer;
     progress._currentValue = 0.5f;
     return progress;
@@ -87,12 +92,19 @@ TestProgressBar& Driver(StageBuilder& stage, const char* name,
     return demo;
 }
 
+// Drawn, and at a size that shows.
+bool LabelSeen(const InGameLinearAbstractProgressBar& bar) {
+    const engine::Transform* label = bar.transform().Find("Label");
+    return label && label->gameObject().activeInHierarchy() && label->lossyScale().x > 1e-3f;
+}
+
 nlohmann::json LinearJson(const InGameLinearAbstractProgressBar& bar) {
     return {{"value", Rounded(bar.GetValue())},
             {"front", Rounded(bar._frontSlider->value())},
             {"back", Rounded(bar._backSlider->value())},
             {"backShown", bar._backSlider->gameObject().activeSelf()},
             {"shown", bar.gameObject().activeSelf()},
+            {"labelSeen", LabelSeen(bar)},
             {"scale", Rounded(bar.transform().localScale().x)}};
 }
 

@@ -1,7 +1,10 @@
 // The "radar" stage: a target circling a player wider than the view, and the radar's indicator
 // on the border of the inner 90 % of the screen (drawn faintly), turned towards the target
-// whenever it is out of sight.
+// whenever it is out of sight. The indicator lies over the command buttons, which cover the
+// bottom of that border. The radar also switches an extra progress bar for a tutorial
+// (SetProgressBarForTutorialEnabled): the "Tutorial bar" button, under its own caption.
 #include <cstdio>
+#include <memory>
 
 #include "content/gallery/DumpValues.h"
 #include "content/gallery/GalleryStage.h"
@@ -11,12 +14,17 @@
 #include "content/hud/RadarIndicator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "kit/motion/Rotator.h"
 #include "ui/RadarManager.h"
 
 namespace content::gallery {
+
+using namespace ::kit;
 namespace {
 
 using engine::Color;
@@ -45,15 +53,34 @@ void Border(SceneObject& overlay) {
     }
 }
 
-// The radar's extra bar for the tutorial, switched by its own command.
+// The radar's extra bar for the tutorial, switched by its own command, with a caption that says
+// what it is.
 SceneObject& TutorialBar(SceneObject& overlay) {
     SceneObject& bar =
-        hud::Element(overlay, "TutorialBar", {0.5f, 1}, {0, -300}, {420, 36}, {0.5f, 1});
+        hud::Element(overlay, "TutorialBar", {0.5f, 1}, {0, -460}, {420, 36}, {0.5f, 1});
     hud::Paint(bar, hud::palette::kShadow, 18);
+    SceneObject& caption =
+        hud::Element(bar, "TutorialBarCaption", {0.5f, 1}, {0, 52}, {900, 48}, {0.5f, 1});
+    hud::Label(caption, "Text", "the radar's progress bar for a tutorial", 34, hud::palette::kInk);
     SceneObject& fill = hud::Stretched(bar, "TutorialBarFill", {0, 0}, {0.6f, 1}, 6);
     hud::Paint(fill, hud::palette::kTools, 12);
     bar.SetActive(false);
     return bar;
+}
+
+// Whether the indicator comes after the button in its canvas's drawing order, so that it lies
+// over the button where the two meet; false while the indicator is hidden.
+bool DrawnOver(const RadarManager& radar, const engine::Button& button) {
+    const engine::Canvas* canvas = button.GetComponentInParent<engine::Canvas>();
+    if (!canvas || radar._images.empty() || !radar._images[0]) return false;
+    const engine::SceneObject* indicator = &radar._images[0]->gameObject();
+    bool buttonDrawn = false;
+    for (const engine::CanvasDrawItem& item : canvas->items()) {
+        if (item.object && item.object->transform().IsChildOf(button.transform()))
+            buttonDrawn = true;
+        if (item.object == indicator) return buttonDrawn;
+    }
+    return false;
 }
 
 void Build(StageBuilder& stage) {
@@ -74,12 +101,19 @@ void Build(StageBuilder& stage) {
 
     Border(stage.overlay());
     SceneObject& tutorialBar = TutorialBar(stage.overlay());
-    RadarManager& radar = BuildRadarIndicator(stage.overlay());
+    RadarManager& radar = BuildRadarIndicator(stage.foreground());
     radar._target = &target;
     radar._player = &player;
     radar._progressBarObject = &tutorialBar;
 
-    stage.CommandButton("Pause", [&orbit] { orbit.speedFactor = orbit.speedFactor == 0 ? 1 : 0; });
+    // The button says what a press does: "Resume" while the target stands.
+    auto pauseLabel = std::make_shared<engine::Text*>(nullptr);
+    engine::Button& pause = stage.CommandButton("Pause", [&orbit, pauseLabel] {
+        const bool pausing = orbit.speedFactor != 0;
+        orbit.speedFactor = pausing ? 0 : 1;
+        if (*pauseLabel) (*pauseLabel)->SetText(pausing ? "<b>Resume</b>" : "<b>Pause</b>");
+    });
+    *pauseLabel = pause.GetComponentInChildren<engine::Text>();
     stage.CommandButton("Tutorial bar", [&radar, &tutorialBar] {
         radar.SetProgressBarForTutorialEnabled(!tutorialBar.activeSelf());
     });
@@ -96,7 +130,12 @@ void Build(StageBuilder& stage) {
                       radar._radarParent->transform().eulerAngles().z);
         text += line;
     });
-    stage.Dump("radar", [&radar, &player, shown] {
+    stage.Readout([&tutorialBar](std::string& text) {
+        text += tutorialBar.activeSelf()
+                    ? "Tutorial bar: the radar's extra bar for a tutorial, shown"
+                    : "Tutorial bar: shows the radar's extra bar for a tutorial";
+    });
+    stage.Dump("radar", [&radar, &player, shown, &pause, pauseLabel, &tutorialBar] {
         const engine::Transform& indicator = radar._radarParent->transform();
         const Vector3 at = indicator.position();
         const Vector3 playerScreen =
@@ -106,6 +145,9 @@ void Build(StageBuilder& stage) {
                               {"position", ToJson(Vector2(at.x, at.y))},
                               {"angle", Rounded(indicator.eulerAngles().z)},
                               {"fill", Rounded(radar._progress->fillAmount())},
+                              {"overCommands", DrawnOver(radar, pause)},
+                              {"pauseLabel", *pauseLabel ? (*pauseLabel)->plainText() : ""},
+                              {"tutorialBar", tutorialBar.activeSelf()},
                               {"player", ToJson(Vector2(playerScreen.x, playerScreen.y))}};
     });
 }

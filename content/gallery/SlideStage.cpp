@@ -22,6 +22,8 @@
 #include "kit/motion/RigidbodyResetter.h"
 
 namespace content::gallery {
+
+using namespace ::kit;
 namespace {
 
 using engine::Color;

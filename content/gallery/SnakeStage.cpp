@@ -16,6 +16,8 @@
 #include "kit/motion/SnakeMovement.h"
 
 namespace content::gallery {
+
+using namespace ::kit;
 namespace {
 
 using engine::Color;

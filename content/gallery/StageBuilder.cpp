@@ -1,6 +1,7 @@
 #include "content/gallery/StageBuilder.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "content/gallery/Gallery.h"
 #include "content/gallery/GalleryLayout.h"
@@ -25,6 +26,35 @@ SceneObject& StageBuilder::Object(const std::string& name, engine::Vector3 posit
     return o;
 }
 
+namespace {
+
+constexpr float kCommandType = 38;       // canvas units, the type of a label that fits
+constexpr float kTwoLineType = 34;       // below this a label goes onto two lines
+constexpr float kBoldGlyphWidth = 0.6f;  // of the type size, about
+
+float TypeThatFits(size_t characters) {
+    const float width = layout::kCommandSize.x - 36;
+    return std::min(kCommandType, width / (kBoldGlyphWidth * static_cast<float>(characters)));
+}
+
+}  // namespace
+
+// A command's label: its name on one line, in a smaller type if need be; a name too long for a
+// readable type on one line (ShowMessageSentences, on a narrow phone about 9 pixels) is broken
+// in two at the capital nearest its middle.
+std::string StageBuilder::CommandLabel(const std::string& command, float& fontSize) {
+    fontSize = TypeThatFits(command.size());
+    size_t best = 0, longest = command.size();
+    for (size_t i = 1; i < command.size(); ++i) {
+        if (!std::isupper(static_cast<unsigned char>(command[i]))) continue;
+        const size_t halves = std::max(i, command.size() - i);
+        if (halves < longest) best = i, longest = halves;
+    }
+    if (fontSize >= kTwoLineType || best == 0) return command;
+    fontSize = TypeThatFits(longest);
+    return command.substr(0, best) + "\n" + command.substr(best);
+}
+
 SceneObject& StageBuilder::cameraRig() const {
     return camera_.transform().parent()->gameObject();
 }
@@ -33,14 +63,22 @@ SceneObject& StageBuilder::overlay() const {
     return *gallery_.overlay_;
 }
 
+SceneObject& StageBuilder::foreground() const {
+    return *gallery_.foreground_;
+}
+
+engine::Text& StageBuilder::caption() const {
+    engine::Transform* text = panel_.transform().Find("TopBar/StageCaption/CaptionText");
+    return *text->gameObject().GetComponent<engine::Text>();
+}
+
 engine::Button& StageBuilder::CommandButton(const std::string& command,
                                             std::function<void()> action) {
     using namespace layout;
-    // A long command name gets a smaller type, so that it stays inside its button (a bold
-    // glyph is about 0.6 of the type size wide).
-    const float fits = (kCommandSize.x - 36) / (0.6f * static_cast<float>(command.size()));
-    engine::Button& button = LabelledButton(panel_, command, command, {0.5f, 0}, {0, 0},
-                                            kCommandSize, kCommandButton, std::min(38.0f, fits));
+    float fontSize = 0;
+    const std::string label = CommandLabel(command, fontSize);
+    engine::Button& button = LabelledButton(panel_, command, label, {0.5f, 0}, {0, 0}, kCommandSize,
+                                            kCommandButton, fontSize);
     // Owned by the button: the handler goes with the stage's panel.
     button.onClick.Add(std::move(action), &button);
     // The bar reads like text: rows from the top down, each from the left; a new row pushes

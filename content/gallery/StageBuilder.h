@@ -12,6 +12,7 @@
 namespace engine {
 class Button;
 class Camera;
+class Text;
 }  // namespace engine
 
 namespace content::gallery {
@@ -41,6 +42,9 @@ class StageBuilder {
     // its world (a joystick's base and knob, a plot). Canvas units of the 1080 x 1920
     // reference; presses pass through it unless an element of the stage catches them.
     engine::SceneObject& overlay() const;
+    // The same over the stage's bars and command buttons, for what must stay in sight wherever
+    // it goes on the screen (the radar's indicator on the screen's border).
+    engine::SceneObject& foreground() const;
 
     // A button named and labelled `command` (the target "ui:COMMAND"), in the command bar at
     // the bottom, three to a row from the left; clicking it calls `action`.
@@ -48,12 +52,18 @@ class StageBuilder {
     // "gallery.KEY" in the dump while the stage is open: what `read` returns at that moment.
     // Keys "stage" and "stages" are the gallery's own.
     void Dump(const std::string& key, std::function<nlohmann::json()> read);
+    // The caption under the title: a stage whose controls change (a view with a stick of its
+    // own) says so by rewriting it.
+    engine::Text& caption() const;
     // A line of text under the caption, rewritten ten times a second by `write` into a string
     // it keeps (so a steady readout allocates nothing).
     void Readout(std::function<void(std::string& text)> write);
     // Calls `update` with the frame time in every frame's update step while the stage is open:
     // the stage's own motion (a probe on its path, a plot's marker).
     void EveryFrame(std::function<void(float deltaTime)> update);
+
+    // The label CommandButton shows for `command`, and its type size in canvas units.
+    static std::string CommandLabel(const std::string& command, float& fontSize);
 
   private:
     Gallery& gallery_;

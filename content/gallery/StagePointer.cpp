@@ -5,6 +5,8 @@
 
 namespace content::gallery {
 
+using namespace ::kit;
+
 void StagePointer::Update() {
     if (engine::Input::GetMouseButtonDown(0))
         pressOnInterface_ = PointerHelper::IsPointerOverUIObject();

@@ -7,6 +7,8 @@
 
 namespace content::gallery {
 
+using namespace ::kit;
+
 class StagePointer : public MouseInputController {
   protected:
     void Update() override;

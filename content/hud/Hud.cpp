@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "board/ItemTypes.h"
+#include "content/board/ItemContent.h"
 #include "content/hud/HudKit.h"
+#include "content/hud/ShopBarBackdrop.h"
 #include "economy/ConsumableUI.h"
 #include "economy/Merging.h"
 #include "economy/Shooting.h"
@@ -22,6 +25,8 @@
 #include "ui/MainPlayerProgressHandler.h"
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
+#include "ui/DragDemoHand.h"
+#include "ui/DropNotice.h"
 #include "ui/ThreatIndicator.h"
 #include "ui/UIController.h"
 
@@ -133,10 +138,10 @@ void BuildTutorialPanel(SceneObject& hud, UIController& ui) {
 }
 
 // One shop button: the item's picture, its price on a pill, and the dimming.
-ConsumableUI& BuildShopButton(SceneObject& bar, const char* name, float x, ConsumableType type,
-                              Color tint, void (*icon)(SceneObject&, float),
+ConsumableUI& BuildShopButton(SceneObject& bar, const char* name, float x, float width,
+                              ConsumableType type, Color tint, void (*icon)(SceneObject&, float),
                               const engine::Template* ghost) {
-    SceneObject& button = Element(bar, name, {kMid, kMid}, {x, 8}, {300, 276});
+    SceneObject& button = Element(bar, name, {kMid, kMid}, {x, 8}, {width, 276});
     Paint(button, palette::kCard, 44, true);
     SceneObject& view = Element(button, "View", {kMid, kMid}, {0, 40}, {168, 168});
     Paint(view, tint, 84);
@@ -175,17 +180,24 @@ ConsumableUI& BuildShopButton(SceneObject& bar, const char* name, float x, Consu
     return shop;
 }
 
+// The buttons side by side across the bar, in the item table's order ("ShopHome"...): three
+// of them 300 pixels wide, 340 apart.
 SceneObject& BuildShopBar(SceneObject& hud, HudRefs& refs,
-                          const engine::Template* const ghosts[3]) {
+                          const engine::Template* const ghosts[kItemTypeCount]) {
     SceneObject& bar =
         Element(hud, "ShopBar", {kMid, kBottom}, {0, 24}, {1040, 320}, {kMid, kBottom});
-    Paint(bar, palette::kShadow, 60);
-    refs.shop[0] = &BuildShopButton(bar, "ShopHome", -340, ConsumableType::Home, palette::kHome,
-                                    &HomeIcon, ghosts[0]);
-    refs.shop[1] = &BuildShopButton(bar, "ShopBomb", 0, ConsumableType::Bomb, palette::kBomb,
-                                    &BombIcon, ghosts[1]);
-    refs.shop[2] = &BuildShopButton(bar, "ShopTools", 340, ConsumableType::Tools, palette::kTools,
-                                    &ToolsIcon, ghosts[2]);
+    engine::Image& backdrop = Paint(bar, palette::kShadow, 60);
+    constexpr float kSpacing = 1020.0f / kItemTypeCount;
+    const float first = -kSpacing * static_cast<float>(kItemTypeCount - 1) / 2;
+    auto& shown = bar.AddComponent<ShopBarBackdrop>();
+    shown._backdrop = &backdrop;
+    for (size_t i = 0; i < kItemContent.size(); ++i) {
+        const ItemContent& item = kItemContent[i];
+        const std::string name = std::string("Shop") + kItemTypes[i].name;
+        refs.shop[i] = &BuildShopButton(bar, name.c_str(), first + kSpacing * static_cast<float>(i),
+                                        kSpacing - 40, item.type, *item.tint, item.icon, ghosts[i]);
+        shown._buttons[i] = &refs.shop[i]->gameObject();
+    }
     return bar;
 }
 
@@ -238,6 +250,34 @@ ThreatIndicator& BuildThreatIndicator(SceneObject& hud, engine::Canvas& canvas) 
     indicator._canvas = &canvas;
     card.SetActive(false);
     return indicator;
+}
+
+// A dark pill with a word, placed by DropNotice over where the finger lifted.
+DropNotice& BuildDropNotice(SceneObject& hud, engine::Canvas& canvas) {
+    SceneObject& holder = Stretched(hud, "DropNotice");
+    auto& notice = holder.AddComponent<DropNotice>();
+    SceneObject& card =
+        Element(holder, "DropNoticeCard", {kLeft, kBottom}, {540, 960}, {600, 104});
+    Paint(card, Color{0.1f, 0.12f, 0.17f, 0.9f}, 52);
+    engine::Text& text = Label(card, "DropNoticeText", "", 46, Color::White());
+    text.SetRichText(false);
+    notice._card = &card;
+    notice._cardRect = card.GetComponent<engine::RectTransform>();
+    notice._text = &text;
+    notice._canvas = &canvas;
+    card.SetActive(false);
+
+    SceneObject& hand = Element(holder, "DemoHand", {kLeft, kBottom}, {0, 0}, {150, 150}, {0.3f, 0.9f});
+    auto& image = hand.AddComponent<engine::Image>();
+    image.SetSprite(kHandSprite);
+    image.SetRaycastTarget(false);
+    auto& demo = holder.AddComponent<DragDemoHand>();
+    demo._hand = &hand;
+    demo._rect = hand.GetComponent<engine::RectTransform>();
+    demo._canvas = &canvas;
+    notice._demoHand = &demo;
+    hand.SetActive(false);
+    return notice;
 }
 
 // Where a panel's card stands: its anchor and pivot (a fraction of the screen) and its offset.
@@ -293,7 +333,8 @@ SceneObject& BuildPlayArea(SceneObject& hud, HudRefs& refs) {
 
 }  // namespace
 
-HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) {
+HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[kItemTypeCount],
+                 bool offerQuit) {
     HudRefs refs;
     SceneObject& hud = scene.CreateObject("HUD");
     hud.AddComponent<engine::RectTransform>();
@@ -325,10 +366,10 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     engine::Button& pauseButton = BuildPauseButton(hud);
     BuildTutorialPanel(hud, ui);
     ui._creatingButtons = &BuildShopBar(hud, refs, ghosts);
-    ui._homeUI = refs.shop[0];
-    ui._bombUI = refs.shop[1];
-    ui._toolsUI = refs.shop[2];
+    for (size_t i = 0; i < UIController::kShopButtons.size(); ++i)
+        ui.*UIController::kShopButtons[i].field = refs.shop[i];
     refs.tutorial = BuildTutorialHints(hud, refs.shop);
+    refs.dropNotice = &BuildDropNotice(hud, *refs.canvas);  // over the hints, under the panels
 
     SceneObject* levelUp = nullptr;
     SceneObject* gameOver = nullptr;
@@ -342,7 +383,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]) 
     ui._gameOverPanel = gameOver;
     refs.nextButton->onClick.Add(&ui, &UIController::OnNextLevelBtnClick);
     refs.replayButton->onClick.Add(&ui, &UIController::OnReplayBtnClick);
-    refs.pause = BuildPause(hud, pauseButton, *refs.haptics, *refs.sound);  // over everything
+    refs.pause = BuildPause(hud, pauseButton, *refs.haptics, *refs.sound, offerQuit);  // over everything
     return refs;
 }
 

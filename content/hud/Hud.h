@@ -3,6 +3,7 @@
 // panel, haptics and sound toggles, tutorial banner and hints, the shop bar with its three
 // buttons, the fight and end-fight zones, the level-up and game-over panels, and the play-area
 // element that carries the drag input.
+#include "board/ConsumableType.h"
 #include "content/hud/PausePanel.h"
 #include "content/hud/TutorialHints.h"
 #include "engine/core/Scene.h"
@@ -14,6 +15,7 @@ class Shooting;
 class UIController;
 class ScoreGroupUIController;
 class ThreatIndicator;
+class DropNotice;
 
 namespace engine {
 class Button;
@@ -29,7 +31,7 @@ struct HudRefs {
     ScoreGroupUIController* scores = nullptr;
     Merging* merging = nullptr;
     Shooting* shooting = nullptr;
-    ConsumableUI* shop[3] = {};  // Home, Bomb, Tools
+    ConsumableUI* shop[kItemTypeCount] = {};  // in the item table's order
     engine::Button* nextButton = nullptr;
     engine::Button* replayButton = nullptr;
     engine::Toggle* haptics = nullptr;
@@ -37,13 +39,16 @@ struct HudRefs {
     engine::SceneObject* fightZone = nullptr;
     engine::SceneObject* endFightZone = nullptr;
     ThreatIndicator* threat = nullptr;  // the card over the player's side during the fight
+    DropNotice* dropNotice = nullptr;   // the word on a drag that bought or moved nothing
     TutorialHints tutorial;  // the hints and their TutorialUIController
     PauseRefs pause;         // the pause button, its panel and PauseController
 };
 
-// Builds the HUD canvas as a root object named "HUD". `ghosts` are the shop's drag models
-// (Home, Bomb, Tools). Call inside the main scene's build, so that every part wakes together.
-HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[3]);
+// Builds the HUD canvas as a root object named "HUD". `ghosts` are the shop's drag models, in
+// the item table's order. Call inside the main scene's build, so that every part wakes together.
+// `offerQuit`: whether the pause panel offers Quit (BuildPause).
+HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[kItemTypeCount],
+                 bool offerQuit = true);
 
 // The drag offsets of the shop and of the play area, in screen pixels: the rays the game
 // casts for a drop run through the pointer itself (the offset cancels the lift), and the

@@ -83,4 +83,8 @@ void Warning(engine::SceneObject& parent, float side);
 void ArrowUp(engine::SceneObject& parent, engine::Vector2 position, float side,
              engine::Color color);
 
+// The pointing hand of the tutorials' demonstrations, registered with the canvas renderer by
+// the world (content/scene/World.cpp).
+inline constexpr const char* kHandSprite = "hud-hand";
+
 }  // namespace content::hud

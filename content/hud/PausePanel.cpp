@@ -50,13 +50,15 @@ engine::Button& BuildPauseButton(SceneObject& hud) {
 }
 
 PauseRefs BuildPause(SceneObject& hud, engine::Button& pauseButton, engine::Toggle& hudHaptics,
-                     engine::Toggle& hudSound) {
+                     engine::Toggle& hudSound, bool offerQuit) {
     PauseRefs refs;
     refs.pauseButton = &pauseButton;
+    // The card's rows sit on its bottom edge; without Quit everything above it moves down.
+    const float quitRow = offerQuit ? 0 : 172;
 
     SceneObject& panel = Stretched(hud, "PausePanel");
     Paint(panel, Color{0.05f, 0.07f, 0.12f, 0.62f}, 0, true);  // holds presses off the board
-    SceneObject& card = Element(panel, "PauseCard", {0.5f, 0.5f}, {0, 0}, {800, 1180});
+    SceneObject& card = Element(panel, "PauseCard", {0.5f, 0.5f}, {0, 0}, {800, 1180 - quitRow});
     Paint(card, palette::kCard, 64);
     SceneObject& ribbon = Element(card, "Ribbon", {0.5f, 1}, {0, 0}, {800, 170}, {0.5f, 1});
     Paint(ribbon, palette::kInk, 64);
@@ -65,18 +67,19 @@ PauseRefs BuildPause(SceneObject& hud, engine::Button& pauseButton, engine::Togg
     Paint(ribbonBase, palette::kInk, 0);
     Label(ribbon, "Title", "Paused", 80, Color::White());
 
-    refs.resumeButton =
-        &ThickButton(card, "ResumeButton", {0, 800}, {560, 150}, palette::kGreen, "Resume", 62);
-    refs.restartButton = &ThickButton(card, "RestartButton", {0, 616}, {560, 150},
+    refs.resumeButton = &ThickButton(card, "ResumeButton", {0, 800 - quitRow}, {560, 150},
+                                     palette::kGreen, "Resume", 62);
+    refs.restartButton = &ThickButton(card, "RestartButton", {0, 616 - quitRow}, {560, 150},
                                       palette::kOrange, "Restart level", 56);
     // The switches, one row each, top down, between Restart and Quit.
     SceneObject& switches =
-        Element(card, "PauseSwitches", {0.5f, 0}, {0, 268}, {680, 304}, {0.5f, 0});
+        Element(card, "PauseSwitches", {0.5f, 0}, {0, 268 - quitRow}, {680, 304}, {0.5f, 0});
     refs.haptics = &Switch(switches, "HapticsSwitch", "Vibration", 0);
     refs.sound = &Switch(switches, "SoundSwitch", "Sound", -104);
     refs.music = &Switch(switches, "MusicSwitch", "Music", -208);
-    refs.quitButton =
-        &ThickButton(card, "QuitButton", {0, 96}, {380, 120}, palette::kMuted, "Quit", 52);
+    if (offerQuit)
+        refs.quitButton =
+            &ThickButton(card, "QuitButton", {0, 96}, {380, 120}, palette::kMuted, "Quit", 52);
 
     // On an object of its own: it listens for Escape and the focus while the panel is hidden.
     SceneObject& object = hud.scene().CreateObject("PauseController", &hud.transform());
@@ -92,7 +95,8 @@ PauseRefs BuildPause(SceneObject& hud, engine::Button& pauseButton, engine::Togg
     refs.pauseButton->onClick.Add(&controller, &PauseController::Pause);
     refs.resumeButton->onClick.Add(&controller, &PauseController::Resume);
     refs.restartButton->onClick.Add(&controller, &PauseController::RestartLevel);
-    refs.quitButton->onClick.Add(&controller, &PauseController::Quit);
+    controller._quitOffered = offerQuit;
+    if (refs.quitButton) refs.quitButton->onClick.Add(&controller, &PauseController::Quit);
     panel.SetActive(false);
     return refs;
 }

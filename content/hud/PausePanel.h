@@ -18,7 +18,7 @@ struct PauseRefs {
     engine::Button* pauseButton = nullptr;
     engine::Button* resumeButton = nullptr;
     engine::Button* restartButton = nullptr;
-    engine::Button* quitButton = nullptr;
+    engine::Button* quitButton = nullptr;  // none where no Quit is offered
     engine::Toggle* haptics = nullptr;  // the panel's switches
     engine::Toggle* sound = nullptr;
     engine::Toggle* music = nullptr;
@@ -28,8 +28,10 @@ struct PauseRefs {
 // level-up and game-over panels lie over it.
 engine::Button& BuildPauseButton(engine::SceneObject& hud);
 // The panel, over everything built before it, and the controller; `pauseButton` opens it.
-// `hudHaptics` and `hudSound` are the HUD's toggles the panel's switches mirror.
+// `hudHaptics` and `hudSound` are the HUD's toggles the panel's switches mirror. Without
+// `offerQuit` (a browser page, which cannot close itself) the panel has no Quit, its card is
+// that much shorter, and Escape on the panel resumes.
 PauseRefs BuildPause(engine::SceneObject& hud, engine::Button& pauseButton,
-                     engine::Toggle& hudHaptics, engine::Toggle& hudSound);
+                     engine::Toggle& hudHaptics, engine::Toggle& hudSound, bool offerQuit = true);
 
 }  // namespace content

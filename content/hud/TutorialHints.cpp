@@ -4,6 +4,7 @@
 
 #include "board/Cell.h"
 #include "board/Consumable.h"
+#include "board/ItemTypes.h"
 #include "board/LevelGrids.h"
 #include "content/hud/HudKit.h"
 #include "economy/ConsumableUI.h"
@@ -78,7 +79,7 @@ SceneObject& WarningCard(SceneObject& hud) {
 
 }  // namespace
 
-TutorialHints BuildTutorialHints(SceneObject& hud, ConsumableUI* const shop[3]) {
+TutorialHints BuildTutorialHints(SceneObject& hud, ConsumableUI* const shop[kItemTypeCount]) {
     TutorialHints out;
     // Just above the shop bar (which ends 344 units up), centred over each button, and below
     // the player's near row of tiles, which the shop's drag aims at.
@@ -103,9 +104,13 @@ TutorialHints BuildTutorialHints(SceneObject& hud, ConsumableUI* const shop[3]) 
     SceneObject& warningCard = WarningCard(hud);
     object.AddComponent<engine::RectTransform>();
     TutorialUIController& controller = object.AddComponent<TutorialUIController>();
-    controller._homeButton = shop[0] ? &shop[0]->gameObject() : nullptr;
-    controller._bombButton = shop[1] ? &shop[1]->gameObject() : nullptr;
-    controller._toolsButton = shop[2] ? &shop[2]->gameObject() : nullptr;
+    const auto button = [shop](ConsumableType type) -> SceneObject* {
+        ConsumableUI* ui = shop[ItemTypeIndex(type)];
+        return ui ? &ui->gameObject() : nullptr;
+    };
+    controller._homeButton = button(ConsumableType::Home);
+    controller._bombButton = button(ConsumableType::Bomb);
+    controller._toolsButton = button(ConsumableType::Tools);
     controller._toolCreating = out.hints[0];
     controller._toolUsing = out.hints[1];
     controller._homeCreating = out.hints[2];

@@ -3,6 +3,7 @@
 // Each hint is a speech card with a short line a first-time player understands, placed over
 // what it talks about: the shop hints just above their button, the board hints under the top
 // bar. All start hidden.
+#include "board/ConsumableType.h"
 #include "engine/core/SceneObject.h"
 
 class ConsumableUI;
@@ -22,6 +23,6 @@ inline constexpr const char* kHintNames[6] = {"toolCreating", "toolUsing", "home
 
 // Builds the hints under `hud` and the TutorialUIController on its own object; `shop` holds
 // the Home, Bomb and Tools buttons.
-TutorialHints BuildTutorialHints(engine::SceneObject& hud, ConsumableUI* const shop[3]);
+TutorialHints BuildTutorialHints(engine::SceneObject& hud, ConsumableUI* const shop[kItemTypeCount]);
 
 }  // namespace content

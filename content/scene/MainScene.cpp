@@ -2,8 +2,10 @@
 
 #include "board/Controllers.h"
 #include "board/EventManager.h"
+#include "board/ItemTypes.h"
 #include "content/board/BoardModels.h"
 #include "content/board/BoardTemplates.h"
+#include "content/board/ItemContent.h"
 #include "content/hud/RadarIndicator.h"
 #include "content/levels/LevelCatalogue.h"
 #include "economy/PlayerController.h"
@@ -39,18 +41,14 @@ const engine::Template* Ghost(engine::Scene& scene, const char* name,
     });
 }
 
-SceneObject& AddBombModelAt(SceneObject& parent, int level, bool shown) {
-    return AddBombModel(parent, level, shown);
-}
-
 }  // namespace
 
-MainScene BuildMainScene(engine::Scene& scene) {
+MainScene BuildMainScene(engine::Scene& scene, bool offerQuit) {
     MainScene m;
     const BoardTemplates board = RegisterBoardTemplates(scene);
-    const engine::Template* ghosts[3] = {Ghost(scene, "GhostHome", &AddHomeModel),
-                                         Ghost(scene, "GhostBomb", &AddBombModelAt),
-                                         Ghost(scene, "GhostTools", &AddToolsModel)};
+    const engine::Template* ghosts[kItemTypeCount] = {};
+    for (size_t i = 0; i < kItemContent.size(); ++i)
+        ghosts[i] = Ghost(scene, (std::string("Ghost") + kItemTypes[i].name).c_str(), kItemContent[i].model);
 
     // One build, so that every service is in the scene before any of them wakes and looks
     // the others up.
@@ -90,7 +88,7 @@ MainScene BuildMainScene(engine::Scene& scene) {
         analytics.AddComponent<KettleAnalyticsHandler>();
         analytics.AddComponent<RetentionAnalytics>();
 
-        m.hud = BuildHud(scene, ghosts);
+        m.hud = BuildHud(scene, ghosts, offerQuit);
         m.radar = &BuildRadarIndicator(m.hud.canvas->gameObject());
     });
     return m;

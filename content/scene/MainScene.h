@@ -34,7 +34,8 @@ struct MainScene {
 };
 
 // Builds the main scene into `scene`. The preference store must be in place: the level index
-// and the haptics choice are read while the scene is created.
-MainScene BuildMainScene(engine::Scene& scene);
+// and the haptics choice are read while the scene is created. `offerQuit`: whether the pause
+// panel offers Quit (a browser page cannot close itself).
+MainScene BuildMainScene(engine::Scene& scene, bool offerQuit = true);
 
 }  // namespace content

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/feedback/FeedbackPictures.h"
+#include "content/hud/HudKit.h"
 #include "content/scene/WinCelebration.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
@@ -73,7 +75,8 @@ engine::MaterialPtr BuildScenery(engine::Scene& scene, SceneObject& world) {
     const engine::MeshPtr rock = MeshBuilder().Sphere(0.35f, 10, 7).Build();
 
     const engine::MaterialPtr ground = Lit("Ground", Color::Hex(0x7DBF5A));
-    Solid(scene, world, "Ground", plane, ground, {0, -0.32f, 2}, {0, 0, 0}, {60, 1, 60});
+    // Far wider than deep: a very wide window sees the ground run on to its sides, never its end.
+    Solid(scene, world, "Ground", plane, ground, {0, -0.32f, 40}, {0, 0, 0}, {600, 1, 140});
     // An island under each grid, a stream between them with a plank bridge.
     const auto sand = Lit("Island", Color::Hex(0xF2D49B));
     const auto edge = Lit("IslandEdge", Color::Hex(0xC9A26B));
@@ -83,7 +86,7 @@ engine::MaterialPtr BuildScenery(engine::Scene& scene, SceneObject& world) {
         Solid(scene, world, "Island", box, sand, {0, -0.2f, z}, {0, 0, 0}, {5.5f, 0.12f, 3.5f});
     }
     Solid(scene, world, "Stream", plane, Lit("Water", Color::Hex(0x5DADE2)), {0, -0.3f, 0.2f},
-          {0, 0, 0}, {40, 1, 0.9f});
+          {0, 0, 0}, {600, 1, 0.9f});
     const auto wood = Lit("Wood", Color::Hex(0xA47148));
     for (int i = 0; i < 5; ++i)
         Solid(scene, world, "Plank", box, wood,
@@ -139,7 +142,8 @@ WorldRefs BuildWorld(engine::Scene& scene) {
     brain.SetDefaultBlend({engine::CameraBrain::BlendStyle::EaseInOut, kBlendSeconds});
     // The interface canvases, drawn over the camera's view (the renderer takes the main camera
     // on its own).
-    cameraObject.AddComponent<engine::CanvasRenderer>();
+    cameraObject.AddComponent<engine::CanvasRenderer>().SetSprite(hud::kHandSprite,
+                                                                  FeedbackPictures::Hand());
 
     View(scene, world, "DefaultView", kDefaultEye, kDefaultTarget, kDefaultFov, 10,
          refs.defaultView);

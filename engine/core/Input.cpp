@@ -1,5 +1,7 @@
 #include "engine/core/Input.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "engine/core/Scene.h"
@@ -56,6 +58,16 @@ void InputState::BeginFrame() {
 void InputState::AdvanceAxes(float dt) {
     horizontal = Ease(horizontal, RawAxis(*this, Key::Left, Key::A, Key::Right, Key::D), dt);
     vertical = Ease(vertical, RawAxis(*this, Key::Down, Key::S, Key::Up, Key::W), dt);
+}
+
+void InputState::KeepPointerOn(const ScreenState& screen, Vector2 previous) {
+    auto onScreen = [](float value, float before, int extent) {
+        const float limit = static_cast<float>(std::max(extent, 0));
+        if (std::isnan(value)) value = std::isnan(before) ? 0.0f : before;
+        return std::clamp(value, 0.0f, limit);
+    };
+    pointer.position.x = onScreen(pointer.position.x, previous.x, screen.width);
+    pointer.position.y = onScreen(pointer.position.y, previous.y, screen.height);
 }
 
 InputState& Input::Current() {

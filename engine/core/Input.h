@@ -25,6 +25,8 @@ struct PointerState {
     bool up = false;      // went up this frame
 };
 
+struct ScreenState;
+
 struct InputState {
     PointerState pointer;
     std::bitset<static_cast<size_t>(Key::Count)> keysHeld, keysDown, keysUp;
@@ -32,6 +34,10 @@ struct InputState {
     float horizontal = 0, vertical = 0;
 
     void SetKey(Key key, bool held);  // records down/up transitions
+    // Puts the pointer on `screen` (0..width, 0..height), a far-off or infinite coordinate at
+    // the edge; one that is not a number keeps its value from `previous`. Every reader of the
+    // position relies on it.
+    void KeepPointerOn(const ScreenState& screen, Vector2 previous);
     void BeginFrame();                // clears the this-frame flags
     void AdvanceAxes(float deltaTime);
 };

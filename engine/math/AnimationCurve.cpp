@@ -26,6 +26,8 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
 }
 
 int AnimationCurve::AddKey(Keyframe key) {
+    // A key at no time has no place in the order every evaluation searches.
+    if (std::isnan(key.time)) return -1;
     auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
                                [](const Keyframe& k, float t) { return k.time < t; });
     if (at != keys_.end() && at->time == key.time) return -1;
@@ -41,7 +43,8 @@ void AnimationCurve::RemoveKey(int index) {
 
 float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0;
-    if (time <= keys_.front().time) return keys_.front().value;
+    // No time at all reads as the start: the search below needs a time that has a place.
+    if (std::isnan(time) || time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
     // The first key later than `time`; there is one before it, as time is inside the keys.
     auto next = std::upper_bound(keys_.begin(), keys_.end(), time,

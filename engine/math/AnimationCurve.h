@@ -3,6 +3,7 @@
 // joined by cubic Hermite segments. Before the first key the curve holds the first value, after
 // the last key the last value; with no key it reads 0, with one key that key's value. An
 // infinite slope on either side of a segment holds the earlier value over it (a stepped key).
+// A time that is not a number reads as the first value; a key at such a time is refused.
 //
 // Typical use, a speed factor that eases in over the first half of a stick's travel:
 //   AnimationCurve::EaseInOut(0, 0, 0.5f, 1)
@@ -31,7 +32,8 @@ class AnimationCurve {
                                     float valueEnd);
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
-    // Index of the new key, or -1 when a key already sits at that time (the curve is unchanged).
+    // Index of the new key, or -1 when a key already sits at that time or the time is not a
+    // number (the curve is unchanged).
     int AddKey(Keyframe key);
     int AddKey(float time, float value) { return AddKey(Keyframe{time, value}); }
     void RemoveKey(int index);  // out-of-range indices change nothing

@@ -61,7 +61,7 @@ void Rigidbody::ApplySettings() {
     }
     b.updateInertiaTensor();
     b.setDamping(std::clamp(drag_, 0.0f, 1.0f), std::clamp(angularDrag_, 0.0f, 1.0f));
-    b.setAngularFactor(freezeRotation_ ? 0.0f : 1.0f);
+    b.setAngularFactor(ToBt(rotationFreedom_));
     int bodyFlags = b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
     if (!useGravity_) bodyFlags |= BT_DISABLE_WORLD_GRAVITY;
     b.setFlags(bodyFlags);
@@ -121,10 +121,11 @@ void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
     ApplySettings();
 }
 
-void Rigidbody::SetFreezeRotation(bool freeze) {
-    freezeRotation_ = freeze;
+void Rigidbody::SetFreezeRotationAxes(bool x, bool y, bool z) {
+    rotationFreedom_ = {x ? 0.0f : 1.0f, y ? 0.0f : 1.0f, z ? 0.0f : 1.0f};
     ApplySettings();
-    if (freeze && body_) body_->setAngularVelocity(btVector3(0, 0, 0));
+    if (body_) body_->setAngularVelocity(body_->getAngularVelocity() * ToBt(rotationFreedom_));
+    pendingAngularVelocity_ *= rotationFreedom_;
 }
 
 Vector3 Rigidbody::velocity() const {
@@ -146,7 +147,7 @@ Vector3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::SetAngularVelocity(Vector3 v) {
     if (!body_) {
-        pendingAngularVelocity_ = freezeRotation_ ? Vector3(0) : v;
+        pendingAngularVelocity_ = v * rotationFreedom_;
         return;
     }
     body_->setAngularVelocity(ToBt(v) * body_->getAngularFactor());
@@ -180,9 +181,9 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
-    if (isKinematic_ || freezeRotation_) return;
+    if (isKinematic_ || freezeRotation()) return;
     if (!body_) {
-        if (mode == ForceMode::VelocityChange) pendingAngularVelocity_ += torque;
+        if (mode == ForceMode::VelocityChange) pendingAngularVelocity_ += torque * rotationFreedom_;
         return;
     }
     btRigidBody& b = *body_;

@@ -52,8 +52,11 @@ class Rigidbody : public Component {
     void SetDrag(float drag);
     float angularDrag() const { return angularDrag_; }
     void SetAngularDrag(float drag);
-    bool freezeRotation() const { return freezeRotation_; }
-    void SetFreezeRotation(bool freeze);
+    // Whether physics may turn the body about each world axis. A character frozen about x and
+    // z stays upright against every contact and still turns about y when its mover spins it.
+    bool freezeRotation() const { return rotationFreedom_ == Vector3(0); }
+    void SetFreezeRotation(bool freeze) { SetFreezeRotationAxes(freeze, freeze, freeze); }
+    void SetFreezeRotationAxes(bool x, bool y, bool z);
     CollisionDetectionMode collisionDetectionMode() const { return collisionDetection_; }
     void SetCollisionDetectionMode(CollisionDetectionMode mode);
 
@@ -88,7 +91,7 @@ class Rigidbody : public Component {
     bool isKinematic_ = false;
     float drag_ = 0;
     float angularDrag_ = 0.05f;
-    bool freezeRotation_ = false;
+    Vector3 rotationFreedom_{1};  // per world axis: 1 free, 0 frozen
     CollisionDetectionMode collisionDetection_ = CollisionDetectionMode::Discrete;
     // Kept while there is no Bullet body yet.
     Vector3 pendingVelocity_{0};

@@ -8,6 +8,7 @@ bool Application::Frame() {
     scene_.MakeCurrent();
     InputState& input = scene_.input();
     const bool wasHeld = input.pointer.held;
+    const Vector2 wasAt = input.pointer.position;
     const auto keysWereHeld = input.keysHeld;
     if (!platform_.PollEvents(input, scene_.screen())) {
         quit_ = true;
@@ -20,6 +21,7 @@ bool Application::Frame() {
         p.down = overrideHeld_ && !wasHeld;
         p.up = !overrideHeld_ && wasHeld;
     }
+    input.KeepPointerOn(scene_.screen(), wasAt);
     // An overridden key sees no transition from the platform, only the override's own.
     for (size_t k = 0; k < keyOverridden_.size(); ++k) {
         if (!keyOverridden_[k]) continue;

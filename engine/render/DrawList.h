@@ -43,6 +43,9 @@ struct DrawItem {
     bool doubleSided = false;          // drawn from both sides (sprites, open shapes)
     const Texture* texture = nullptr;  // sampled and multiplied with the colour; none = white
     int sortingOrder = 0;              // transparent items: higher draws later at equal depth
+    // Transparent items only: drawn after the screen's interface instead of before it (a
+    // cursor that must show over the buttons).
+    bool overInterface = false;
     StencilRole stencil = StencilRole::None;
     // Static scenery: kept in the scenery layer while it and the view stay as they are. Only
     // opaque items are; a transparent one draws with the transparent pass.
@@ -64,12 +67,17 @@ class DrawList {
     const std::vector<DrawItem>& scenery() const { return scenery_; }
     const std::vector<DrawItem>& opaque() const { return opaque_; }
     const std::vector<DrawItem>& transparent() const { return transparent_; }
-    size_t size() const { return scenery_.size() + opaque_.size() + transparent_.size(); }
+    // The transparent items over the interface, sorted as the transparent pass.
+    const std::vector<DrawItem>& overInterface() const { return overInterface_; }
+    size_t size() const {
+        return scenery_.size() + opaque_.size() + transparent_.size() + overInterface_.size();
+    }
 
   private:
     std::vector<DrawItem> scenery_;
     std::vector<DrawItem> opaque_;
     std::vector<DrawItem> transparent_;
+    std::vector<DrawItem> overInterface_;
 };
 
 }  // namespace engine

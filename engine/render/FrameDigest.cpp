@@ -51,6 +51,7 @@ void FrameDigest::Add(const DrawItem& item) {
     Add(static_cast<uint64_t>(item.shader) | static_cast<uint64_t>(item.shape) << 8 |
         static_cast<uint64_t>(item.stencil) << 16 | static_cast<uint64_t>(item.transparent) << 24 |
         static_cast<uint64_t>(item.doubleSided) << 25 |
+        static_cast<uint64_t>(item.overInterface) << 26 |
         static_cast<uint64_t>(static_cast<uint32_t>(item.sortingOrder)) << 32);
     Add(item.ringInner);
     Add(item.arcEmptyDegrees);

@@ -761,10 +761,21 @@ void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,
     if (!sceneryDrawn_) DrawOpaque(list.scenery());
     DrawOpaque(list.opaque());
 
+    DrawTransparent(list.transparent());
+}
+
+void GlRenderer::DrawOverInterface(const DrawList& list) {
+    if (!initialized_ || list.overInterface().empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawTransparent(list.overInterface());
+}
+
+void GlRenderer::DrawTransparent(const std::vector<DrawItem>& items) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawItems(list.transparent());
+    DrawItems(items);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);

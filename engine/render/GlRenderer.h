@@ -68,6 +68,8 @@ class GlRenderer {
                          const PixelRect& area = {}, bool more = false);
     // The opaque pass (with the scenery unless BeginWorldFrame drew it), then the transparent.
     void DrawWorld(DrawList& list, const CameraMatrices& camera, const DirectionalLight& light);
+    // The list's items over the interface, after the screen canvas; DrawWorld sorted them.
+    void DrawOverInterface(const DrawList& list);
     void DrawParticles(const ParticleBatch& batch, const CameraMatrices& camera);
     // `transform` maps the batch's units to clip space. With `depthTest` the batch is tested
     // against the world's depth (world-space text) without writing it.
@@ -131,6 +133,7 @@ class GlRenderer {
     unsigned Bind(const Texture* texture);
     void ReleaseDestroyed();
     void DrawItems(const std::vector<DrawItem>& items);
+    void DrawTransparent(const std::vector<DrawItem>& items);  // blended, depth not written
     // The items of `items` whose screen box meets this pass's area (passItems_).
     const std::vector<DrawItem>& InsidePass(const std::vector<DrawItem>& items);
     void SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light);

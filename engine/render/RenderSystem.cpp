@@ -155,7 +155,8 @@ void RenderSystem::TrackDamage(int width, int height, const ViewSetup& view) {
 
     const Vector2 size(static_cast<float>(width), static_cast<float>(height));
     const Matrix4 viewProjection = view.camera.projection * view.camera.view;
-    for (const auto* pass : {&drawList_.opaque(), &drawList_.transparent()})
+    for (const auto* pass :
+         {&drawList_.opaque(), &drawList_.transparent(), &drawList_.overInterface()})
         for (const DrawItem& item : *pass) {
             FrameDigest digest;
             digest.Add(item);
@@ -216,6 +217,7 @@ void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height, bool keepUnc
         gl.DrawWorld(drawList_, camera, light_);
         DrawEffects(gl, camera, false);
         if (!canvasBatch_.empty()) gl.DrawCanvas(canvasBatch_, screen, false);
+        gl.DrawOverInterface(drawList_);
         DrawEffects(gl, camera, true);
     }
     lastDrawCalls_ = gl.drawCalls();

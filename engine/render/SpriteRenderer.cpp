@@ -46,6 +46,7 @@ void SpriteRenderer::Collect(DrawList& list) const {
     }
     item.sortingOrder = sortingOrder();
     item.stencil = stencil_;
+    item.overInterface = overInterface_;
     list.Add(item);
 }
 

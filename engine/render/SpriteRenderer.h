@@ -21,6 +21,9 @@ class SpriteRenderer : public Renderer {
     // A mask draws nothing itself; it hides the masked sprites behind it (see StencilRole).
     StencilRole stencil() const { return stencil_; }
     void SetStencil(StencilRole role) { stencil_ = role; }
+    // Drawn after the screen's interface, so that buttons never cover it (a pointer's cursor).
+    bool drawsOverInterface() const { return overInterface_; }
+    void SetDrawOverInterface(bool over) { overInterface_ = over; }
 
     const MaterialPtr& sharedMaterial() const { return material_.shared(); }
     void SetSharedMaterial(MaterialPtr material) { material_.SetShared(std::move(material)); }
@@ -34,6 +37,7 @@ class SpriteRenderer : public Renderer {
     Sprite sprite_;
     Color color_ = Color::White();
     StencilRole stencil_ = StencilRole::None;
+    bool overInterface_ = false;
     MaterialSlot material_;
 };
 

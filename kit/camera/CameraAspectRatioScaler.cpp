@@ -2,6 +2,8 @@
 
 #include "engine/core/Transform.h"
 
+namespace kit {
+
 void CameraAspectRatioScaler::Awake() {
     _camera = engine::Camera::main();
     _originPosition = transform().localPosition();
@@ -36,3 +38,5 @@ void CameraAspectRatioScaler::Fit() {
     t.SetLocalPosition(_originPosition + t.forward() * k * _zoomFactor.z +
                        t.right() * k * _zoomFactor.x + t.up() * k * _zoomFactor.y);
 }
+
+}  // namespace kit

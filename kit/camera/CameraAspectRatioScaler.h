@@ -15,6 +15,8 @@
 #include "engine/math/Types.h"
 #include "engine/render/Camera.h"
 
+namespace kit {
+
 class CameraAspectRatioScaler : public engine::Component {
   public:
     engine::Vector2 _referenceResolution{0};  // width, height; either 0: nothing is fitted
@@ -37,3 +39,5 @@ class CameraAspectRatioScaler : public engine::Component {
 
     bool fittedOnCreation_ = false;
 };
+
+}  // namespace kit

@@ -1,5 +1,7 @@
 #include "kit/camera/CameraProjector.h"
 
+namespace kit {
+
 engine::Transform* CameraProjector::CameraTransform() const {
     engine::Camera* camera = _camera.get();
     return camera ? &camera->transform() : nullptr;
@@ -13,3 +15,5 @@ engine::Vector3 CameraProjector::ConvertMousePositionToCameraSpace(
         {mousePositionInScreenSpace.x, mousePositionInScreenSpace.y, distance});
     return camera->transform().InverseTransformPoint(world);
 }
+
+}  // namespace kit

@@ -12,6 +12,8 @@
 #include "engine/render/Camera.h"
 #include "util/Singleton.h"
 
+namespace kit {
+
 class CameraProjector : public TarnGames::Singleton<CameraProjector> {
   public:
     engine::Ref<engine::Camera> _camera;  // may be none
@@ -25,3 +27,5 @@ class CameraProjector : public TarnGames::Singleton<CameraProjector> {
     engine::Vector3 ConvertMousePositionToCameraSpace(engine::Vector3 mousePositionInScreenSpace,
                                                       float distance) const;
 };
+
+}  // namespace kit

@@ -2,6 +2,8 @@
 
 #include "engine/tween/TransformTweens.h"
 
+namespace kit {
+
 void FloatingAnimation::Start() {
     float_ = engine::tween::LocalMove(transform(), _direction * _moveAmount, _stepDuration)
                  .SetRelative()
@@ -13,3 +15,5 @@ void FloatingAnimation::Start() {
 void FloatingAnimation::OnDestroy() {
     float_.Kill();
 }
+
+}  // namespace kit

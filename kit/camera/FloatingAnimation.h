@@ -9,6 +9,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
+namespace kit {
+
 class FloatingAnimation : public engine::Component {
   public:
     engine::Vector3 _direction{0, 0, 1};
@@ -23,3 +25,5 @@ class FloatingAnimation : public engine::Component {
   private:
     engine::tween::Tween float_;
 };
+
+}  // namespace kit

@@ -4,8 +4,12 @@
 // keeps its height whatever the target's).
 #include "engine/math/Types.h"
 
+namespace kit {
+
 inline engine::Vector3 FollowPosition(engine::Vector3 targetPosition, bool followX, bool followY,
                                       bool followZ) {
     return {followX ? targetPosition.x : 0, followY ? targetPosition.y : 0,
             followZ ? targetPosition.z : 0};
 }
+
+}  // namespace kit

@@ -4,6 +4,8 @@
 #include "engine/math/Math.h"
 #include "kit/camera/FollowPosition.h"
 
+namespace kit {
+
 namespace {
 constexpr engine::Vector3 kWorldUp{0, 1, 0};
 }
@@ -80,3 +82,5 @@ void LookAtCameraFollower::UpdateRotation() {
         transform().SetRotation(RelativeRotation(TurnedRight()));
     }
 }
+
+}  // namespace kit

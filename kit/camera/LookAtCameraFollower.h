@@ -20,6 +20,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Types.h"
 
+namespace kit {
+
 class LookAtCameraFollower : public engine::Component {
   public:
     engine::Ref<engine::SceneObject> _target;  // may be none: goal and look stay as they were
@@ -55,3 +57,5 @@ class LookAtCameraFollower : public engine::Component {
     void UpdateGoal();
     void UpdateRotation();
 };
+
+}  // namespace kit

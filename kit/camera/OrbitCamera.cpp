@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Math.h"
 
+namespace kit {
+
 namespace math = engine::math;
 
 namespace {
@@ -111,3 +113,5 @@ void OrbitCamera::ConstrainAngles() {
     else if (orbitAngles.y >= 360)
         orbitAngles.y -= 360;
 }
+
+}  // namespace kit

@@ -16,6 +16,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Types.h"
 
+namespace kit {
+
 class OrbitCamera : public engine::Component {
   public:
     engine::Ref<engine::SceneObject> focus;  // may be none: the camera orbits the last point
@@ -48,3 +50,5 @@ class OrbitCamera : public engine::Component {
     void Place(engine::Quaternion rotation);
     void SeatFocusPoint();
 };
+
+}  // namespace kit

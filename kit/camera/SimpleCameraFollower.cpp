@@ -4,6 +4,8 @@
 #include "engine/math/Math.h"
 #include "kit/camera/FollowPosition.h"
 
+namespace kit {
+
 void SimpleCameraFollower::Awake() {
     UpdateGoal();
 }
@@ -32,3 +34,5 @@ void SimpleCameraFollower::UpdateGoal() {
     _moveToPosition =
         FollowPosition(target->transform().position(), _followX, _followY, _followZ) + _offset;
 }
+
+}  // namespace kit

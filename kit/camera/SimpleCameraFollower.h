@@ -12,6 +12,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Types.h"
 
+namespace kit {
+
 class SimpleCameraFollower : public engine::Component {
   public:
     engine::Ref<engine::SceneObject> _target;  // may be none: the goal then stays as it was
@@ -37,3 +39,5 @@ class SimpleCameraFollower : public engine::Component {
   private:
     void UpdateGoal();
 };
+
+}  // namespace kit

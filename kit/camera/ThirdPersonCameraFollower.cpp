@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Math.h"
 
+namespace kit {
+
 namespace {
 constexpr engine::Vector3 kWorldUp{0, 1, 0};
 constexpr float kNoSpeedLimit = std::numeric_limits<float>::infinity();
@@ -83,3 +85,5 @@ engine::Quaternion ThirdPersonCameraFollower::TurnTowards(engine::Quaternion loo
         math::Slerp(keptPitch, turned, 1 - std::exp(-_rotationSpeedXZ * deltaTime));
     return math::Slerp(yawed, look, 1 - std::exp(-_rotationSpeedY * deltaTime));
 }
+
+}  // namespace kit

@@ -21,6 +21,8 @@
 #include "engine/math/Types.h"
 #include "toolkit/FloatRange.h"
 
+namespace kit {
+
 class ThirdPersonCameraFollower : public engine::Component {
   public:
     engine::Ref<engine::SceneObject> _target;  // the character; may be none: the camera rests
@@ -52,3 +54,5 @@ class ThirdPersonCameraFollower : public engine::Component {
     void Follow();
     engine::Quaternion TurnTowards(engine::Quaternion look, float deltaTime) const;
 };
+
+}  // namespace kit

@@ -10,6 +10,8 @@
 #include "engine/core/Event.h"
 #include "engine/math/Types.h"
 
+namespace kit {
+
 class AbstractInputController : public engine::Component {
   public:
     engine::Event<engine::Vector3> MouseTapEvent;      // the pointer went down
@@ -20,3 +22,5 @@ class AbstractInputController : public engine::Component {
     // The editor's reset of the component; the base has nothing to reset.
     virtual void Reset() {}
 };
+
+}  // namespace kit

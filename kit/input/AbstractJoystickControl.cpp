@@ -2,6 +2,8 @@
 
 #include "engine/math/Math.h"
 
+namespace kit {
+
 using engine::Vector3;
 namespace math = engine::math;
 
@@ -54,3 +56,5 @@ void AbstractJoystickControl::OnRelease(Vector3 p) {
     PlaceBase();
     MouseReleaseEvent.Raise(p);
 }
+
+}  // namespace kit

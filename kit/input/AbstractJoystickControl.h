@@ -20,6 +20,8 @@
 #include "engine/math/Types.h"
 #include "kit/input/AbstractInputController.h"
 
+namespace kit {
+
 class AbstractJoystickControl : public engine::Component {
   public:
     engine::Event<engine::Vector3> MouseTapEvent;
@@ -61,3 +63,5 @@ class AbstractJoystickControl : public engine::Component {
     engine::Vector3 _currentPosition{0};
     bool _held = false;
 };
+
+}  // namespace kit

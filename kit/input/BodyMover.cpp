@@ -3,6 +3,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
+namespace kit {
+
 using engine::Vector3;
 
 namespace {
@@ -24,3 +26,5 @@ void BodyMover::Stop(engine::Rigidbody& body, bool grounded) {
     body.SetVelocity({0, grounded ? 0 : body.velocity().y, 0});
     body.SetAngularVelocity(Vector3(0));
 }
+
+}  // namespace kit

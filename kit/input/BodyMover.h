@@ -6,6 +6,8 @@ namespace engine {
 class Rigidbody;
 }
 
+namespace kit {
+
 class BodyMover {
   public:
     // The grounded test: a line cast from 0.9 below `position` to `groundedLength` + 0.9 below
@@ -21,3 +23,5 @@ class BodyMover {
 
     BodyMover() = delete;
 };
+
+}  // namespace kit

@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 
+namespace kit {
+
 using engine::Input;
 using engine::Key;
 using engine::Time;
@@ -42,3 +44,5 @@ void Character::FixedUpdate() {
     else
         body->SetVelocity(Vector3(0));
 }
+
+}  // namespace kit

@@ -15,6 +15,8 @@ namespace engine {
 class Rigidbody;
 }
 
+namespace kit {
+
 class Character : public engine::Component {
   public:
     float _moveSpeed = 0;    // units per second
@@ -29,3 +31,5 @@ class Character : public engine::Component {
   private:
     engine::Ref<engine::Rigidbody> _rigidbody;
 };
+
+}  // namespace kit

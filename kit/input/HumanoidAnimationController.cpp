@@ -5,6 +5,8 @@
 #include "engine/math/Math.h"
 #include "engine/physics/Rigidbody.h"
 
+namespace kit {
+
 void HumanoidAnimationController::Awake() {
     _animator = GetComponentInChildren<engine::Animator>(true);
     _previousPosition = transform().position();
@@ -37,3 +39,5 @@ void HumanoidAnimationController::PlayDeath() {
 void HumanoidAnimationController::PlayIdle() {
     Fire(MovingParameterId);
 }
+
+}  // namespace kit

@@ -15,6 +15,8 @@ namespace engine {
 class Rigidbody;
 }
 
+namespace kit {
+
 class HumanoidAnimationController : public engine::Component {
   public:
     static inline const int DancingParameterId = engine::Animator::StringToHash("Dancing");
@@ -40,3 +42,5 @@ class HumanoidAnimationController : public engine::Component {
     engine::Ref<engine::Animator> _animator;
     engine::Vector3 _previousPosition{0};
 };
+
+}  // namespace kit

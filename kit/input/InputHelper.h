@@ -7,6 +7,8 @@ class Camera;
 class Transform;
 }  // namespace engine
 
+namespace kit {
+
 class InputHelper {
   public:
     // Where the ray from `camera` through the pointer meets the horizontal plane at the height
@@ -19,3 +21,5 @@ class InputHelper {
 
     InputHelper() = delete;
 };
+
+}  // namespace kit

@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
+namespace kit {
+
 void JoystickControl::Awake() {
     if (!_cameraTransform)
         if (engine::Camera* camera = engine::Camera::main())
@@ -20,3 +22,5 @@ float JoystickControl::HeadingYaw() const {
     const engine::SceneObject* camera = _cameraTransform.get();
     return camera ? camera->transform().eulerAngles().y : 0;
 }
+
+}  // namespace kit

@@ -13,6 +13,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace kit {
+
 class JoystickControl : public AbstractJoystickControl {
   public:
     // The object whose transform is the camera's: the main camera's when none is set by the
@@ -24,3 +26,5 @@ class JoystickControl : public AbstractJoystickControl {
     engine::Vector3 ArrowTowards(engine::Vector3 p) const override;
     float HeadingYaw() const override;
 };
+
+}  // namespace kit

@@ -7,6 +7,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "kit/input/BodyMover.h"
 
+namespace kit {
+
 namespace math = engine::math;
 
 namespace {
@@ -47,3 +49,5 @@ void JoystickMovement::FixedUpdate() {
     const float speed = std::max(0.0f, _speedFactor.Evaluate(stick->DistanceFactor()) * _speed);
     BodyMover::SetHorizontalVelocity(*body, direction * speed);
 }
+
+}  // namespace kit

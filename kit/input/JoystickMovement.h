@@ -21,6 +21,8 @@ namespace engine {
 class Rigidbody;
 }
 
+namespace kit {
+
 class JoystickMovement : public engine::Component {
   public:
     engine::Ref<JoystickControl> _joystickControl;
@@ -41,3 +43,5 @@ class JoystickMovement : public engine::Component {
     void OnTap(engine::Vector3 p);
     void OnRelease(engine::Vector3 p);
 };
+
+}  // namespace kit

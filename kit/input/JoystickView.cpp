@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "kit/input/MouseInputController.h"
 
+namespace kit {
+
 using engine::Vector2;
 using engine::Vector3;
 
@@ -73,3 +75,5 @@ void JoystickView::FitBase(const MouseInputController& source, Vector3 base) {
     disc->SetSizeDelta({diameter, diameter});
     if (auto* image = disc->GetComponent<engine::Image>()) image->SetCornerRadius(diameter / 2);
 }
+
+}  // namespace kit

@@ -13,12 +13,14 @@
 #include "engine/math/Types.h"
 #include "kit/input/JoystickControl.h"
 
-class MouseInputController;
-
 namespace engine {
 class RectTransform;
 class SceneObject;
 }  // namespace engine
+
+namespace kit {
+
+class MouseInputController;
 
 class JoystickView : public engine::Component {
   public:
@@ -48,3 +50,5 @@ class JoystickView : public engine::Component {
     engine::Vector2 _baseOnScreen{0};
     engine::Vector2 _knobOnScreen{0};
 };
+
+}  // namespace kit

@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
+namespace kit {
+
 using engine::Input;
 using engine::Vector3;
 
@@ -49,3 +51,5 @@ void MouseInputController::Update() {
     else if (Input::GetMouseButtonUp(0))
         MouseReleaseEvent.Raise(GetMouseWorldPosition());
 }
+
+}  // namespace kit

@@ -13,6 +13,8 @@ namespace engine {
 class Camera;
 }
 
+namespace kit {
+
 class MouseInputController : public AbstractInputController {
   public:
     static constexpr float kPlaneDepth = 20;
@@ -37,3 +39,5 @@ class MouseInputController : public AbstractInputController {
     void Awake() override;
     void Update() override;
 };
+
+}  // namespace kit

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kit {
+
 // Whether a touch is meant for the interface, so that world input can leave it alone.
 class PointerHelper {
   public:
@@ -8,3 +11,5 @@ class PointerHelper {
 
     PointerHelper() = delete;
 };
+
+}  // namespace kit

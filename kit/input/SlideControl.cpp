@@ -1,5 +1,7 @@
 #include "kit/input/SlideControl.h"
 
+namespace kit {
+
 void SlideControl::Awake() {
     if (MouseInputController* source = _inputController.get()) {
         source->MouseTapEvent.Add(this, &SlideControl::OnTap);
@@ -26,3 +28,5 @@ void SlideControl::OnMove(engine::Vector3 p) {
 void SlideControl::OnRelease(engine::Vector3 p) {
     MouseReleaseEvent.Raise(SlideOf(p));
 }
+
+}  // namespace kit

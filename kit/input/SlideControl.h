@@ -10,6 +10,8 @@
 #include "engine/math/Types.h"
 #include "kit/input/MouseInputController.h"
 
+namespace kit {
+
 class SlideControl : public engine::Component {
   public:
     engine::Event<float> MouseTapEvent;
@@ -32,3 +34,5 @@ class SlideControl : public engine::Component {
     void OnMove(engine::Vector3 p);
     void OnRelease(engine::Vector3 p);
 };
+
+}  // namespace kit

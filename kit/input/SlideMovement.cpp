@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 
+namespace kit {
+
 void SlideMovement::Awake() {
     if (SlideControl* slide = _slideControl.get()) {
         slide->MouseTapEvent.Add(this, &SlideMovement::OnTap);
@@ -31,3 +33,5 @@ void SlideMovement::FixedUpdate() {
                       step);
     _previousSlidePosition = _currentSlidePosition;
 }
+
+}  // namespace kit

@@ -14,6 +14,8 @@ namespace engine {
 class Rigidbody;
 }
 
+namespace kit {
+
 class SlideMovement : public engine::Component {
   public:
     engine::Ref<SlideControl> _slideControl;
@@ -35,3 +37,5 @@ class SlideMovement : public engine::Component {
     float _previousSlidePosition = 0;
     float _currentSlidePosition = 0;
 };
+
+}  // namespace kit

@@ -6,6 +6,8 @@
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/RectTransform.h"  // completes the widget's handle reference
 
+namespace kit {
+
 engine::Vector2 ThirdPersonControl::WidgetDirection() const {
     const engine::OnScreenJoystick* widget = _joystick.get();
     return widget ? widget->direction() : engine::Vector2(0);
@@ -30,3 +32,5 @@ engine::Vector3 ThirdPersonControl::ArrowTowards(engine::Vector3) const {
 float ThirdPersonControl::HeadingYaw() const {
     return transform().eulerAngles().y;
 }
+
+}  // namespace kit

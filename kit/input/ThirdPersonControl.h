@@ -16,6 +16,8 @@ namespace engine {
 class OnScreenJoystick;
 }
 
+namespace kit {
+
 class ThirdPersonControl : public AbstractJoystickControl {
   public:
     engine::Ref<engine::OnScreenJoystick> _joystick;  // none reads as a widget at rest
@@ -32,3 +34,5 @@ class ThirdPersonControl : public AbstractJoystickControl {
   private:
     engine::Vector2 WidgetDirection() const;
 };
+
+}  // namespace kit

@@ -9,6 +9,8 @@
 #include "kit/input/BodyMover.h"
 #include "kit/motion/QuaternionUtil.h"
 
+namespace kit {
+
 using engine::Quaternion;
 namespace math = engine::math;
 
@@ -61,3 +63,5 @@ void ThirdPersonMovement::Drive(engine::Rigidbody& body, float dy) {
     const float a = math::Sign(dy) * _speedFactor.Evaluate(std::abs(dy)) * _speed;
     BodyMover::SetHorizontalVelocity(body, transform().rotation() * engine::Vector3(0, 0, 1) * a);
 }
+
+}  // namespace kit

@@ -25,6 +25,8 @@ namespace engine {
 class Rigidbody;
 }
 
+namespace kit {
+
 class ThirdPersonMovement : public engine::Component {
   public:
     engine::Ref<ThirdPersonControl> _thirdPersonControl;
@@ -51,3 +53,5 @@ class ThirdPersonMovement : public engine::Component {
 
     bool _grounded = false;
 };
+
+}  // namespace kit

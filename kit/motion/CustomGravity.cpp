@@ -1,5 +1,7 @@
 #include "kit/motion/CustomGravity.h"
 
+namespace kit {
+
 void CustomGravity::Awake() {
     _body = GetComponent<engine::Rigidbody>();
 }
@@ -7,3 +9,5 @@ void CustomGravity::Awake() {
 void CustomGravity::FixedUpdate() {
     if (engine::Rigidbody* body = _body.get()) body->AddForce(force, forceMode);
 }
+
+}  // namespace kit

@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/physics/Rigidbody.h"
 
+namespace kit {
+
 class CustomGravity : public engine::Component {
   public:
     engine::Vector3 force{0, -9.81f, 0};
@@ -23,3 +25,5 @@ class CustomGravity : public engine::Component {
   private:
     engine::Ref<engine::Rigidbody> _body;
 };
+
+}  // namespace kit

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kit {
+
 // A damped cosine, x(t) = e^(-t * b / 2m) * cos(t * omega + fi0), for plots and wobbles: 1 at
 // t = 0 with no phase, its swings shrinking by the decay rate bOver2M per second.
 class DampingOscillation {
@@ -9,3 +12,5 @@ class DampingOscillation {
 
     DampingOscillation() = delete;
 };
+
+}  // namespace kit

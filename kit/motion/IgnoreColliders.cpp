@@ -2,6 +2,8 @@
 
 #include "engine/physics/PhysicsWorld.h"
 
+namespace kit {
+
 void IgnoreColliders::Awake() {
     if (_groupA.empty() || _groupB.empty()) return;
     engine::PhysicsWorld& world = engine::PhysicsWorld::Of(scene());
@@ -9,3 +11,5 @@ void IgnoreColliders::Awake() {
         for (const auto& b : _groupB)
             if (a && b) world.IgnoreCollision(*a, *b, true);
 }
+
+}  // namespace kit

@@ -10,6 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/physics/Collider.h"
 
+namespace kit {
+
 class IgnoreColliders : public engine::Component {
   public:
     std::vector<engine::Ref<engine::Collider>> _groupA;
@@ -18,3 +20,5 @@ class IgnoreColliders : public engine::Component {
   protected:
     void Awake() override;
 };
+
+}  // namespace kit

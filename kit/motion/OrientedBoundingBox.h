@@ -4,6 +4,8 @@
 // axes, so each face lies half a size from the centre.
 #include "engine/math/Types.h"
 
+namespace kit {
+
 struct OrientedBoundingBox {
     engine::Quaternion orientation{1, 0, 0, 0};
     engine::Vector3 center{0};
@@ -16,3 +18,5 @@ struct OrientedBoundingBox {
         return orientation * local;
     }
 };
+
+}  // namespace kit

@@ -3,6 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 
+namespace kit {
+
 void OrientedBoundingBoxBehavior::Awake() {
     OnValidate();
 }
@@ -14,3 +16,5 @@ void OrientedBoundingBoxBehavior::OnValidate() {
     _orientedBoundingBox.center = _centerFromGO ? t.position() : _center;
     _orientedBoundingBox.size = _sizeFromGO ? t.localScale() : _size;
 }
+
+}  // namespace kit

@@ -9,6 +9,8 @@
 #include "engine/core/Component.h"
 #include "kit/motion/OrientedBoundingBox.h"
 
+namespace kit {
+
 class OrientedBoundingBoxBehavior : public engine::Component {
   public:
     bool _orientationFromGO = false;
@@ -30,3 +32,5 @@ class OrientedBoundingBoxBehavior : public engine::Component {
   private:
     OrientedBoundingBox _orientedBoundingBox;
 };
+
+}  // namespace kit

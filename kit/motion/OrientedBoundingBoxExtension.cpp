@@ -2,6 +2,8 @@
 
 #include "engine/math/Math.h"
 
+namespace kit {
+
 bool OrientedBoundingBoxExtension::Contains(const OrientedBoundingBox& obb, Vector3 point) {
     const Vector3 offset = point - obb.center;
     for (int k = 0; k < 3; ++k) {
@@ -23,3 +25,5 @@ engine::Vector3 OrientedBoundingBoxExtension::ClosestPoint(const OrientedBoundin
     }
     return closest;
 }
+
+}  // namespace kit

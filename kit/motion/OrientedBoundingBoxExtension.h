@@ -2,6 +2,8 @@
 // Point queries on an oriented box.
 #include "kit/motion/OrientedBoundingBox.h"
 
+namespace kit {
+
 class OrientedBoundingBoxExtension {
   public:
     using Vector3 = engine::Vector3;
@@ -13,3 +15,5 @@ class OrientedBoundingBoxExtension {
 
     OrientedBoundingBoxExtension() = delete;
 };
+
+}  // namespace kit

@@ -4,6 +4,8 @@
 // to 0..1. The corners need not be coplanar.
 #include "engine/math/Types.h"
 
+namespace kit {
+
 class QuadraticLerp {
   public:
     using Vector3 = engine::Vector3;
@@ -13,3 +15,5 @@ class QuadraticLerp {
 
     QuadraticLerp() = delete;
 };
+
+}  // namespace kit

@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Math.h"
 
+namespace kit {
+
 namespace {
 
 using engine::Quaternion;
@@ -86,3 +88,5 @@ Quaternion QuaternionUtil::ShortestRotation(Quaternion to, Quaternion from) {
 Quaternion QuaternionUtil::Multiply(Quaternion input, float scalar) {
     return {input.w * scalar, input.x * scalar, input.y * scalar, input.z * scalar};
 }
+
+}  // namespace kit

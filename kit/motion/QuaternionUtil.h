@@ -9,6 +9,8 @@
 // functions read the frame time (Time::deltaTime).
 #include "engine/math/Types.h"
 
+namespace kit {
+
 class QuaternionUtil {
   public:
     using Quaternion = engine::Quaternion;
@@ -44,3 +46,5 @@ class QuaternionUtil {
 
     QuaternionUtil() = delete;
 };
+
+}  // namespace kit

@@ -4,6 +4,8 @@
 
 #include "engine/core/Transform.h"
 
+namespace kit {
+
 bool RaySphereIntersection::DetectIntersection(const engine::Ray& ray, engine::Vector2 center,
                                                float radius, float& t1, float& t2) {
     const engine::Vector2 o(ray.origin.x, ray.origin.y);
@@ -31,3 +33,5 @@ void RaySphereIntersection::Awake() {
     _center += position;
     _rayOrigin += position;
 }
+
+}  // namespace kit

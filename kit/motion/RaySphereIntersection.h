@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
 
+namespace kit {
+
 class RaySphereIntersection : public engine::Component {
   public:
     float _radius = 1;
@@ -25,3 +27,5 @@ class RaySphereIntersection : public engine::Component {
   protected:
     void Awake() override;
 };
+
+}  // namespace kit

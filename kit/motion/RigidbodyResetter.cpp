@@ -2,6 +2,8 @@
 
 #include "engine/core/Transform.h"
 
+namespace kit {
+
 void RigidbodyResetter::Awake() {
     for (engine::Rigidbody* body : GetComponentsInChildren<engine::Rigidbody>()) {
         _bodies.emplace_back(body);
@@ -20,3 +22,5 @@ void RigidbodyResetter::Reset() {
         body->transform().SetLocalRotation(_localRotations[i]);
     }
 }
+
+}  // namespace kit

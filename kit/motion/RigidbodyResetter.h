@@ -8,6 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/physics/Rigidbody.h"
 
+namespace kit {
+
 class RigidbodyResetter : public engine::Component {
   public:
     void Reset();
@@ -23,3 +25,5 @@ class RigidbodyResetter : public engine::Component {
     std::vector<engine::Quaternion> _localRotations;
     std::vector<engine::Vector3> _localPositions;
 };
+
+}  // namespace kit

@@ -7,6 +7,8 @@
 #include "engine/math/Math.h"
 #include "kit/motion/QuaternionUtil.h"
 
+namespace kit {
+
 namespace {
 
 using engine::Vector3;
@@ -42,3 +44,5 @@ void RigidbodyRotationStabilizer::FixedUpdate() {
     if (engine::Rigidbody* body = _rigidBody.get())
         body->AddTorque(StabilizingTorque(), engine::ForceMode::Acceleration);
 }
+
+}  // namespace kit

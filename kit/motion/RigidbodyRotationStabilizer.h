@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/physics/Rigidbody.h"
 
+namespace kit {
+
 class RigidbodyRotationStabilizer : public engine::Component {
   public:
     float _springStrength = 25;  // per second squared, per radian of tilt
@@ -25,3 +27,5 @@ class RigidbodyRotationStabilizer : public engine::Component {
   private:
     engine::Ref<engine::Rigidbody> _rigidBody;
 };
+
+}  // namespace kit

@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
 
+namespace kit {
+
 class Rotator : public engine::Component {
   public:
     float _rotationAnglePerSecond = 1;
@@ -16,3 +18,5 @@ class Rotator : public engine::Component {
   protected:
     void Update() override;
 };
+
+}  // namespace kit

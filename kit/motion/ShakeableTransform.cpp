@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 
+namespace kit {
+
 namespace math = engine::math;
 
 void ShakeableTransform::Awake() {
@@ -31,3 +33,5 @@ void ShakeableTransform::Update() {
     transform().SetLocalRotation(math::Euler(angles));
     trauma = math::Clamp01(trauma - recoverySpeed * engine::Time::deltaTime());
 }
+
+}  // namespace kit

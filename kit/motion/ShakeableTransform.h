@@ -12,6 +12,8 @@
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
 
+namespace kit {
+
 class ShakeableTransform : public engine::Component {
   public:
     float frequency = 25;  // how fast the noise is walked
@@ -35,3 +37,5 @@ class ShakeableTransform : public engine::Component {
     void Awake() override;
     void Update() override;
 };
+
+}  // namespace kit

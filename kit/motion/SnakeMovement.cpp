@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 
+namespace kit {
+
 using engine::SceneObject;
 using engine::Vector3;
 namespace math = engine::math;
@@ -83,3 +85,5 @@ void SnakeMovement::AddBodyPart() {
         scene().Instantiate(*bodyPartTemplate, from.position(), from.rotation(), &transform());
     bodyParts.emplace_back(part);
 }
+
+}  // namespace kit

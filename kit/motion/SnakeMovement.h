@@ -19,6 +19,8 @@
 #include "engine/math/Types.h"
 #include "kit/input/MouseInputController.h"
 
+namespace kit {
+
 class SnakeMovement : public engine::Component {
   public:
     std::vector<engine::Ref<engine::SceneObject>> bodyParts;  // the head first
@@ -48,3 +50,5 @@ class SnakeMovement : public engine::Component {
     void OnPointerMove(engine::Vector3 p);
     engine::SceneObject* LastPart() const;
 };
+
+}  // namespace kit

@@ -10,6 +10,12 @@ check "bad number" 2 '--level: expected a whole number' -- --level x
 check "missing value" 2 '--seed: missing its value' -- --headless --seed
 check "autoplay ignores nothing" 2 '--screenshot: not with --autoplay' -- --headless --autoplay --screenshot "$dir/x.png"
 check "autoplay stores nothing" 2 '--data-dir: not with --autoplay' -- --headless --autoplay --data-dir "$dir/x"
+check "size needs headless" 2 '--size: only with --headless' -- --size 100x100 --frames 1
+check "bad size" 2 '--size: expected WIDTHxHEIGHT' -- --headless --size 100 --frames 1
+check "size out of range" 2 '--size: expected a whole number from 1 to 16384, got "0"' -- --headless --size 0x10 --frames 1
+check "size reaches the screen" 0 '"screen":[390,844]' -- --headless --gallery aspect --size 390x844 --data-dir "$dir/z" --frames 3 --dump -
+echo '{"steps": [{"wait": 1}, {"tap": "button:pause"}, {"tap": "ui:QuitButton"}]}' > "$dir/quit.json"
+check "no Quit offered" 2 'ui:QuitButton' -- --headless --no-quit --data-dir "$dir/q" --script "$dir/quit.json"
 check "headless needs work" 2 'give it --script, --frames or --autoplay' -- --headless --data-dir "$dir/a"
 
 echo '{"steps": [{"frames": 1}, {"tap": 5}]}' > "$dir/bad.json"

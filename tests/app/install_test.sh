@@ -4,6 +4,7 @@
 # prefix after the prefix has moved, with the source and build trees hidden from it.
 set -u
 build=$(realpath "$1") source=$(realpath "$2") app_id=$3
+without_trees=$(realpath "$(dirname "$0")/../support/without_trees.sh")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fails=0
@@ -29,14 +30,10 @@ for icon in "$share"/icons/hicolor/*/apps/$app_id.png; do
 done
 [ "$sizes" -ge 5 ] || fail "only $sizes icon sizes"
 
-# Moved, and run where neither tree can be seen: an empty folder is mounted over the source
-# tree and one over the build tree (the build first: it may sit inside the source tree), for the
-# game's run only.
+# Moved, and run where neither tree can be seen.
 mv "$dir/prefix" "$dir/moved"
-out=$(cd / && unshare --user --map-root-user --mount sh -c '
-    mount -t tmpfs none "$1" && mount -t tmpfs none "$2" && [ -z "$(ls -A "$2")" ] && shift 2 && exec "$@"' _ \
-  "$build" "$source" "$dir/moved/bin/gridsiege" --headless --data-dir "$dir/data" \
-  --script "$dir/moved/share/gridsiege/automation/tutorial1.json" 2>&1); code=$?
+out=$(cd / && "$without_trees" "$build" "$source" "$dir/moved/bin/gridsiege" \
+  --headless --data-dir "$dir/data" --script "$dir/moved/share/gridsiege/automation/tutorial1.json" 2>&1); code=$?
 if [ $code != 0 ]; then
   echo "$out" | tail -20; fail "the moved install played tutorial1.json: exit $code"
 else

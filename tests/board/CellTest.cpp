@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "tests/board/BoardWorld.h"
+#include "tests/board/RuleTimings.h"
 
 namespace {
 
 using board_testing::BoardWorld;
 using T = ConsumableType;
 
-constexpr float kJustAfterStrike = Cell::kWarningSeconds + 0.02f;
+constexpr float kJustAfterStrike = board_testing::kWarningSeconds + 0.02f;
 
 TEST(CellShot, ALevelZeroBombRuinsAHomeWithoutFireAndChecksOnce) {
     BoardWorld w;
@@ -22,7 +23,7 @@ TEST(CellShot, ALevelZeroBombRuinsAHomeWithoutFireAndChecksOnce) {
     cell->Destroy(0);
     EXPECT_EQ(w.shots, 1);
     EXPECT_TRUE(BoardWorld::WarningShown(cell));
-    w.h.StepSeconds(Cell::kWarningSeconds - 0.05f);
+    w.h.StepSeconds(board_testing::kWarningSeconds - 0.05f);
     EXPECT_FALSE(home->IsDestoyed());  // decided when the warning ends
     w.h.StepSeconds(0.07f);
     EXPECT_TRUE(home->IsDestoyed());
@@ -58,7 +59,7 @@ TEST(CellShot, ALevelOneBombSetsHomeAndCellOnFireAndTheBurningCellRefusesNewItem
     EXPECT_EQ(cell->GetConsumable(), home);
     cell->SetConsumable(nullptr);
 
-    w.h.StepSeconds(Cell::kFireSeconds);
+    w.h.StepSeconds(board_testing::kFireSeconds);
     EXPECT_FALSE(cell->_isFired);
     EXPECT_FALSE(BoardWorld::FireShown(cell));
     EXPECT_NE(cell->CreateConsumable(T::Home), nullptr);
@@ -276,7 +277,7 @@ TEST(CellVisuals, ItemsPopInFromHalfSizeAndCellsFromTheirTemplateScale) {
     cell.transform().SetLocalScale({0.6f, 0.6f, 0.6f});
     cell.AddComponent<Cell>();
     w.h.Step();
-    w.h.StepSeconds(Cell::kPopInSeconds + 0.05f);
+    w.h.StepSeconds(board_testing::kPopInSeconds + 0.05f);
     EXPECT_NEAR(cell.transform().localScale().x, 1.0f, 1e-4f);
 }
 

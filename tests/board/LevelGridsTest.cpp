@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/board/BoardWorld.h"
+#include "tests/board/RuleTimings.h"
 
 namespace {
 
@@ -15,15 +16,15 @@ TEST(LevelGridsCheck, BothGridsEmptyGiveLossAtOnceThenWinATenthLater) {
     Consumable* home = w.Place(w.playerCells[0], T::Home);
     w.Place(w.opponentCells[0], T::Bomb);  // bombs never count as surviving
     w.playerCells[0]->Destroy(0);
-    w.h.StepSeconds(Cell::kWarningSeconds + 0.02f);
+    w.h.StepSeconds(board_testing::kWarningSeconds + 0.02f);
     ASSERT_TRUE(home->IsDestoyed());
     ASSERT_EQ(w.losses, 1);
     EXPECT_EQ(w.wins, 0);
     EXPECT_TRUE(w.opponent->Ended);
-    w.h.StepSeconds(LevelGrids::kWinCheckDelaySeconds + 0.02f);
+    w.h.StepSeconds(board_testing::kWinCheckDelaySeconds + 0.02f);
     ASSERT_EQ(w.wins, 1);
-    EXPECT_NEAR(w.winTimes[0] - w.lossTimes[0], LevelGrids::kWinCheckDelaySeconds, 1.0f / 60.0f);
-    EXPECT_GE(w.winTimes[0] - w.lossTimes[0], LevelGrids::kWinCheckDelaySeconds - 1e-4f);
+    EXPECT_NEAR(w.winTimes[0] - w.lossTimes[0], board_testing::kWinCheckDelaySeconds, 1.0f / 60.0f);
+    EXPECT_GE(w.winTimes[0] - w.lossTimes[0], board_testing::kWinCheckDelaySeconds - 1e-4f);
 
     // Every later check raises the outcomes again.
     w.hub->OnCheckLoss();

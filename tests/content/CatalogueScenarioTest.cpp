@@ -1,11 +1,15 @@
 // The shipped catalogue: what each entry carries, the rotation past its end, and how the
 // tutorials' HUD changes carry over to the levels after them.
 #include <set>
+#include <typeindex>
 
 #include "content/levels/LevelCatalogue.h"
 #include "engine/core/Random.h"
 #include "flow/LevelManager.h"
+#include "opponent/LevelScript.h"
 #include "tests/content/GameScenario.h"
+#include "tests/opponent/ScriptCases.h"
+#include "util/TypeName.h"
 
 namespace scenario {
 namespace {
@@ -36,9 +40,9 @@ class Catalogue : public GameScenario {
     LevelSwitch* levelSwitch = nullptr;
 };
 
-TEST_F(Catalogue, TwelveEntriesTheTutorialsFirstAndEveryLevelHasSixCellsASide) {
-    ASSERT_EQ(game.catalogue.size(), 12u);
-    for (int i = 0; i < 12; ++i) {
+TEST_F(Catalogue, EveryEntryTheTutorialsFirstHasSixCellsASideAndItsStartingHome) {
+    ASSERT_EQ(game.catalogue.size(), static_cast<size_t>(content::kCatalogueSize));
+    for (int i = 0; i < content::kCatalogueSize; ++i) {
         Load(i);
         EXPECT_EQ(At("level.entry"), i);
         EXPECT_EQ(At("player").size(), 6u) << i;
@@ -55,15 +59,36 @@ TEST_F(Catalogue, PastTheEndTheRotationStaysAmongTheAuthoredLevelsAndNeverRepeat
     int previous = -1;
     std::set<int> seen;
     for (int i = 0; i < 60; ++i) {
-        Load(12 + i % 2);
+        Load(content::kCatalogueSize + i % 2);
         const int entry = At("level.entry").get<int>();
-        ASSERT_GE(entry, 2);
-        ASSERT_LE(entry, 11);
+        ASSERT_GE(entry, content::kFirstAuthoredEntry);
+        ASSERT_LT(entry, content::kCatalogueSize);
         ASSERT_NE(entry, previous);
         previous = entry;
         seen.insert(entry);
     }
-    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_EQ(seen.size(), static_cast<size_t>(content::kCatalogueSize - content::kFirstAuthoredEntry));
+}
+
+// A script added to the catalogue without its row in the script tests (tests/opponent) fails
+// here: every level script the catalogue's entries carry is of a class that some row builds.
+TEST_F(Catalogue, EveryLevelScriptOfTheCatalogueHasItsRowInTheScriptTests) {
+    engine::Scene rows;  // never run: a script acts only in its updates
+    std::set<std::type_index> withRows;
+    for (const opponent_testing::ScriptCase& row : opponent_testing::kScripts) {
+        engine::SceneObject& holder = rows.CreateObject(row.name);
+        row.script(holder);
+        withRows.insert(typeid(*holder.GetComponent<LevelScript>()));
+    }
+    size_t scripted = 0;
+    for (int i = 0; i < content::kCatalogueSize; ++i) {
+        Load(i);
+        for (const LevelScript* script : h.scene().FindObjectsOfType<LevelScript>()) {
+            ++scripted;
+            EXPECT_TRUE(withRows.count(typeid(*script))) << "entry " << i << ": " << TarnGames::ShortTypeName(typeid(*script));
+        }
+    }
+    EXPECT_GE(scripted, static_cast<size_t>(content::kCatalogueSize - content::kFirstAuthoredEntry));
 }
 
 TEST_F(Catalogue, TheFirstTutorialsHintsResetOnALoadUntilTheSecondTutorialRan) {

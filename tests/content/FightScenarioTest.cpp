@@ -80,9 +80,15 @@ TEST_F(FightScenario, AWinShowsTheLevelUpPanelStoresTheNextIndexAndNextLevelStar
     EXPECT_EQ(At("prefs.CurrentLevel"), 3);
     EXPECT_EQ(At("level.started"), false);
     EXPECT_EQ(At("level.index"), 2);
+    EXPECT_EQ(At("hud.tutorialPanel"), false);  // the win's praise stands in its place
+    // Behind the panel the purse holds still: the decided level pays no more.
+    const int purse = Purse();
+    Wait(5);
+    EXPECT_EQ(Purse(), purse);
 
     Do(R"({"tap": "button:next"})");
     EXPECT_EQ(At("hud.levelUp"), false);
+    EXPECT_EQ(At("hud.tutorialPanel"), true);
     EXPECT_EQ(At("level.started"), true);
     EXPECT_EQ(At("level.index"), 3);
     EXPECT_EQ(At("level.label"), "Lv. 4");
@@ -107,6 +113,9 @@ TEST_F(FightScenario, ALossShowsTheGameOverPanelATenthLaterAndReplayStartsTheLev
     EXPECT_EQ(At("hud.gameOver"), true);
     EXPECT_EQ(At("level.started"), false);
     EXPECT_EQ(At("prefs.CurrentLevel"), 2);  // as stored before the level
+    const int purse = Purse();
+    Wait(5);
+    EXPECT_EQ(Purse(), purse);
 
     Do(R"({"tap": "button:replay"})");
     EXPECT_EQ(At("hud.gameOver"), false);

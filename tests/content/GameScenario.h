@@ -34,12 +34,13 @@ class GameScenario : public ::testing::Test {
     content::MainScene game;
 
     // The first authored level (catalogue entry 2) by default; the tutorials are entries 0
-    // and 1. The index is stored before the scene is built, as `--level` does.
-    explicit GameScenario(int level = kFirstAuthored) {
+    // and 1. The index is stored before the scene is built, as `--level` does. `offerQuit` as
+    // BuildMainScene's (off: the browser page's game).
+    explicit GameScenario(int level = kFirstAuthored, bool offerQuit = true) {
         h.prefs().SetInt("CurrentLevel", level);
         engine::Haptics::SetBackend(&haptics);
         engine::Analytics::SetBackend(&analytics);
-        game = content::BuildMainScene(h.scene());
+        game = content::BuildMainScene(h.scene(), offerQuit);
         content::RegisterAutomation(runner, game);
         // Every drop of the balance is a payment, every rise an income or a reward.
         game.player->CoinsUpdate.Add([this](int coins) {

@@ -10,6 +10,7 @@ namespace {
 
 class Pause : public GameScenario {
   protected:
+    explicit Pause(bool offerQuit = true) : GameScenario(kFirstAuthored, offerQuit) {}
     // Frames, not a wait: game time does not move while paused.
     void Frames(int n) { h.Step(n); }
     double Time() const { return At("time").get<double>(); }
@@ -81,20 +82,30 @@ TEST_F(Pause, ThePanelsSwitchIsTheHapticsToggle) {
               false);
 }
 
-TEST_F(Pause, ThePanelsSoundSwitchIsTheSoundToggleAndItsMusicSwitchIsStored) {
+TEST_F(Pause, ThePanelsSoundSwitchIsTheSoundToggleAndItsMusicSwitchIsStoredWithTheSoundOn) {
     Settle();
+    const auto music = [&] { return h.scene().FindObject("MusicSwitch")->GetComponent<engine::Toggle>(); };
     Do(R"({"tap": "button:pause"})");
-    Do(R"({"tap": "ui:SoundSwitch"})");
-    EXPECT_EQ(At("hud.soundOn"), false);
-    EXPECT_EQ(At("prefs.IsSoundOn"), 0);
     EXPECT_EQ(At("prefs.IsMusicOn"), nullptr) << "music stays unset until chosen";
     Do(R"({"tap": "ui:MusicSwitch"})");
     EXPECT_EQ(At("prefs.IsMusicOn"), 1);
+    Do(R"({"tap": "ui:SoundSwitch"})");
+    EXPECT_EQ(At("hud.soundOn"), false);
+    EXPECT_EQ(At("prefs.IsSoundOn"), 0);
+    // Without sound there is no music: the switch shows off and a tap leaves the choice alone.
+    EXPECT_FALSE(music()->isOn());
+    Do(R"({"tap": "ui:MusicSwitch"})");
+    Do(R"({"tap": "ui:MusicSwitch"})");
+    EXPECT_FALSE(music()->isOn());
+    EXPECT_EQ(At("prefs.IsMusicOn"), 1);
+    // The sound back on, from the HUD while playing: the stored choice shows again.
     Do(R"({"tap": "button:resume"})");
     Do(R"({"tap": "toggle:sound"})");
     Do(R"({"tap": "button:pause"})");
     EXPECT_TRUE(h.scene().FindObject("SoundSwitch")->GetComponent<engine::Toggle>()->isOn());
-    EXPECT_TRUE(h.scene().FindObject("MusicSwitch")->GetComponent<engine::Toggle>()->isOn());
+    EXPECT_TRUE(music()->isOn());
+    Do(R"({"tap": "ui:MusicSwitch"})");
+    EXPECT_EQ(At("prefs.IsMusicOn"), 0);
 }
 
 TEST_F(Pause, EscapeOpensItEscapeAgainQuitsAndLosingTheFocusPauses) {
@@ -121,6 +132,27 @@ TEST_F(Pause, TheQuitButtonEndsTheRun) {
     Do(R"({"tap": "button:pause"})");
     Do(R"({"tap": "ui:QuitButton"})");
     EXPECT_TRUE(h.scene().quitRequested());
+}
+
+// The browser page's game: a page cannot close itself, so nothing may end its loop.
+class PauseInAPage : public Pause {
+  protected:
+    PauseInAPage() : Pause(/*offerQuit=*/false) {}
+};
+
+TEST_F(PauseInAPage, OffersNoQuitAndEscapeOnThePanelResumes) {
+    Settle();
+    Do(R"({"tap": "button:pause"})");
+    EXPECT_EQ(At("hud.paused"), true);
+    EXPECT_EQ(h.scene().FindObject("QuitButton"), nullptr);
+    Escape();
+    EXPECT_EQ(At("hud.paused"), false);
+    Escape();
+    EXPECT_EQ(At("hud.paused"), true);
+    Do(R"({"tap": "button:resume"})");  // the shorter card's buttons still answer
+    EXPECT_EQ(At("hud.paused"), false);
+    EXPECT_FALSE(h.scene().quitRequested());
+    EXPECT_TRUE(h.app().Frame());
 }
 
 

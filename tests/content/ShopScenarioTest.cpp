@@ -160,5 +160,44 @@ TEST_F(ShopScenario, TheCoinNumberPulsesFromItsLeftEdgeAndStaysClearOfTheIcon) {
     EXPECT_GT(pulsing.rect.x, rim.rect.x + rim.rect.width);
 }
 
+
+// A drag that buys or moves nothing says why, in a word, where the finger lifted; one that
+// does something says nothing.
+TEST_F(ShopScenario, ADragThatBuysOrMovesNothingSaysWhy) {
+    Settle();
+    ASSERT_EQ(Purse(), 180);  // a bomb's price, not yet a home's
+    const struct {
+        const char* what;
+        std::vector<std::string> steps;
+        const char* says;
+    } cases[] = {
+        {"a tap on a button it does not cover", {R"({"tap": "shop:Home"})"}, "Not enough coins"},
+        {"a tap on a button the purse covers", {R"({"tap": "shop:Bomb"})"}, "Drop it on your grid"},
+        {"an item dropped off the board",
+         {R"({"press": "cell:player:1"})", R"({"move": {"x": 270, "y": 900}, "seconds": 0.2})",
+          R"({"release": {"x": 270, "y": 900}})"},
+         "Drop it on your grid"},
+        {"a purchase over a taken tile",
+         {R"({"press": "shop:Bomb"})", R"({"move": "cell:player:1", "seconds": 0.2})",
+          R"({"release": "cell:player:1"})"},
+         "That tile is taken"},
+        {"a purchase that lands",
+         {R"({"press": "shop:Bomb"})", R"({"move": "cell:player:2", "seconds": 0.2})",
+          R"({"release": "cell:player:2"})"},
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(At("hud.dropNotice"), "");
+        for (const std::string& step : c.steps) Do(step);
+        EXPECT_EQ(At("hud.dropNotice"), c.says);
+        EXPECT_EQ(At("hud.demoHand"), false);  // the tutorials' only
+        Wait(1.5);  // the notice goes
+    }
+    EXPECT_EQ(At("player.1.item.type"), "Home");
+    EXPECT_EQ(At("player.2.item.type"), "Bomb");
+    EXPECT_EQ(payments, (std::vector<int>{180}));
+}
+
 }  // namespace
 }  // namespace scenario

@@ -1,4 +1,8 @@
 // The two tutorials played through the pointer path, step by step, as a first-time player.
+#include "engine/core/Scene.h"
+#include "engine/services/RecordingSound.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/services/Sound.h"
 #include "tests/content/GameScenario.h"
 
 namespace scenario {
@@ -6,7 +10,18 @@ namespace {
 
 class FirstTutorial : public GameScenario {
   protected:
-    FirstTutorial() : GameScenario(0) {}
+    engine::RecordingSound sound;  // heard, so that the dump lists each frame's sounds
+
+    FirstTutorial() : GameScenario(0) {
+        engine::Sound::EndFrame();
+        engine::Sound::SetEnabled(true);
+        engine::Sound::SetBackend(&sound);
+    }
+    ~FirstTutorial() override { engine::Sound::SetBackend(nullptr); }
+    bool Heard(const char* name) const {
+        const json started = At("sound.started");
+        return std::find(started.begin(), started.end(), name) != started.end();
+    }
 };
 
 class SecondTutorial : public GameScenario {
@@ -31,8 +46,12 @@ TEST_F(FirstTutorial, RepairBuyABombAndShootTheOpponentsOnlyHome) {
     EXPECT_EQ(At("hud.hints.toolCreating"), false);
     EXPECT_EQ(At("hud.hints.toolUsing"), true);
 
-    // Step 2: the repair gives 130 coins and opens the bomb button.
-    Drag("cell:player:0", "cell:player:1");
+    // Step 2: the repair gives 130 coins, heard as a payout, and opens the bomb button.
+    Do(R"({"press": "cell:player:0"})");
+    Do(R"({"move": "cell:player:1", "seconds": 0.2})");
+    Do(R"({"release": "cell:player:1"})");
+    EXPECT_TRUE(Heard("Repair"));
+    EXPECT_TRUE(Heard("Payout"));  // the gift, in the repair's frame
     EXPECT_EQ(At("player.1.item.destroyed"), false);
     EXPECT_EQ(At("player.0.item"), nullptr);
     EXPECT_TRUE(Gained(130));
@@ -63,8 +82,36 @@ TEST_F(FirstTutorial, RepairBuyABombAndShootTheOpponentsOnlyHome) {
     EXPECT_EQ(At("hud.levelUp"), true);
     EXPECT_EQ(At("opponentEnded"), true);
     EXPECT_EQ(At("prefs.CurrentLevel"), 1);
-    EXPECT_EQ(At("hud.tutorialPanel"), true);  // stays up until the second tutorial ends
+    // The rules stay until the second tutorial ends; only the win's praise has their place.
+    EXPECT_EQ(At("hud.tutorialPanel"), false);
     EXPECT_EQ(Reports(), (std::vector<std::string>{"started Level_0", "finished true Level_0"}));
+    Do(R"({"tap": "button:next"})");
+    EXPECT_EQ(At("hud.tutorialPanel"), true);
+}
+
+TEST_F(FirstTutorial, ATapOnTheShopButtonShowsTheDragItWantsAndSaysWhereToDrop) {
+    Settle();
+    Do(R"({"tap": "shop:Tools"})");
+    EXPECT_EQ(At("hud.dropNotice"), "Drop it on your grid");
+    EXPECT_EQ(At("hud.demoHand"), true);
+    EXPECT_EQ(At("purse"), 130);
+    EXPECT_EQ(At("player.0.item"), nullptr);
+    // The hand glides twice from the button to the first free tile, then goes.
+    const engine::SceneObject* hand = h.scene().FindObject("DemoHand");
+    ASSERT_NE(hand, nullptr);
+    const engine::RectTransform* rect = hand->GetComponent<engine::RectTransform>();
+    const engine::Vector2 start = rect->anchoredPosition();
+    Wait(0.85);
+    const engine::Vector2 end = rect->anchoredPosition();
+    EXPECT_GT(glm::distance(start, end), 200.0f);
+    EXPECT_LT(end.x, start.x);  // the tools button is right of the first free tile
+    EXPECT_GT(end.y, start.y);  // and below it
+    Wait(1.2);
+    EXPECT_EQ(At("hud.demoHand"), false);
+    EXPECT_EQ(At("hud.dropNotice"), "");
+    // The drag it showed buys the tools.
+    Drag("shop:Tools", "cell:player:0");
+    EXPECT_EQ(At("player.0.item.type"), "Tools");
 }
 
 TEST_F(SecondTutorial, BuyMergeDodgeAndAttack) {
@@ -77,10 +124,13 @@ TEST_F(SecondTutorial, BuyMergeDodgeAndAttack) {
     EXPECT_EQ(At("player.0.item.type"), "Home");
     EXPECT_EQ(At("player.0.item.active"), true);
 
+    EXPECT_EQ(At("hud.shopBarBackdrop"), true);
     Drag("shop:Home", "cell:player:1");
     EXPECT_EQ(At("opponent.0.item.type"), "Home");
     EXPECT_EQ(At("hud.buttons.Home.shown"), false);
     EXPECT_EQ(At("hud.hints.toolUsing"), true);
+    h.Step();
+    EXPECT_EQ(At("hud.shopBarBackdrop"), false);  // no button offered: no empty slab
 
     // Step 2: the merge gives 100 coins, the opponent's bomb and the warning.
     ASSERT_FALSE(Gained(100));
@@ -98,6 +148,7 @@ TEST_F(SecondTutorial, BuyMergeDodgeAndAttack) {
     EXPECT_EQ(At("hud.hints.dodging"), false);
     EXPECT_EQ(At("hud.buttons.Bomb.shown"), true);
     Wait(1.5);
+    EXPECT_EQ(At("hud.shopBarBackdrop"), true);
     EXPECT_EQ(At("player.4.item.destroyed"), false);
     EXPECT_EQ(At("hud.gameOver"), false);
 

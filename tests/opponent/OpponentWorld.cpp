@@ -4,6 +4,7 @@
 #include "board/Controllers.h"
 #include "board/Grid.h"
 #include "board/Home.h"
+#include "board/ItemTypes.h"
 #include "board/Shield.h"
 #include "engine/core/Scene.h"
 
@@ -93,20 +94,8 @@ std::string OpponentWorld::Describe(const std::vector<Cell*>& cells) {
             out += '.';
             continue;
         }
-        switch (item->Type) {
-            case ConsumableType::Home:
-                out += 'H';
-                break;
-            case ConsumableType::Bomb:
-                out += 'B';
-                break;
-            case ConsumableType::Tools:
-                out += 'T';
-                break;
-            case ConsumableType::Null:
-                out += '?';
-                break;
-        }
+        const ItemType* type = FindItemType(item->Type);  // its initial: H, B, T
+        out += type ? type->name[0] : '?';
         out += std::to_string(item->Level);
         if (item->IsDestoyed()) out += 'x';
     }

@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using engine::Vector3;
 
 // Slides the camera sideways and up, as a follower would while the coin flies.

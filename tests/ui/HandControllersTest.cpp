@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using engine::Vector2;
 using engine::Vector3;
 

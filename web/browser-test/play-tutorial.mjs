@@ -1,6 +1,7 @@
 // The browser test: the page loads in headless chromium; the first tutorial is played through
 // touch events (the DevTools protocol's, as a finger would) aimed at the automation's named
-// targets and won; a screenshot is not blank and shows the HUD; a reload keeps "CurrentLevel";
+// targets and won, and its level-up panel left alone looks like the desktop's (pictures.mjs);
+// a screenshot is not blank and shows the HUD; a reload keeps "CurrentLevel";
 // a store damaged in IndexedDB is set aside and the game starts from defaults.
 // The script of the tutorial is the headless playthrough's own (scripts/automation/), so the
 // two test the same moves. The page runs in real time, so its expectations are polled, each
@@ -10,92 +11,16 @@
 import { readFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { openBrowser, openPage, loadGame, sourceDir } from './browser.mjs';
+import { Checks, expectEventually, locate, playSteps, sleep } from './play.mjs';
+import { checkPicture } from './pictures.mjs';
 
 const kFirstFrameBoundMs = 20000;  // a hang, not a figure: web/browser-test/figures.mjs measures it
-const kExpectTimeoutMs = 20000;
 const script = JSON.parse(readFileSync(join(sourceDir, 'scripts', 'automation', 'tutorial1.json'), 'utf8'));
 const outDir = join(sourceDir, 'build', 'web', 'browser-test');
 mkdirSync(outDir, { recursive: true });
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const kTimeDependent = new Set(['purse']);
-// Two animation frames: the game's frame (itself an animation frame) has run in between.
-const nextFrame = (page) => page.evaluate(() => new Promise((resolve) =>
-  requestAnimationFrame(() => requestAnimationFrame(resolve))));
-let failures = 0, passes = 0;
-function check(ok, what, detail = '') {
-  if (ok) passes++; else failures++;
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${!ok && detail ? `: ${detail}` : ''}`);
-  return ok;
-}
-
-async function locate(page, name, gesture) {
-  const at = await page.evaluate((n, g) => gridsiege.locate(n, g), name, gesture);
-  if (at.error) throw new Error(`locate ${name} (${gesture}): ${at.error}`);
-  return { x: at.clientX, y: at.clientY };
-}
-
-// The finger: one touch point, moved as the script's press / move / release say.
-class Finger {
-  constructor(page, cdp) { this.page = page; this.cdp = cdp; this.at = null; }
-  async send(type, points) {
-    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-    await nextFrame(this.page);
-  }
-  async press(name) {
-    this.at = await locate(this.page, name, 'press');
-    await this.send('touchStart', [this.at]);
-  }
-  async move(name, seconds) {
-    const to = await locate(this.page, name, 'move');
-    const steps = Math.max(1, Math.round(seconds * 30));
-    const from = this.at;
-    const start = Date.now();
-    for (let i = 1; i <= steps; i++) {
-      this.at = { x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps };
-      await this.send('touchMove', [this.at]);
-      await sleep(start + seconds * 1000 * i / steps - Date.now());
-    }
-  }
-  async release(name) {
-    const to = await locate(this.page, name, 'release');
-    if (to.x !== this.at.x || to.y !== this.at.y) {
-      this.at = to;
-      await this.send('touchMove', [to]);
-    }
-    await this.send('touchEnd', []);
-    this.at = null;
-  }
-}
-
-async function expectEventually(page, expectation) {
-  const deadline = Date.now() + kExpectTimeoutMs;
-  let answer;
-  do {
-    answer = await page.evaluate((e) => gridsiege.step({ expect: e }), expectation);
-    if (answer.ok) return answer;
-    await sleep(50);
-  } while (Date.now() < deadline);
-  return answer;
-}
-
-async function playTutorial(page, cdp) {
-  const finger = new Finger(page, cdp);
-  for (const step of script.steps) {
-    if ('wait' in step) await sleep(step.wait * 1000);
-    else if ('press' in step) await finger.press(step.press);
-    else if ('move' in step) await finger.move(step.move, step.seconds || 0);
-    else if ('release' in step) await finger.release(step.release);
-    else if ('expect' in step) {
-      if (kTimeDependent.has(step.expect.path)) continue;
-      const answer = await expectEventually(page, step.expect);
-      if (!answer.ok) return `${step.expect.path} never became ${JSON.stringify(step.expect.equals)}: ${answer.error}`;
-    } else {
-      return `the browser test does not play ${JSON.stringify(step)}`;
-    }
-  }
-  return '';
-}
+const checks = new Checks();
+const check = checks.check.bind(checks);
 
 // Decodes the PNG in the page itself and measures it: its distinct colours, and those of a box
 // 48 CSS pixels wide around `at` (a drawn button holds an icon and its edges; a blank or
@@ -155,7 +80,7 @@ const { browser, url, close } = await openBrowser();
 try {
   const { page, log } = await openPage(browser);
   const cdp = await page.createCDPSession();
-  const firstFrame = await loadGame(page, url);
+  const firstFrame = await loadGame(page, `${url}?seed=7`);
   check(firstFrame < kFirstFrameBoundMs, `first frame ${Math.round(firstFrame)} ms after navigation`);
   const renderer = await page.evaluate(() => {
     const gl = document.createElement('canvas').getContext('webgl2');
@@ -172,8 +97,11 @@ try {
   check(hudShown.ok && shot.boxColours >= 8, `the screenshot shows the HUD's shop button (${shot.boxColours} colours in it)`,
         hudShown.error);
 
-  const problem = await playTutorial(page, cdp);
-  check(!problem, 'the first tutorial, played by touch, is won', problem);
+  const problem = await playSteps(page, cdp, script.steps);
+  if (check(!problem, 'the first tutorial, played by touch, is won', problem)) {
+    await sleep(3500);  // the level-up panel, left alone
+    await checkPicture(checks, page, 'level-up', { args: ['--seed', '7'], steps: [...script.steps, { wait: 3.5 }] });
+  }
 
   await sleep(500);  // the save's hand-over to IndexedDB
   await page.reload({ waitUntil: 'load' });
@@ -199,11 +127,10 @@ try {
     check(names.some((name) => /^\/data\/prefs\.json\.damaged-/.test(name)),
           'a damaged store: set aside in IndexedDB', names.join(', '));
   }
-  if (failures) console.log(log.map((line) => `page: ${line}`).join('\n'));
+  if (checks.failures) console.log(log.map((line) => `page: ${line}`).join('\n'));
 } catch (error) {
   check(false, 'the browser test ran to its end', error.stack || String(error));
 } finally {
   await close();
 }
-console.log(`${passes} passed, ${failures} failed`);
-process.exit(failures ? 1 : 0);
+process.exit(checks.summary());

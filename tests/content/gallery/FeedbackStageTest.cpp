@@ -1,5 +1,13 @@
 // The "feedback" stage driven as a script drives it: its commands by name, a coin tapped where
 // it shows on screen, the state read back from "gallery.*".
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/content/gallery/GalleryScenario.h"
 
 namespace gallery_scenario {
@@ -88,8 +96,8 @@ TEST_F(FeedbackStageTest, TheMessageTypesAndTheWaveAndHandsPlay) {
     Do(R"({"press": {"x": 270, "y": 500}})");
     Wait(1);
     // Under the pointer, but for its lag behind the camera, which drifts sideways at up to
-    // 1.5 m/s (some 100 pixels at the hand's 5 m).
-    EXPECT_NEAR(Vec("gallery.videoHand.screen").x, 270, 120);
+    // 0.63 m/s: a few pixels at the hand's 5 m.
+    EXPECT_NEAR(Vec("gallery.videoHand.screen").x, 270, 15);
     EXPECT_NEAR(Vec("gallery.videoHand.screen").y, 500, 1);
     EXPECT_NEAR(Vec("gallery.videoHand.screen").z, 5, 1e-3);
     EXPECT_NEAR(Vec("gallery.videoHand.tilt").x, 30, 0.1);
@@ -104,6 +112,78 @@ TEST_F(FeedbackStageTest, TheMessageTypesAndTheWaveAndHandsPlay) {
     Wait(8);
     EXPECT_EQ(At("gallery.swipe.playing"), false);
 }
+
+// The stage laid out on two phones: both bubbles whole on the screen, clear of each other and
+// of the interface over the world, all along the camera's drift; every command's label at a
+// readable size; the video hand close behind a quick pointer.
+class FeedbackLayoutTest : public GalleryScenario,
+                           public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+engine::Rect RectAt(const json& v) {
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+TEST_P(FeedbackLayoutTest, EachComponentIsSeenWhole) {
+    const auto [width, height] = GetParam();
+    h.platform().SetScreenSize(width, height);
+    h.Step();  // the list laid out for the new screen
+    Open("feedback");
+    Wait(0.1);
+    // What the interface lays over the world: the bars, the counter, the slider, the buttons.
+    std::vector<std::pair<std::string, engine::Rect>> interface;
+    for (const char* name : {"TopBar", "Readout", "CoinCounter", "Intensity"})
+        if (const engine::SceneObject* o = h.scene().FindObject(name))
+            interface.emplace_back(name, o->GetComponent<engine::RectTransform>()->screenRect());
+    for (const engine::Button* button : h.scene().FindObjectsOfType<engine::Button>()) {
+        const auto* rect = button->GetComponent<engine::RectTransform>();
+        interface.emplace_back(button->gameObject().name(), rect->screenRect());
+        const auto* label = button->GetComponentInChildren<engine::Text>();
+        if (!label) continue;
+        const float pixels =
+            label->fontSize() * h.scene().FindObjectOfType<engine::Canvas>()->scaleFactor();
+        EXPECT_GE(pixels, 12) << button->gameObject().name() << "'s label";
+    }
+    ASSERT_GT(interface.size(), 10u);
+
+    Tap("ui:TestHappy");
+    Tap("ui:ShowSimpleMessage");
+    Wait(0.5);  // both popped in
+    const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    for (int sample = 0; sample < 26; ++sample) {  // a whole drift there and back
+        SCOPED_TRACE(sample);
+        const engine::Rect emoji = RectAt(At("gallery.emoji.screenRect"));
+        const engine::Rect message = RectAt(At("gallery.message.screenRect"));
+        for (const engine::Rect& r : {emoji, message}) {
+            EXPECT_TRUE(screen.Contains(r.min()) && screen.Contains(r.max()))
+                << r.x << ", " << r.y << ", " << r.width << " x " << r.height;
+            for (const auto& [name, over] : interface) EXPECT_FALSE(Overlap(r, over)) << name;
+        }
+        EXPECT_FALSE(Overlap(emoji, message));
+        Wait(0.2);
+        if (sample % 8 == 7) {  // shown again before the bubbles fade
+            Tap("ui:TestHappy");
+            Tap("ui:ShowSimpleMessage");
+            Wait(0.5);
+        }
+    }
+
+    Do(R"({"press": {"x": 100, "y": 420}})");
+    Do(R"({"move": {"x": 300, "y": 420}})");
+    Wait(0.15);
+    EXPECT_NEAR(Vec("gallery.videoHand.screen").x, 300, 15) << "close behind the pointer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, FeedbackLayoutTest,
+                         ::testing::Values(std::pair{540, 960}, std::pair{390, 844}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
 
 }  // namespace
 }  // namespace gallery_scenario

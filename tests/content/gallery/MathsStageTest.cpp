@@ -11,6 +11,8 @@
 #include "tests/content/gallery/GalleryScenario.h"
 
 namespace gallery_scenario {
+
+using namespace ::kit;
 namespace {
 
 using engine::Vector3;

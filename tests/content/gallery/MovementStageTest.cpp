@@ -44,6 +44,26 @@ class MovementStageTest : public GalleryScenario {
     Vector3 start{0};
 };
 
+// A drag held towards each side of the screen for long enough to cross the playground many
+// times: the character ends on the playground, where the camera shows it, not falling for ever.
+TEST_F(MovementStageTest, ALongDragToAnySideKeepsTheCharacterOnThePlayground) {
+    const Vector2 centre{270, 380};
+    const Vector2 towards[] = {{520, 380}, {20, 380}, {270, 900}, {270, 30}};
+    for (const Vector2 to : towards) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<float>{to.x, to.y}));
+        Press(centre);
+        MoveTo(to);
+        Wait(40);
+        Release(to);
+        Wait(1);
+        const Vector3 at = Vec("gallery.movement.body.position");
+        EXPECT_GT(at.y, -0.5f) << "fell off";
+        EXPECT_LE(std::max(std::abs(at.x), std::abs(at.z)), 15.0f) << "left the ground";
+        Tap("ui:Reset");
+        Wait(0.5);
+    }
+}
+
 TEST_F(MovementStageTest, ADragRunsTheCharacterUnderTheDrawnJoystickAndTheCameraFollows) {
     EXPECT_EQ(At("gallery.movement.view"), "Simple");
     EXPECT_FALSE(Shown("JoystickKnob")) << "no joystick without a finger";
@@ -68,7 +88,7 @@ TEST_F(MovementStageTest, ADragRunsTheCharacterUnderTheDrawnJoystickAndTheCamera
     EXPECT_NEAR(velocity.x, 0, 0.05);
     const Vector3 body = Vec("gallery.movement.body.position");
     EXPECT_GT(body.z, start.z + 3);
-    EXPECT_NEAR(At("gallery.movement.body.heading").get<float>(), 0, 0.5);
+    EXPECT_NEAR(std::remainder(At("gallery.movement.body.heading").get<float>(), 360.0f), 0, 0.5);
     // The simple follower keeps its offset of (0, 9, -9), lagging a little behind the run.
     const Vector3 camera = Vec("gallery.movement.camera.position");
     EXPECT_NEAR(camera.x - body.x, 0, 0.05);
@@ -137,6 +157,12 @@ TEST_F(MovementStageTest, TheThirdPersonViewDrivesTheCharacterWithTheOnScreenJoy
     MoveTo(*widget - Vector2(0, 80));
     Wait(0.5);
     EXPECT_NEAR(Vec("gallery.movement.body.velocity").z, -4, 0.05);
+    // Pulled right: it turns right (the body is free to turn about y only).
+    MoveTo(*widget + Vector2(80, 0));
+    Wait(1.0);
+    const float heading = At("gallery.movement.body.heading").get<float>();
+    EXPECT_GT(heading, 10) << "turned right";
+    EXPECT_LT(heading, 180);
     Release(*widget - Vector2(0, 80));
     Wait(0.1);
     EXPECT_NEAR(Horizontal(Vec("gallery.movement.body.velocity")), 0, 1e-3);
@@ -159,6 +185,43 @@ TEST_F(MovementStageTest, ResetPutsTheCharacterBackAndGravityHasItsButton) {
     EXPECT_NEAR(At("gallery.movement.gravity").get<float>(), -2.5f, 1e-3);
     Tap("ui:SetYGravity");
     EXPECT_NEAR(At("gallery.movement.gravity").get<float>(), -9.81f, 1e-3);
+}
+
+TEST_F(MovementStageTest, AJumpShowsTheCharactersOwnGravity) {
+    // Straight up at 5 m/s: 25 / (2 g) high, 1.27 m on the earth, 5 m on the moon; and only
+    // from the ground.
+    struct Case {
+        float gravity;
+        float height;
+    };
+    for (const Case& c : {Case{-9.81f, 1.274f}, Case{-2.5f, 5}}) {
+        SCOPED_TRACE(c.gravity);
+        if (std::abs(At("gallery.movement.gravity").get<float>() - c.gravity) > 1e-3f)
+            Tap("ui:SetYGravity");
+        Wait(0.5);
+        const float ground = Vec("gallery.movement.body.position").y;
+        Tap("ui:Jump");
+        float peak = ground;
+        for (int frame = 0; frame < 60 * 6; ++frame) {
+            h.Step();
+            peak = std::max(peak, Vec("gallery.movement.body.position").y);
+            if (frame == 10) Tap("ui:Jump");  // in the air: no second push
+        }
+        EXPECT_NEAR(peak - ground, c.height, 0.1f);
+        EXPECT_NEAR(Vec("gallery.movement.body.position").y, ground, 0.05f) << "down again";
+    }
+}
+
+TEST_F(MovementStageTest, TheCaptionSaysHowTheViewInUseIsDriven) {
+    EXPECT_EQ(At("gallery.movement.caption"),
+              "Drag anywhere to run; the buttons switch the camera.");
+    Tap("ui:ThirdPerson");
+    const std::string chase = At("gallery.movement.caption").get<std::string>();
+    EXPECT_EQ(chase.find("Drag anywhere"), std::string::npos) << chase;
+    EXPECT_NE(chase.find("stick at the bottom left"), std::string::npos) << chase;
+    Tap("ui:Orbit");
+    EXPECT_NE(At("gallery.movement.caption").get<std::string>().find("arrow keys"),
+              std::string::npos);
 }
 
 TEST_F(MovementStageTest, TheGhostBoxesLetTheCharacterThroughAndThePickupFloatsAndSpins) {

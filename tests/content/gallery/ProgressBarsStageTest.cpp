@@ -48,7 +48,9 @@ TEST_F(ProgressBarsStageTest, HideAndShowPopTheBarsOutAndIn) {
     EXPECT_EQ(At("gallery.bars.ring.scale"), 0.0);
     EXPECT_EQ(At("gallery.bars.ring.rise"), 0.0);
     EXPECT_EQ(At("gallery.bars.twoLayers.shown"), false);
+    EXPECT_EQ(At("gallery.bars.twoLayers.labelSeen"), false) << "its label goes with it";
     EXPECT_EQ(At("gallery.bars.oneLayer.shown"), true);
+    EXPECT_EQ(At("gallery.bars.oneLayer.labelSeen"), true);
 
     Tap("ui:Ring Show");
     Tap("ui:Two Show");
@@ -57,6 +59,7 @@ TEST_F(ProgressBarsStageTest, HideAndShowPopTheBarsOutAndIn) {
     EXPECT_EQ(At("gallery.bars.ring.rise"), 1.0);
     EXPECT_EQ(At("gallery.bars.twoLayers.shown"), true);
     EXPECT_EQ(At("gallery.bars.twoLayers.scale"), 1.0);
+    EXPECT_EQ(At("gallery.bars.twoLayers.labelSeen"), true);
 }
 
 }  // namespace

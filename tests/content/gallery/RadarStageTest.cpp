@@ -28,6 +28,11 @@ TEST_F(RadarStageTest, TheIndicatorRunsAlongTheInnerBorderPointingAwayFromThePla
         h.Step();
         const bool shown = Shown();
         hides += wasShown && !shown;
+        // The drawing order is read from the canvas's last layout, the frame's pointer step:
+        // the indicator shown in the frame before is in it.
+        if (wasShown && shown) {
+            ASSERT_EQ(At("gallery.radar.overCommands"), true) << "frame " << frame;
+        }
         wasShown = shown;
         if (!shown) continue;
         ++shownFrames;
@@ -49,7 +54,9 @@ TEST_F(RadarStageTest, TheIndicatorRunsAlongTheInnerBorderPointingAwayFromThePla
 TEST_F(RadarStageTest, PauseHoldsTheTargetAndTheTutorialBarSwitches) {
     Open("radar");
     ASSERT_TRUE(h.StepUntil([this] { return Shown(); }, 60 * 12));
+    EXPECT_EQ(At("gallery.radar.pauseLabel"), "Pause");
     Tap("ui:Pause");
+    EXPECT_EQ(At("gallery.radar.pauseLabel"), "Resume") << "the button says what it does now";
     const json before = At("gallery.radar.position");
     Wait(1);
     EXPECT_TRUE(Shown());
@@ -60,6 +67,14 @@ TEST_F(RadarStageTest, PauseHoldsTheTargetAndTheTutorialBarSwitches) {
     EXPECT_EQ(h.scene().FindObject("TutorialBar"), nullptr) << "hidden at first";
     Tap("ui:Tutorial bar");
     EXPECT_NE(h.scene().FindObject("TutorialBar"), nullptr);
+    EXPECT_EQ(At("gallery.radar.tutorialBar"), true);
+    Tap("ui:Tutorial bar");
+    EXPECT_EQ(At("gallery.radar.tutorialBar"), false);
+
+    Tap("ui:Pause");
+    EXPECT_EQ(At("gallery.radar.pauseLabel"), "Pause");
+    Wait(0.5);
+    EXPECT_NE(At("gallery.radar.position"), before) << "the target goes on";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 
 TEST(AnimationCurveTest, EvaluatesHermiteSegmentsAndHoldsTheEndsOutsideTheKeys) {
     const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         const char* name;
         AnimationCurve curve;
@@ -36,6 +37,11 @@ TEST(AnimationCurveTest, EvaluatesHermiteSegmentsAndHoldsTheEndsOutsideTheKeys) 
         {"second segment", AnimationCurve{{0, 0}, {1, 1, 1, 1}, {2, 3, 2, 0}}, 1.5f,
          0.5f * 1 + 0.125f * 1 + 0.5f * 3 - 0.125f * 2},
         {"constant", AnimationCurve::Constant(0, 1, 0.7f), 0.4f, 0.7f},
+        // Times no arithmetic should have made, but a bad input can: read safely, as an end.
+        {"infinitely late", AnimationCurve::Linear(1, 2, 3, 6), inf, 6},
+        {"infinitely early", AnimationCurve::Linear(1, 2, 3, 6), -inf, 2},
+        {"no time at all", AnimationCurve::Linear(1, 2, 3, 6), nan, 2},
+        {"no time, three keys", AnimationCurve{{0, 4}, {1, 1, 1, 1}, {2, 3, 2, 0}}, nan, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -49,6 +55,7 @@ TEST(AnimationCurveTest, KeysStaySortedWithOnePerTime) {
     EXPECT_EQ(curve.AddKey(0, 0), 0);
     EXPECT_EQ(curve.AddKey(1, 10), 1);
     EXPECT_EQ(curve.AddKey(1, 99), -1);  // refused: the curve keeps its key
+    EXPECT_EQ(curve.AddKey(std::numeric_limits<float>::quiet_NaN(), 5), -1);  // no place in the order
     ASSERT_EQ(curve.length(), 3);
     EXPECT_FLOAT_EQ(curve.keys()[1].value, 10);
     EXPECT_FLOAT_EQ(curve.Evaluate(1), 10);

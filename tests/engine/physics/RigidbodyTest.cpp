@@ -136,6 +136,45 @@ TEST_F(RigidbodyTest, TorquesTurnTheBodyAndFrozenRotationIgnoresThem) {
     EXPECT_EQ(body.angularVelocity(), Vector3(0));
 }
 
+TEST_F(RigidbodyTest, RotationFrozenAboutSomeAxesTurnsAboutTheOthersOnly) {
+    // Each way of turning a body, with x and z frozen (a character that must stay upright).
+    struct Case {
+        const char* name;
+        void (*turn)(Rigidbody&);
+    };
+    const Case cases[] = {
+        {"angular velocity",
+         [](Rigidbody& b) {
+             b.SetAngularVelocity({1, 2, 3});
+         }},
+        {"torque, at once",
+         [](Rigidbody& b) {
+             b.AddTorque({1, 2, 3}, ForceMode::VelocityChange);
+         }},
+        {"torque, over a step",
+         [](Rigidbody& b) {
+             b.AddTorque({50, 100, 150}, ForceMode::Acceleration);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rigidbody& body = Ball({0, 10, 0});
+        body.SetUseGravity(false);
+        body.SetAngularDrag(0);
+        body.SetFreezeRotationAxes(true, false, true);
+        EXPECT_FALSE(body.freezeRotation());
+        c.turn(body);
+        FixedStep();
+        const Vector3 w = body.angularVelocity();
+        EXPECT_EQ(w.x, 0);
+        EXPECT_EQ(w.z, 0);
+        EXPECT_NEAR(w.y, 2, 1e-3f);
+        EXPECT_NEAR(body.transform().up().y, 1, 1e-5f) << "still upright";
+        EXPECT_GT(body.transform().eulerAngles().y, 0.0f) << "but turned";
+        game.scene().DestroyImmediate(body.gameObject());
+    }
+}
+
 TEST_F(RigidbodyTest, GravityOffKinematicAndTeleportedBodiesStayWhereCodePutsThem) {
     Rigidbody& floating = Ball({0, 10, 0});
     floating.SetUseGravity(false);

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using camera_testing::ExpectNear;
 using engine::Vector3;
 namespace math = engine::math;

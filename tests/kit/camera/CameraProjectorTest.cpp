@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using engine::Vector3;
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {

@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using camera_testing::ExpectNear;
 using engine::Vector3;
 using engine::tween::Ease;

@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using camera_testing::AngleBetween;
 using camera_testing::ExpectNear;
 using engine::Vector3;

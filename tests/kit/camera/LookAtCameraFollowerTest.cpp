@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using camera_testing::AngleBetween;
 using camera_testing::ExpectNear;
 using camera_testing::Place;

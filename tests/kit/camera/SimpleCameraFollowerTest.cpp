@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using camera_testing::ExpectNear;
 using camera_testing::Place;
 using camera_testing::PlaceObject;

@@ -7,6 +7,8 @@
 #include "tests/kit/input/InputFixture.h"
 
 namespace kit_testing {
+
+using namespace ::kit;
 namespace {
 
 using engine::Key;

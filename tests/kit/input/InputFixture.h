@@ -21,6 +21,8 @@
 
 namespace kit_testing {
 
+using namespace ::kit;
+
 using engine::Vector2;
 using engine::Vector3;
 

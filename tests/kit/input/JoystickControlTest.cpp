@@ -5,6 +5,8 @@
 #include "tests/kit/input/InputFixture.h"
 
 namespace kit_testing {
+
+using namespace ::kit;
 namespace {
 
 using Lines = std::vector<std::string>;

@@ -5,6 +5,8 @@
 #include "tests/kit/input/MoverFixture.h"
 
 namespace kit_testing {
+
+using namespace ::kit;
 namespace {
 
 class JoystickMovementTest : public MoverFixture {

@@ -8,6 +8,8 @@
 #include "tests/kit/input/InputFixture.h"
 
 namespace kit_testing {
+
+using namespace ::kit;
 namespace {
 
 class JoystickViewTest : public InputFixture {

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 // What world input sees during its frame, in Update and in the physics step.
 struct PointerProbe : engine::Component {
     bool inUpdate = false, inStep = false;

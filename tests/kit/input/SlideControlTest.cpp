@@ -4,6 +4,8 @@
 #include "tests/kit/input/InputFixture.h"
 
 namespace kit_testing {
+
+using namespace ::kit;
 namespace {
 
 using SlideControlTest = InputFixture;

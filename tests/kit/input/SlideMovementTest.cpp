@@ -6,6 +6,8 @@
 #include "tests/kit/input/InputFixture.h"
 
 namespace kit_testing {
+
+using namespace ::kit;
 namespace {
 
 // One frame per 0.02 s physics step.

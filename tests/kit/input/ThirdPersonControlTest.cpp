@@ -10,6 +10,8 @@
 #include "tests/kit/input/InputFixture.h"
 
 namespace kit_testing {
+
+using namespace ::kit;
 namespace {
 
 // The widget fills 200 x 200 pixels round the screen's centre (270, 480): full deflection is

@@ -9,6 +9,8 @@
 #include "tests/kit/input/MoverFixture.h"
 
 namespace kit_testing {
+
+using namespace ::kit;
 namespace {
 
 // The widget fills 200 x 200 pixels round the screen's centre (270, 480); the car hovers (no

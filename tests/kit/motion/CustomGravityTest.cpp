@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using engine::ForceMode;
 using engine::Rigidbody;
 using engine::Vector3;

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using engine::SceneObject;
 using engine::Vector3;
 

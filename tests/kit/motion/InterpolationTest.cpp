@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using engine::Vector3;
 
 TEST(QuadraticLerp, CornersEdgesAndClamping) {

@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using engine::Quaternion;
 using engine::Vector3;
 using engine::Vector4;

@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using engine::Ray;
 using engine::Vector2;
 using engine::Vector3;

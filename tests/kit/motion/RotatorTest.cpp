@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using engine::Quaternion;
 using engine::Vector3;
 namespace math = engine::math;

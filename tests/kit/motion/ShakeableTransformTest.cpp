@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using engine::Vector3;
 namespace math = engine::math;
 

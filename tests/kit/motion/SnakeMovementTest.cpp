@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace ::kit;
+
 using engine::Key;
 using engine::SceneObject;
 using engine::Vector3;
