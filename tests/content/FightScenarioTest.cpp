@@ -4,8 +4,6 @@
 #include "board/EventManager.h"
 #include "board/LevelGrids.h"
 #include "economy/Merging.h"
-#include "engine/services/RecordingSound.h"
-#include "engine/services/Sound.h"
 #include "tests/content/GameScenario.h"
 
 namespace scenario {
@@ -228,14 +226,7 @@ INSTANTIATE_TEST_SUITE_P(AimingOrPickedUp, BombLostInTheHand, ::testing::Bool())
 // bomb is carried into the fight (aiming) or left where it is.
 class WarnedWhileAiming : public BombLostInTheHand {
   protected:
-    engine::RecordingSound sound;  // heard, so that the dump lists each frame's sounds
-
-    WarnedWhileAiming() {
-        engine::Sound::EndFrame();
-        engine::Sound::SetEnabled(true);
-        engine::Sound::SetBackend(&sound);
-    }
-    ~WarnedWhileAiming() override { engine::Sound::SetBackend(nullptr); }
+    HeardSounds heard;
 };
 
 TEST_P(WarnedWhileAiming, OnlyTheFightViewShowsTheCardWhichNamesTheItemAndTheTimeLeft) {
