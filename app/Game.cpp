@@ -11,6 +11,7 @@
 #include "engine/services/RecordingSound.h"
 #if defined(__EMSCRIPTEN__)
 #include "engine/services/WebAudioSound.h"
+#include "engine/services/WebVibrationHaptics.h"
 #else
 #include "engine/services/SdlMixerSound.h"
 #include "engine/services/SdlRumbleHaptics.h"
@@ -18,18 +19,23 @@
 
 namespace gridsiege {
 
-void BuildGame(engine::Scene& scene, engine::automation::Runner& runner, bool offerQuit) {
+void BuildGame(engine::Scene& scene, engine::automation::Runner& runner,
+               const content::DeviceOffers& offers) {
 #if !defined(__EMSCRIPTEN__)
     // Pulses rumble a connected game controller; without one they go nowhere. The backend
-    // outlives every scene of the run. (The page has no controller rumble: pulses go nowhere.)
+    // outlives every scene of the run.
     static engine::SdlRumbleHaptics rumble;
     if (!engine::Haptics::backend()) engine::Haptics::SetBackend(&rumble);
+#else
+    // Pulses vibrate the phone where the browser can (the page is the run: it lives as long).
+    static engine::WebVibrationHaptics vibration;
+    if (!engine::Haptics::backend()) engine::Haptics::SetBackend(&vibration);
 #endif
 
     // The scene's services keep pointers into this description for the automation; it lives
     // as long as the run.
     static content::MainScene game;
-    game = content::BuildMainScene(scene, offerQuit);
+    game = content::BuildMainScene(scene, offers);
     content::RegisterAutomation(runner, game);
 }
 

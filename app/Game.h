@@ -5,14 +5,17 @@
 #include <memory>
 #include <string>
 
+#include "content/hud/DeviceOffers.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Automation.h"
 #include "engine/services/SoundBackend.h"
 
 namespace gridsiege {
 
-// `offerQuit`: whether the pause panel offers Quit (a browser page cannot close itself).
-void BuildGame(engine::Scene& scene, engine::automation::Runner& runner, bool offerQuit = true);
+// `offers`: the controls the device has a use for (no Quit in a browser page, no vibration
+// switch where the browser cannot vibrate).
+void BuildGame(engine::Scene& scene, engine::automation::Runner& runner,
+               const content::DeviceOffers& offers = {});
 
 // The kit gallery in place of the game: its list, or the stage named `stage` when not empty.
 // `quit` is what Escape on the list does.

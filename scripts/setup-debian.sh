@@ -11,13 +11,15 @@ desktop=(
   libsdl2-dev libsdl2-mixer-dev libgl-dev libgl1-mesa-dri libglm-dev libbullet-dev nlohmann-json3-dev libstb-dev
   fonts-dejavu-core
 )
-# dpkg-dev: apt-get source for the web's Bullet; nodejs serves the page.
-web=(emscripten dpkg-dev nodejs)
+# dpkg-dev: apt-get source for the web's Bullet; nodejs serves the page; fonttools cuts its
+# fonts down.
+web=(emscripten dpkg-dev nodejs fonttools)
 # dpkg-dev and the validators: the install and package tests; chromium: the browser test.
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
   time bc
+  clang-format-14
   appstream desktop-file-utils dpkg-dev
   chromium
 )

@@ -2,9 +2,11 @@
 // preferences in the browser's IndexedDB and the automation reachable from the page's script
 // (gridsiege.step, see web/shell.html). "?gallery" opens the kit gallery ("?gallery=NAME" one
 // stage), "?mute" runs without sound, "?level=N" plays from level N (as --level N), "?seed=N"
-// seeds every random source (as --seed N). Two switches compare ways of drawing for the figures
-// (web/browser-test/figures.mjs): "?preserve" keeps the canvas's drawing buffer and redraws only
-// the changed part of a frame, "?nolayer" draws the scenery in every drawn frame.
+// seeds every random source (as --seed N). Three switches compare ways of drawing for the
+// figures (web/browser-test/figures.mjs): "?nopreserve" lets the browser blank the canvas's
+// drawing buffer after each frame it shows (a changed frame is then drawn whole), "?nolayer"
+// draws the scenery in every drawn frame, "?pixelratio=R" lets the canvas have up to R pixels
+// per CSS pixel (2 by default).
 #include <emscripten/emscripten.h>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +29,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/Sound.h"
+#include "engine/services/WebVibrationHaptics.h"
 
 namespace {
 
@@ -79,13 +82,24 @@ bool QueryNumber(const char* name, unsigned max, std::optional<unsigned>& value)
     return true;
 }
 
+// How the page draws: the defaults unless the query's measuring switches change them.
+engine::Html5PlatformSettings DrawingSettings() {
+    engine::Html5PlatformSettings settings;
+    settings.preserveDrawingBuffer = !Query("nopreserve").has_value();
+    settings.sceneryLayer = !Query("nolayer").has_value();
+    if (const auto ratio = Query("pixelratio")) {
+        const double value = std::strtod(ratio->c_str(), nullptr);
+        if (value >= 1.0) settings.maxPixelRatio = value;
+    }
+    return settings;
+}
+
 // Everything the page runs, alive from the moment the stored preferences are read to the page's
 // end (the browser ends it; main returns long before).
 struct Page {
     std::optional<std::string> gallery = Query("gallery");
     bool mute = Query("mute").has_value();
-    engine::Html5Platform platform{engine::Html5PlatformSettings{
-        "#canvas", Query("preserve").has_value(), !Query("nolayer").has_value()}};
+    engine::Html5Platform platform{DrawingSettings()};
     std::unique_ptr<engine::Html5PreferenceStore> prefs;
     std::unique_ptr<engine::JsonLinesAnalytics> analytics;
     std::unique_ptr<engine::SoundBackend> sound;
@@ -162,7 +176,8 @@ void Start(void*) {
         gridsiege::BuildGallery(page->scene, *page->runner, *page->gallery, [] {});
     } else {
         // A page cannot close itself: the pause panel offers no Quit.
-        gridsiege::BuildGame(page->scene, *page->runner, /*offerQuit=*/false);
+        gridsiege::BuildGame(page->scene, *page->runner,
+                             {.quit = false, .vibration = engine::WebVibrationHaptics::available()});
     }
     emscripten_set_main_loop(Frame, 0, false);
 }

@@ -334,7 +334,7 @@ SceneObject& BuildPlayArea(SceneObject& hud, HudRefs& refs) {
 }  // namespace
 
 HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[kItemTypeCount],
-                 bool offerQuit) {
+                 const DeviceOffers& offers) {
     HudRefs refs;
     SceneObject& hud = scene.CreateObject("HUD");
     hud.AddComponent<engine::RectTransform>();
@@ -362,6 +362,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[kIte
     refs.scores = &BuildCoinCounter(hud);
     BuildLevelGroup(hud, ui);
     refs.haptics = &BuildHapticsToggle(hud, ui);
+    if (!offers.vibration) refs.haptics->gameObject().SetActive(false);
     refs.sound = &BuildSoundToggle(hud, ui);
     engine::Button& pauseButton = BuildPauseButton(hud);
     BuildTutorialPanel(hud, ui);
@@ -383,7 +384,7 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[kIte
     ui._gameOverPanel = gameOver;
     refs.nextButton->onClick.Add(&ui, &UIController::OnNextLevelBtnClick);
     refs.replayButton->onClick.Add(&ui, &UIController::OnReplayBtnClick);
-    refs.pause = BuildPause(hud, pauseButton, *refs.haptics, *refs.sound, offerQuit);  // over everything
+    refs.pause = BuildPause(hud, pauseButton, *refs.haptics, *refs.sound, offers);  // over everything
     return refs;
 }
 

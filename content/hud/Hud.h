@@ -46,9 +46,10 @@ struct HudRefs {
 
 // Builds the HUD canvas as a root object named "HUD". `ghosts` are the shop's drag models, in
 // the item table's order. Call inside the main scene's build, so that every part wakes together.
-// `offerQuit`: whether the pause panel offers Quit (BuildPause).
+// Without vibration among the `offers` the haptics toggle is hidden (and BuildPause's panel
+// follows the offers too).
 HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[kItemTypeCount],
-                 bool offerQuit = true);
+                 const DeviceOffers& offers = {});
 
 // The drag offsets of the shop and of the play area, in screen pixels: the rays the game
 // casts for a drop run through the pointer itself (the offset cancels the lift), and the

@@ -50,11 +50,11 @@ engine::Button& BuildPauseButton(SceneObject& hud) {
 }
 
 PauseRefs BuildPause(SceneObject& hud, engine::Button& pauseButton, engine::Toggle& hudHaptics,
-                     engine::Toggle& hudSound, bool offerQuit) {
+                     engine::Toggle& hudSound, const DeviceOffers& offers) {
     PauseRefs refs;
     refs.pauseButton = &pauseButton;
     // The card's rows sit on its bottom edge; without Quit everything above it moves down.
-    const float quitRow = offerQuit ? 0 : 172;
+    const float quitRow = offers.quit ? 0 : 172;
 
     SceneObject& panel = Stretched(hud, "PausePanel");
     Paint(panel, Color{0.05f, 0.07f, 0.12f, 0.62f}, 0, true);  // holds presses off the board
@@ -75,9 +75,10 @@ PauseRefs BuildPause(SceneObject& hud, engine::Button& pauseButton, engine::Togg
     SceneObject& switches =
         Element(card, "PauseSwitches", {0.5f, 0}, {0, 268 - quitRow}, {680, 304}, {0.5f, 0});
     refs.haptics = &Switch(switches, "HapticsSwitch", "Vibration", 0);
+    if (!offers.vibration) refs.haptics->gameObject().SetActive(false);
     refs.sound = &Switch(switches, "SoundSwitch", "Sound", -104);
     refs.music = &Switch(switches, "MusicSwitch", "Music", -208);
-    if (offerQuit)
+    if (offers.quit)
         refs.quitButton =
             &ThickButton(card, "QuitButton", {0, 96}, {380, 120}, palette::kMuted, "Quit", 52);
 
@@ -95,7 +96,7 @@ PauseRefs BuildPause(SceneObject& hud, engine::Button& pauseButton, engine::Togg
     refs.pauseButton->onClick.Add(&controller, &PauseController::Pause);
     refs.resumeButton->onClick.Add(&controller, &PauseController::Resume);
     refs.restartButton->onClick.Add(&controller, &PauseController::RestartLevel);
-    controller._quitOffered = offerQuit;
+    controller._quitOffered = offers.quit;
     if (refs.quitButton) refs.quitButton->onClick.Add(&controller, &PauseController::Quit);
     panel.SetActive(false);
     return refs;

@@ -1,6 +1,7 @@
 #pragma once
 // The pause button in the HUD's top row and the pause panel it opens (see PauseController):
 // Resume, Restart level, a row of switches, Quit.
+#include "content/hud/DeviceOffers.h"
 #include "engine/core/SceneObject.h"
 
 class PauseController;
@@ -28,10 +29,11 @@ struct PauseRefs {
 // level-up and game-over panels lie over it.
 engine::Button& BuildPauseButton(engine::SceneObject& hud);
 // The panel, over everything built before it, and the controller; `pauseButton` opens it.
-// `hudHaptics` and `hudSound` are the HUD's toggles the panel's switches mirror. Without
-// `offerQuit` (a browser page, which cannot close itself) the panel has no Quit, its card is
-// that much shorter, and Escape on the panel resumes.
+// `hudHaptics` and `hudSound` are the HUD's toggles the panel's switches mirror. Without Quit
+// among the `offers` (a browser page, which cannot close itself) the panel has none, its card is
+// that much shorter, and Escape on the panel resumes; without vibration its switch is hidden.
 PauseRefs BuildPause(engine::SceneObject& hud, engine::Button& pauseButton,
-                     engine::Toggle& hudHaptics, engine::Toggle& hudSound, bool offerQuit = true);
+                     engine::Toggle& hudHaptics, engine::Toggle& hudSound,
+                     const DeviceOffers& offers = {});
 
 }  // namespace content

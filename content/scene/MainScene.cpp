@@ -43,7 +43,7 @@ const engine::Template* Ghost(engine::Scene& scene, const char* name,
 
 }  // namespace
 
-MainScene BuildMainScene(engine::Scene& scene, bool offerQuit) {
+MainScene BuildMainScene(engine::Scene& scene, const DeviceOffers& offers) {
     MainScene m;
     const BoardTemplates board = RegisterBoardTemplates(scene);
     const engine::Template* ghosts[kItemTypeCount] = {};
@@ -88,7 +88,7 @@ MainScene BuildMainScene(engine::Scene& scene, bool offerQuit) {
         analytics.AddComponent<KettleAnalyticsHandler>();
         analytics.AddComponent<RetentionAnalytics>();
 
-        m.hud = BuildHud(scene, ghosts, offerQuit);
+        m.hud = BuildHud(scene, ghosts, offers);
         m.radar = &BuildRadarIndicator(m.hud.canvas->gameObject());
     });
     return m;

@@ -34,8 +34,8 @@ struct MainScene {
 };
 
 // Builds the main scene into `scene`. The preference store must be in place: the level index
-// and the haptics choice are read while the scene is created. `offerQuit`: whether the pause
-// panel offers Quit (a browser page cannot close itself).
-MainScene BuildMainScene(engine::Scene& scene, bool offerQuit = true);
+// and the haptics choice are read while the scene is created. `offers`: the controls the device
+// has a use for (BuildHud).
+MainScene BuildMainScene(engine::Scene& scene, const DeviceOffers& offers = {});
 
 }  // namespace content

@@ -48,6 +48,7 @@ nlohmann::json ToJson(const std::map<std::string, PreferenceStore::Value>& value
 
 PreferenceStore& PreferenceStore::Current() { return g_current ? *g_current : Fallback(); }
 void PreferenceStore::SetCurrent(PreferenceStore* store) { g_current = store; }
+PreferenceStore* PreferenceStore::installed() { return g_current; }
 
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);

@@ -140,11 +140,15 @@ bool Html5Platform::Open(std::string& error) {
     return true;
 }
 
+double Html5Platform::PixelRatio() const {
+    return std::clamp(emscripten_get_device_pixel_ratio(), 1.0, std::max(settings_.maxPixelRatio, 1.0));
+}
+
 void Html5Platform::FitCanvas() {
     resized_ = false;
     const char* canvas = settings_.canvas.c_str();
     emscripten_get_element_css_size(canvas, &cssWidth_, &cssHeight_);
-    const double ratio = std::max(emscripten_get_device_pixel_ratio(), 1.0);
+    const double ratio = PixelRatio();
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth_ * ratio)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight_ * ratio)));
     if (width != drawableWidth_ || height != drawableHeight_) {
@@ -210,7 +214,7 @@ bool Html5Platform::PollEvents(InputState& input, ScreenState& screen) {
     pointer_.Advance(input.pointer);
     screen.width = drawableWidth_;
     screen.height = drawableHeight_;
-    screen.dpi = static_cast<float>(96.0 * std::max(emscripten_get_device_pixel_ratio(), 1.0));
+    screen.dpi = static_cast<float>(96.0 * PixelRatio());
     return true;
 }
 

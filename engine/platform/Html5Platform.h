@@ -1,7 +1,7 @@
 #pragma once
 // The browser page: a canvas with a WebGL 2 context that the RenderSystem draws into, on
 // Emscripten's HTML5 API (web build only). The canvas fills the space the page gives it and
-// draws at the device's pixel ratio, so a phone gets its full resolution; sizes and pointer
+// draws at the device's pixel ratio up to a cap (Html5PlatformSettings::maxPixelRatio); sizes and pointer
 // positions are in canvas pixels, origin bottom-left, as in the SDL window. The pointer is the
 // left mouse button, or the first finger on a touch screen (later fingers are ignored until
 // it lifts); presses and releases are queued (PointerQueue), one per frame. While the page is
@@ -20,12 +20,18 @@ namespace engine {
 
 struct Html5PlatformSettings {
     std::string canvas = "#canvas";  // CSS selector of the canvas to draw into
-    // How much of a frame is drawn again. By default the canvas's drawing buffer is not
-    // preserved (WebGL's default, the cheapest for the browser to show): an unchanged frame is
-    // kept, any other is drawn whole. Preserved, a changed frame draws only its changed tiles,
-    // and the browser copies the buffer each time it shows one.
-    bool preserveDrawingBuffer = false;
+    // How much of a frame is drawn again. By default the canvas's drawing buffer is preserved:
+    // a changed frame draws only its changed tiles (the browser then copies the buffer each
+    // time it shows one, which costs far less than drawing the whole frame: the figures of
+    // web/browser-test/figures.mjs). Not preserved (WebGL's default), an unchanged frame is
+    // still kept, and any other is drawn whole.
+    bool preserveDrawingBuffer = true;
     bool sceneryLayer = true;  // off: the scenery is drawn in every drawn frame (to compare)
+    // The canvas's pixels per CSS pixel at most. A phone's device pixel ratio of 3 asks for
+    // nine times the pixels of its CSS size (1170 x 2532 for 390 x 844), more than its GPU fills
+    // at 60 frames a second, for a picture that at two (780 x 1688) is as sharp to the eye,
+    // text and HUD included; the browser scales the canvas up to the screen.
+    double maxPixelRatio = 2.0;
 };
 
 class Html5Platform : public Platform {
@@ -67,6 +73,7 @@ class Html5Platform : public Platform {
 
   private:
     void FitCanvas();
+    double PixelRatio() const;  // the canvas's pixels per CSS pixel
     Vector2 ToScreen(double cssX, double cssY) const;
 
     struct KeyChange {

@@ -348,7 +348,10 @@ DamageAreas GlRenderer::ChangedAreas(const ScreenDamage& frame) const {
 void GlRenderer::SetShownFrame(const ScreenDamage& frame) {
     if (target_ != 0) return;
     shown_ = frame;
-    shownValid_ = true;
+    // The scenery drawn straight into the frame and the same scenery copied from the layer
+    // differ by the rasteriser's rounding along some edges (the river's): a frame of the
+    // first kind is no base for later frames of the second that draw only their changes.
+    shownValid_ = !sceneryDirect_;
 }
 
 bool GlRenderer::TakeKeptFrame() {
@@ -493,6 +496,7 @@ void GlRenderer::StartFrame(int width, int height, bool more) {
     width_ = width;
     height_ = height;
     sceneryDrawn_ = false;
+    sceneryDirect_ = false;
     shownValid_ = false;
     passArea_ = {};
     if (!more) {
@@ -557,6 +561,7 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
         SetWorldUniforms(camera, light);
         DrawOpaque(list.scenery());
         sceneryDrawn_ = true;
+        sceneryDirect_ = sceneryLayerEnabled_ && !steady;  // the next frame copies the layer
         return;
     }
     if (!sceneryLayer_.Holds(digest.value())) {

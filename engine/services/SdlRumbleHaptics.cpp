@@ -26,29 +26,7 @@ bool SdlRumbleHaptics::hasController() {
     return false;
 }
 
-SdlRumbleHaptics::Rumble SdlRumbleHaptics::ForPreset(HapticPreset preset) {
-    switch (preset) {
-        case HapticPreset::LightImpact:
-            return {0.15f, 0.35f, 35};
-        case HapticPreset::MediumImpact:
-            return {0.4f, 0.55f, 50};
-        case HapticPreset::RigidImpact:
-            return {0.3f, 1.0f, 30};
-        case HapticPreset::SoftImpact:
-            return {0.7f, 0.15f, 70};
-    }
-    return {0, 0, 0};
-}
-
-SdlRumbleHaptics::Rumble SdlRumbleHaptics::ForTransient(float intensity, float sharpness) {
-    intensity = std::clamp(intensity, 0.0f, 1.0f);
-    sharpness = std::clamp(sharpness, 0.0f, 1.0f);
-    // Sharp pulses are short and high; soft ones longer and low.
-    return {intensity * (1.0f - sharpness), intensity * sharpness,
-            static_cast<unsigned>(30.0f + 50.0f * (1.0f - sharpness))};
-}
-
-void SdlRumbleHaptics::Play(const Rumble& rumble) {
+void SdlRumbleHaptics::Play(const HapticPulse& rumble) {
     if (!hasController()) return;
     const auto strength = [](float v) {
         return static_cast<Uint16>(std::clamp(v, 0.0f, 1.0f) * 0xFFFF);
@@ -58,11 +36,11 @@ void SdlRumbleHaptics::Play(const Rumble& rumble) {
 }
 
 void SdlRumbleHaptics::PlayPreset(HapticPreset preset) {
-    Play(ForPreset(preset));
+    Play(PulseFor(preset));
 }
 
 void SdlRumbleHaptics::PlayTransient(float intensity, float sharpness) {
-    Play(ForTransient(intensity, sharpness));
+    Play(PulseFor(intensity, sharpness));
 }
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 // first connected controller is opened on the first pulse (the controller again after it was
 // unplugged), so a run that never rumbles never starts it. Without a controller pulses are
 // dropped.
-// Each preset is a fixed pair of motor strengths and a duration; a transient pulse maps
-// sharpness onto the high-frequency motor and its remainder onto the low one.
+// The pulses are HapticPulse's.
+#include "engine/services/HapticPulse.h"
 #include "engine/services/HapticsBackend.h"
 
 struct _SDL_GameController;
@@ -22,15 +22,8 @@ class SdlRumbleHaptics : public HapticsBackend {
     void PlayTransient(float intensity, float sharpness) override;
     bool hasController();
 
-    struct Rumble {
-        float low, high;  // motor strengths 0..1
-        unsigned milliseconds;
-    };
-    static Rumble ForPreset(HapticPreset preset);
-    static Rumble ForTransient(float intensity, float sharpness);
-
   private:
-    void Play(const Rumble& rumble);
+    void Play(const HapticPulse& rumble);
 
     _SDL_GameController* controller_ = nullptr;
     int initialised_ = -1;  // -1 not tried yet, 0 SDL's controllers did not start, 1 started

@@ -10,7 +10,7 @@ namespace {
 
 class Pause : public GameScenario {
   protected:
-    explicit Pause(bool offerQuit = true) : GameScenario(kFirstAuthored, offerQuit) {}
+    explicit Pause(const content::DeviceOffers& offers = {}) : GameScenario(kFirstAuthored, offers) {}
     // Frames, not a wait: game time does not move while paused.
     void Frames(int n) { h.Step(n); }
     double Time() const { return At("time").get<double>(); }
@@ -137,14 +137,18 @@ TEST_F(Pause, TheQuitButtonEndsTheRun) {
 // The browser page's game: a page cannot close itself, so nothing may end its loop.
 class PauseInAPage : public Pause {
   protected:
-    PauseInAPage() : Pause(/*offerQuit=*/false) {}
+    PauseInAPage() : Pause({.quit = false, .vibration = false}) {}
 };
 
-TEST_F(PauseInAPage, OffersNoQuitAndEscapeOnThePanelResumes) {
+TEST_F(PauseInAPage, OffersNoQuitNorVibrationAndEscapeOnThePanelResumes) {
     Settle();
     Do(R"({"tap": "button:pause"})");
     EXPECT_EQ(At("hud.paused"), true);
     EXPECT_EQ(h.scene().FindObject("QuitButton"), nullptr);
+    // A browser that cannot vibrate: neither the HUD's toggle nor the panel's switch is shown.
+    EXPECT_FALSE(game.hud.haptics->gameObject().activeInHierarchy());
+    EXPECT_FALSE(game.hud.pause.haptics->gameObject().activeInHierarchy());
+    EXPECT_TRUE(game.hud.pause.sound->gameObject().activeInHierarchy());
     Escape();
     EXPECT_EQ(At("hud.paused"), false);
     Escape();

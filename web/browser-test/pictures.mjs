@@ -18,11 +18,13 @@ mkdirSync(pictureDir, { recursive: true });
 // The game time of the page's last frame, in seconds.
 export const gameTime = (page) => page.evaluate(() => gridsiege.step({ dump: '-' }).time);
 
-// The canvas's part of a screenshot of the page, and the canvas's size in pixels.
+// The canvas's part of a screenshot of the page, taken at the canvas's own pixel size (the
+// browser scales a canvas of fewer pixels than the screen's up to it), and that size.
 export async function canvasShot(page) {
   const box = await page.evaluate(() => {
     const r = Module.canvas.getBoundingClientRect();
     return { x: r.left, y: r.top, width: r.width, height: r.height,
+             scale: Module.canvas.width / (r.width * devicePixelRatio),
              pixels: [Module.canvas.width, Module.canvas.height] };
   });
   const { pixels, ...clip } = box;

@@ -2,7 +2,8 @@
 // touch events (the DevTools protocol's, as a finger would) aimed at the automation's named
 // targets and won, and its level-up panel left alone looks like the desktop's (pictures.mjs);
 // a screenshot is not blank and shows the HUD; a reload keeps "CurrentLevel";
-// a store damaged in IndexedDB is set aside and the game starts from defaults.
+// a store damaged in IndexedDB is set aside and the game starts from defaults; the game's
+// pulses vibrate the phone, and a browser without vibration gets no vibration toggle.
 // The script of the tutorial is the headless playthrough's own (scripts/automation/), so the
 // two test the same moves. The page runs in real time, so its expectations are polled, each
 // touch change waits for a frame of the game (a loaded machine draws slowly: a press and its
@@ -11,7 +12,7 @@
 import { readFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { openBrowser, openPage, loadGame, sourceDir } from './browser.mjs';
-import { Checks, expectEventually, locate, playSteps, sleep } from './play.mjs';
+import { Checks, Finger, expectEventually, locate, playSteps, sleep } from './play.mjs';
 import { checkPicture } from './pictures.mjs';
 
 const kFirstFrameBoundMs = 20000;  // a hang, not a figure: web/browser-test/figures.mjs measures it
@@ -126,6 +127,33 @@ try {
     const names = await storedNames(page);
     check(names.some((name) => /^\/data\/prefs\.json\.damaged-/.test(name)),
           'a damaged store: set aside in IndexedDB', names.join(', '));
+  }
+  {
+    // The vibration switched off and on again: switching it on confirms with a medium pulse,
+    // which the browser is asked to play (the page's calls are recorded and passed on).
+    const { page: phonePage } = await openPage(browser);
+    await phonePage.evaluateOnNewDocument(() => {
+      const vibrate = navigator.vibrate.bind(navigator);
+      window.gsVibrations = [];
+      navigator.vibrate = (pattern) => { window.gsVibrations.push(pattern); return vibrate(pattern); };
+    });
+    await loadGame(phonePage, `${url}?level=2`);
+    const finger = new Finger(phonePage, await phonePage.createCDPSession());
+    await finger.tap('toggle:haptics');
+    await finger.tap('toggle:haptics');
+    const vibrations = await phonePage.evaluate(() => window.gsVibrations);
+    check(JSON.stringify(vibrations) === '[50]', 'the vibration switched on again vibrates the phone (50 ms, as the rumble)',
+          JSON.stringify(vibrations));
+    await phonePage.close();
+  }
+  {
+    // A browser that cannot vibrate (iOS, most desktop browsers): no vibration switch.
+    const { page: still } = await openPage(browser);
+    await still.evaluateOnNewDocument(() => { delete Navigator.prototype.vibrate; });
+    await loadGame(still, url);
+    const toggle = await still.evaluate(() => gridsiege.locate('ui:HapticsToggle'));
+    check(Boolean(toggle.error), 'no vibration in the browser: the HUD offers no vibration toggle', JSON.stringify(toggle));
+    await still.close();
   }
   if (checks.failures) console.log(log.map((line) => `page: ${line}`).join('\n'));
 } catch (error) {

@@ -70,8 +70,8 @@ export class Finger {
   }
 }
 
-export async function expectEventually(page, expectation) {
-  const deadline = Date.now() + kExpectTimeoutMs;
+export async function expectEventually(page, expectation, timeoutMs = kExpectTimeoutMs) {
+  const deadline = Date.now() + timeoutMs;
   let answer;
   do {
     answer = await page.evaluate((e) => gridsiege.step({ expect: e }), expectation);

@@ -69,7 +69,7 @@ async function gameOver(browser, url) {
   await loadGame(page, `${url}?level=2&seed=7&mute`);
   let problem = await playSteps(page, await page.createCDPSession(), steps);
   if (!problem) {
-    const over = await expectEventually(page, { path: 'hud.gameOver', equals: true });
+    const over = await expectEventually(page, { path: 'hud.gameOver', equals: true }, 40000);  // the shot comes at 23-28 s
     problem = over.ok ? '' : over.error;
   }
   if (check(!problem, 'the first authored level is lost by touch', problem)) {

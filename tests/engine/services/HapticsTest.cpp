@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/RecordingHaptics.h"
+#include "engine/services/HapticPulse.h"
 #include "engine/services/SdlRumbleHaptics.h"
 
 namespace engine {
@@ -49,14 +50,18 @@ TEST_F(HapticsTest, WithoutABackendPulsesGoNowhere) {
     EXPECT_TRUE(recorder_.pulses().empty());
 }
 
-TEST(SdlRumbleHapticsTest, SharpnessMovesStrengthToTheHighMotorAndShortensThePulse) {
-    const auto sharp = SdlRumbleHaptics::ForTransient(1.0f, 1.0f);
-    const auto soft = SdlRumbleHaptics::ForTransient(1.0f, 0.0f);
+TEST(HapticPulseTest, SharpnessMovesStrengthToTheHighMotorAndShortensThePulse) {
+    const auto sharp = PulseFor(1.0f, 1.0f);
+    const auto soft = PulseFor(1.0f, 0.0f);
     EXPECT_FLOAT_EQ(sharp.high, 1.0f);
     EXPECT_FLOAT_EQ(sharp.low, 0.0f);
     EXPECT_FLOAT_EQ(soft.low, 1.0f);
     EXPECT_LT(sharp.milliseconds, soft.milliseconds);
-    EXPECT_FLOAT_EQ(SdlRumbleHaptics::ForTransient(0.0f, 0.5f).high, 0.0f);
+    EXPECT_FLOAT_EQ(PulseFor(0.0f, 0.5f).high, 0.0f);
+    EXPECT_FALSE(PulseFor(0.0f, 0.5f).felt());  // a device without strengths plays nothing then
+    for (const HapticPreset preset : {HapticPreset::LightImpact, HapticPreset::MediumImpact,
+                                      HapticPreset::RigidImpact, HapticPreset::SoftImpact})
+        EXPECT_TRUE(PulseFor(preset).felt()) << ToString(preset);
 }
 
 // SDL's controller support costs the start-up a millisecond and every frame's event poll a
