@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Automation.h"
+#include "engine/platform/RunBackends.h"
 #include "engine/services/Analytics.h"
 #include "ui/PauseController.h"
 
@@ -64,7 +65,7 @@ std::string Share(int part, int whole) {
 AutoPlayer::Outcome PlayOnce(int level, unsigned seed, const AutoplaySettings& settings,
                              engine::Platform& platform) {
     engine::MemoryPreferenceStore prefs;
-    engine::PreferenceStore::SetCurrent(&prefs);
+    const engine::InstalledBackends backends({.preferences = &prefs});
     prefs.SetInt("CurrentLevel", level);
     engine::Random::InitState(seed);
     AutoPlayer::Outcome outcome;
@@ -79,7 +80,6 @@ AutoPlayer::Outcome PlayOnce(int level, unsigned seed, const AutoplaySettings& s
         AutoPlayer player(runner, app, seed, settings.reaction);
         outcome = player.Play(settings.maxSeconds);
     }
-    engine::PreferenceStore::SetCurrent(nullptr);
     return outcome;
 }
 

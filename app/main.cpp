@@ -17,9 +17,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Automation.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/RunBackends.h"
 #include "engine/platform/SdlOffscreenCapture.h"
 #include "engine/render/Font.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "feedback/RetentionAnalytics.h"
@@ -28,21 +28,6 @@
 namespace {
 
 constexpr int kDone = 0, kBadInput = 2;
-
-// Installs the run's sound backend for as long as it lives; destroyed before the platform.
-class SoundForRun {
-  public:
-    SoundForRun(bool headless, bool mute)
-        : backend_(gridsiege::CreateSoundBackend(headless, mute)) {
-        engine::Sound::SetBackend(backend_.get());
-    }
-    ~SoundForRun() { engine::Sound::SetBackend(nullptr); }
-    SoundForRun(const SoundForRun&) = delete;
-    SoundForRun& operator=(const SoundForRun&) = delete;
-
-  private:
-    std::unique_ptr<engine::SoundBackend> backend_;
-};
 
 int Fail(const std::string& message) {
     std::cerr << "gridsiege: " << message << '\n';
@@ -117,7 +102,8 @@ int main(int argc, char** argv) {
         std::unique_ptr<engine::Platform> platform = CreatePlatform(options, error);
         if (!platform) return Fail(error);
         if (!options.headless) BakeInterfaceFontsAhead();
-        const SoundForRun sound(options.headless, options.mute);
+        const std::unique_ptr<engine::SoundBackend> sound = CreateSoundBackend(options.headless, options.mute);
+        const engine::InstalledBackends backends({.sound = sound.get()});
         AutoplaySettings settings;
         settings.level = options.level;
         settings.runs = options.runs.value_or(1);
@@ -152,10 +138,8 @@ int main(int argc, char** argv) {
     } catch (const engine::PreferenceStoreError& e) {
         return Fail(e.what());
     }
-    engine::PreferenceStore::SetCurrent(prefs.get());
     // The level analytics go to analytics.jsonl beside the preferences, one line per event.
     engine::JsonLinesAnalytics analytics(engine::JsonLinesAnalytics::DefaultFile(dataDir));
-    engine::Analytics::SetBackend(&analytics);
 
     std::string platformError;
     // Escape is the program's own: in the game it opens the pause (Escape again, or the pause's
@@ -168,7 +152,11 @@ int main(int argc, char** argv) {
         options, platformError, /*escapeQuits=*/false, cacheDir / "shader-cache");
     if (!platform) return Fail(platformError);
     if (!options.headless) BakeInterfaceFontsAhead();
-    const SoundForRun sound(options.headless, options.mute);
+    const std::unique_ptr<engine::SoundBackend> sound = CreateSoundBackend(options.headless, options.mute);
+    // The run's backends, for the whole run; taken out before the sound backend, the platform,
+    // the analytics file and the store go.
+    const engine::InstalledBackends backends(
+        {.preferences = prefs.get(), .analytics = &analytics, .sound = sound.get()});
 
     if (options.seed) engine::Random::InitState(*options.seed);
     if (options.level) prefs->SetInt("CurrentLevel", *options.level);
@@ -206,12 +194,10 @@ int main(int argc, char** argv) {
         if (options.screenshot && !screenshot(*options.screenshot, error))
             code = Fail("--screenshot: " + error);
     }
-    engine::Analytics::SetBackend(nullptr);
     try {
         prefs->Save();
     } catch (const engine::PreferenceStoreError& e) {
         return Fail(e.what());
     }
-    engine::PreferenceStore::SetCurrent(nullptr);
     return code;
 }

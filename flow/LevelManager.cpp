@@ -27,10 +27,9 @@ void LevelManager::Awake() {
                                       "before the first level", "starting from level 1");
         _currentLevelIndex = 0;
     } else if (_currentLevelIndex > MaxLevelIndex) {
-        engine::WarnCoercedPreference(CurrentLevelKey, std::to_string(_currentLevelIndex),
-                                      "past the last level",
-                                      "playing level " + std::to_string(MaxLevelIndex + 1) +
-                                          " from the random rotation");
+        engine::WarnCoercedPreference(
+            CurrentLevelKey, std::to_string(_currentLevelIndex), "past the last level",
+            "playing level " + std::to_string(MaxLevelIndex + 1) + " from the random rotation");
         _currentLevelIndex = MaxLevelIndex;
     }
 }

@@ -19,6 +19,7 @@ tests=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
   time bc
+  clang-format-14
   appstream desktop-file-utils dpkg-dev
   chromium
 )

@@ -22,9 +22,7 @@ const char* ItemName(const Consumable& item) {
     const ItemType* type = FindItemType(item.Type);
     return type ? type->spoken : "item";
 }
-}  // namespace
 
-namespace {
 // The player aims while the fight camera is on: it shows none of the player's cells.
 bool Aiming() {
     const CameraController* view = CameraController::Instance();
@@ -38,12 +36,12 @@ void ThreatIndicator::Start() {
 }
 
 void ThreatIndicator::LateUpdate() {
-    const LevelGrids* grids = LevelGrids::Instance();
+    LevelGrids* grids = LevelGrids::Instance();
     if (!grids) {
         Hide();
         return;
     }
-    if (grids_ != grids) {  // a new level: its cells start their counts afresh
+    if (grids_.get() != grids) {  // a new level: its cells start their counts afresh
         grids_ = grids;
         watch_.fill({});
     }

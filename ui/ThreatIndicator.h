@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 
+class LevelGrids;
 namespace engine {
 class Canvas;
 class RectTransform;
@@ -55,5 +56,5 @@ class ThreatIndicator : public engine::Component {
         bool noticed = false;      // the card has shown it (and pulsed)
     };
     std::array<Watch, kMaxCells> watch_{};
-    const void* grids_ = nullptr;  // the level whose cells are watched: a new level starts over
+    engine::Ref<LevelGrids> grids_;  // the level whose cells are watched: a new level starts over
 };

@@ -86,7 +86,8 @@ constexpr std::array<UIController::ShopButton, kItemTypeCount> UIController::kSh
     {ConsumableType::Bomb, &UIController::_bombUI},
     {ConsumableType::Tools, &UIController::_toolsUI},
 }};
-static_assert(FollowsItemTypes(UIController::kShopButtons), "a shop button per item type, in order");
+static_assert(FollowsItemTypes(UIController::kShopButtons),
+              "a shop button per item type, in order");
 
 void UIController::LevelStart() {
     for (const ShopButton& button : kShopButtons)

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "kit/camera/CameraAspectRatioScaler.h"
 #include "kit/motion/DampingOscillation.h"
 #include "kit/motion/OrientedBoundingBoxBehavior.h"
 #include "kit/motion/OrientedBoundingBoxExtension.h"
@@ -223,6 +224,12 @@ void Build(StageBuilder& stage) {
     // The rig carries the view; the shake sets the camera's local pose under it.
     stage.cameraRig().transform().SetPosition({0, -0.1f, -12});
     stage.camera().SetFieldOfView(50);
+    // The drawings fill the 9:16 screen's width: on a narrower one the rig backs away (12 m
+    // per unit of k keeps the width), so that the ray's origin and the quad stay in view.
+    auto& fit = stage.cameraRig().AddComponent<CameraAspectRatioScaler>();
+    fit._referenceResolution = {1080, 1920};
+    fit._zoomFactor = {0, 0, 12};
+    fit._alwaysUpdate = true;
     auto& shake = stage.camera().gameObject().AddComponent<ShakeableTransform>();
     stage.CommandButton("AddSmallTrauma", [&shake] { shake.AddSmallTrauma(); });
     stage.CommandButton("AddMiddleTrauma", [&shake] { shake.AddMiddleTrauma(); });

@@ -109,10 +109,10 @@ Playground BuildPlayground(StageBuilder& stage) {
     // A low wall round the edge: however long a drag runs, the character and what it pushes
     // stay on the ground, in view, rather than fall off it for ever.
     for (const float side : {-1.0f, 1.0f}) {
-        Block(ground, "Wall", {kWallThickness, kWallHeight, kGroundSide},
-              Color::Hex(0x5E8F44), {side * kWallAt, kWallHeight / 2, 0});
-        Block(ground, "Wall", {kGroundSide, kWallHeight, kWallThickness},
-              Color::Hex(0x5E8F44), {0, kWallHeight / 2, side * kWallAt});
+        Block(ground, "Wall", {kWallThickness, kWallHeight, kGroundSide}, Color::Hex(0x5E8F44),
+              {side * kWallAt, kWallHeight / 2, 0});
+        Block(ground, "Wall", {kGroundSide, kWallHeight, kWallThickness}, Color::Hex(0x5E8F44),
+              {0, kWallHeight / 2, side * kWallAt});
     }
     // A platform 1.2 m high with a ramp up to it from the south and another from the west.
     Block(ground, "Platform", {4, 1.2f, 4}, Color::Hex(0xC9A26B), {5, 0.6f, 6});

@@ -48,6 +48,7 @@ nlohmann::json ToJson(const std::map<std::string, PreferenceStore::Value>& value
 
 PreferenceStore& PreferenceStore::Current() { return g_current ? *g_current : Fallback(); }
 void PreferenceStore::SetCurrent(PreferenceStore* store) { g_current = store; }
+PreferenceStore* PreferenceStore::installed() { return g_current; }
 
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
@@ -161,7 +162,6 @@ std::filesystem::path SetAside(const std::filesystem::path& path, std::error_cod
         return {};
     }
 }
-}  // namespace
 
 // The layout the file says it has: 1 when it does not say (the first files did not), none when
 // it says something that is no version.
@@ -173,6 +173,7 @@ std::optional<long long> FileVersion(const nlohmann::json& j) {
                                           it->get<std::uint64_t>(), std::numeric_limits<long long>::max()))
                                     : it->get<long long>();
 }
+}  // namespace
 
 void FilePreferenceStore::Load() {
     RemoveAbandonedTemporaries(path_);

@@ -48,6 +48,7 @@ public:
     // The store game code reads and writes; an in-memory store until the application sets one.
     static PreferenceStore& Current();
     static void SetCurrent(PreferenceStore* store);
+    static PreferenceStore* installed();  // the store SetCurrent set, or none
 
 protected:
     std::map<std::string, Value> values_;

@@ -27,7 +27,9 @@ std::string NotRegular(mode_t mode) {
     return "not a regular file";
 }
 
-std::string LastError() { return std::strerror(errno); }
+std::string LastError() {
+    return std::strerror(errno);
+}
 
 // The reason open() gave, where ELOOP under O_NOFOLLOW means the name is a link.
 std::string OpenError(int error) {
@@ -76,7 +78,8 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
 
 void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;  // a file system without folder handles (the browser's) has nothing to flush
+    if (fd < 0)
+        return;  // a file system without folder handles (the browser's) has nothing to flush
     ::fsync(fd);
     ::close(fd);
 }
@@ -111,7 +114,8 @@ FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes
         }
         result.bytes.append(chunk, static_cast<size_t>(n));
         // The file may grow while it is read.
-        if (result.bytes.size() > maxBytes) why = "larger than " + std::to_string(maxBytes) + " bytes";
+        if (result.bytes.size() > maxBytes)
+            why = "larger than " + std::to_string(maxBytes) + " bytes";
     }
     ::close(fd);
     if (!why.empty()) return refuse(why);
@@ -150,8 +154,8 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 }
 
 int OpenRegularForAppend(const std::filesystem::path& file, std::string& error) {
-    const int fd = ::open(file.c_str(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    const int fd = ::open(
+        file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     std::string why = fd < 0 ? OpenError(errno) : std::string();
     struct stat info {};
     if (fd >= 0) why = ::fstat(fd, &info) != 0 ? LastError() : NotRegular(info.st_mode);

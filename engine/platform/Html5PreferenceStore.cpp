@@ -9,11 +9,14 @@ namespace engine {
 namespace {
 
 // `ready` is a function pointer, which JavaScript knows as its index in the function table.
+// (The formatter takes the bodies for C++ and would break their arrows.)
+// clang-format off
 EM_JS(void, LoadFromIndexedDb, (const char* folder, int ready, void* user), {
     Module.gsStore.load(UTF8ToString(folder), () => wasmTable.get(ready)(user));
 });
 
 EM_JS(void, PersistToIndexedDb, (), { Module.gsStore.persist(); });
+// clang-format on
 
 }  // namespace
 

@@ -26,9 +26,12 @@ Module.gsStore = (function () {
     notice.id = 'store-notice';
     notice.setAttribute('role', 'status');
     notice.textContent = 'Progress will not be kept in this browser.';
-    notice.style.cssText = 'position:fixed;left:1em;right:1em;top:1em;padding:0.8em;border-radius:0.4em;' +
-      'background:rgba(20,24,32,0.88);color:#fff;font:16px sans-serif;text-align:center;z-index:10;';
-    notice.onclick = () => notice.remove();
+    // Over the sky, clear of the interface's top row, inside the game's column; it lets every
+    // touch through to the game and goes by itself.
+    notice.style.cssText = 'position:fixed;top:22%;left:50%;transform:translateX(-50%);' +
+      'width:min(86vw, calc(100dvh * 9 / 16 * 0.86));box-sizing:border-box;padding:0.8em;' +
+      'border-radius:0.4em;background:rgba(20,24,32,0.85);color:#fff;font:16px sans-serif;' +
+      'text-align:center;pointer-events:none;z-index:10;';
     document.body.appendChild(notice);
     setTimeout(() => notice.remove(), 12000);
   }

@@ -3,8 +3,8 @@
 // Initialize() to Shutdown(). A frame is: BeginFrame (or BeginWorldFrame, which starts from the
 // scenery layer and may keep to the part of the screen that changed), DrawWorld (opaque, then
 // transparent back to front), DrawParticles, DrawCanvas for world texts (depth tested) and then
-// the screen canvas, optionally ReadPixels. Buffers are reused across frames: a steady frame
-// allocates nothing.
+// the screen canvas, DrawOverInterface for the sprites over it, optionally ReadPixels. Buffers are
+// reused across frames: a steady frame allocates nothing.
 //
 // Shading: one program for meshes and sprites (lit or unlit, optional texture, sprite shapes),
 // one for canvases (rounded-rect coverage, fills, glyph and image textures), one for particles;

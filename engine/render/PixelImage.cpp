@@ -33,7 +33,8 @@ bool PixelImage::WritePng(const std::string& path) const {
     }
     // A reader never sees half a picture, and a link or a device at `path` is never replaced.
     std::string why;
-    if (!WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), why)) {
+    if (!WriteFileAtomically(
+            path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), why)) {
         Log::Error("Screenshot: cannot write " + path + ": " + why);
         return false;
     }

@@ -51,7 +51,8 @@ JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, Clock clock)
         ::close(fd);
     }
     if (!file_)
-        Log::Warning("Analytics: cannot open " + path_.string() + " (" + why + "); events are dropped");
+        Log::Warning("Analytics: cannot open " + path_.string() + " (" + why +
+                     "); events are dropped");
 }
 
 JsonLinesAnalytics::~JsonLinesAnalytics() {

@@ -78,7 +78,7 @@ BoardWorld::BoardWorld(int playerCellCount, int opponentCellCount, bool withOppo
     engine::Scene& scene = h.scene();
     scene.Build("Main", [&](SceneObject& root) {
         hub = &root.AddComponent<EventManager>();
-        prices = &root.AddComponent<PriceManager>();
+        prices = &root.AddComponent<FakeStartingBalance>();
         player = &Child(root, "Player").AddComponent<TestAccount>();
         Controllers& accounts = root.AddComponent<Controllers>();
         accounts._player = player;
@@ -86,9 +86,9 @@ BoardWorld::BoardWorld(int playerCellCount, int opponentCellCount, bool withOppo
             opponentAccount = &Child(root, "Opponent").AddComponent<Controller>();
             accounts._opponent = opponentAccount;
         }
-        ui = &root.AddComponent<UIController>();
+        ui = &root.AddComponent<FakeFightZone>();
         fightZone = &Child(root, "Fight", false);
-        ui->_fight = fightZone;
+        ui->zone = fightZone;
     });
     hub->Shot.Add([this] { ++shots; });
     hub->FixConsumable.Add([this] { ++fixes; });
@@ -120,7 +120,7 @@ BoardWorld::BoardWorld(int playerCellCount, int opponentCellCount, bool withOppo
         }
         SceneObject& o = Child(root, "OpponentGrid");
         opponentGrid = &o.AddComponent<Grid>();
-        opponent = &o.AddComponent<OpponentAI>();
+        opponent = &o.AddComponent<FakeOpponentEnd>();
         for (int i = 0; i < opponentCellCount; ++i) {
             SceneObject& c = Child(o, "O" + std::to_string(i));
             c.transform().SetLocalPosition({static_cast<float>(i), 0, 10});

@@ -1,7 +1,8 @@
 #pragma once
-// A headless board for tests: the persistent services (hub, price list, accounts, HUD), item
-// templates with their views, and a level with a player grid and an opponent grid of plain
-// cells, each cell with its full view. Everything is reached by pointer for direct checks.
+// A headless board for tests: the persistent services (hub, accounts, and the board's fakes of
+// the start balance and the fight zone), item templates with their views, and a level with a
+// player grid and an opponent grid of plain cells, each cell with its full view, the opponent's
+// end noted by a fake. Everything is reached by pointer for direct checks.
 #include <vector>
 
 #include "board/Bomb.h"
@@ -17,13 +18,11 @@
 #include "board/Home.h"
 #include "board/LevelGrids.h"
 #include "board/Shield.h"
-#include "economy/PriceManager.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/WorldText.h"
-#include "opponent/OpponentAI.h"
+#include "tests/board/BoardFakes.h"
 #include "tests/support/Harness.h"
-#include "ui/UIController.h"
 
 namespace board_testing {
 
@@ -47,17 +46,17 @@ class BoardWorld {
 
     engine::testing::Harness h;
     EventManager* hub = nullptr;
-    PriceManager* prices = nullptr;
+    FakeStartingBalance* prices = nullptr;
     TestAccount* player = nullptr;
     Controller* opponentAccount = nullptr;
-    UIController* ui = nullptr;
+    FakeFightZone* ui = nullptr;
     engine::SceneObject* fightZone = nullptr;
 
     engine::SceneObject* level = nullptr;
     LevelGrids* grids = nullptr;
     Grid* playerGrid = nullptr;
     Grid* opponentGrid = nullptr;
-    OpponentAI* opponent = nullptr;
+    FakeOpponentEnd* opponent = nullptr;
     std::vector<Cell*> playerCells;
     std::vector<Cell*> opponentCells;
 

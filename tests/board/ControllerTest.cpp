@@ -4,7 +4,7 @@
 #include <climits>
 #include <vector>
 
-#include "economy/PriceManager.h"
+#include "tests/board/BoardFakes.h"
 #include "tests/board/BoardWorld.h"
 #include "tests/support/Harness.h"
 
@@ -15,9 +15,9 @@ using board_testing::TestAccount;
 class ControllerTest : public ::testing::Test {
   protected:
     engine::testing::Harness h;
-    PriceManager& prices = [this]() -> PriceManager& {
-        PriceManager& p = h.scene().CreateObject("prices").AddComponent<PriceManager>();
-        p.CoinsAtAtart = 200;
+    board_testing::FakeStartingBalance& prices = [this]() -> board_testing::FakeStartingBalance& {
+        auto& p = h.scene().CreateObject("prices").AddComponent<board_testing::FakeStartingBalance>();
+        p.balance = 200;
         return p;
     }();
     TestAccount& account = h.scene().CreateObject("account").AddComponent<TestAccount>();

@@ -5,7 +5,7 @@
 
 #include "board/Controller.h"
 #include "board/Singleton.h"
-#include "economy/PriceManager.h"
+#include "tests/board/BoardFakes.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -68,16 +68,17 @@ TEST_F(SingletonTest, ASearchThatFindsTwoWarnsWithTheClassNameAndRegistersTheFir
 }
 
 TEST_F(SingletonTest, ALookupBeforeTheCreationStepRegistersTheObjectAlready) {
-    // The account reads the price list on its own creation step, before the price list's.
+    // The account reads the start balance on its own creation step, before the balance's.
+    using board_testing::FakeStartingBalance;
     Controller* account = nullptr;
-    PriceManager* prices = nullptr;
+    FakeStartingBalance* prices = nullptr;
     h.scene().Build("main", [&](SceneObject& root) {
         account = &h.scene().CreateObject("account", &root.transform()).AddComponent<Controller>();
-        prices = &h.scene().CreateObject("prices", &root.transform()).AddComponent<PriceManager>();
-        prices->CoinsAtAtart = 77;
+        prices = &h.scene().CreateObject("prices", &root.transform()).AddComponent<FakeStartingBalance>();
+        prices->balance = 77;
     });
     EXPECT_EQ(account->GetCoinCount(), 77);
-    EXPECT_EQ(PriceManager::Instance(), prices);
+    EXPECT_EQ(FakeStartingBalance::Instance(), prices);
 }
 
 TEST_F(SingletonTest, ShowInstanceShowsAndHidesTheRegisteredObject) {

@@ -27,9 +27,9 @@ class GameScenario : public ::testing::Test {
   protected:
     static constexpr int kFirstAuthored = 2;
 
-    engine::testing::Harness h;
     engine::RecordingHaptics haptics;
     engine::RecordingAnalytics analytics;
+    engine::testing::Harness h{1.0f / 60.0f, {.analytics = &analytics, .haptics = &haptics}};
     engine::automation::Runner runner{h.app()};
     content::MainScene game;
 
@@ -38,8 +38,6 @@ class GameScenario : public ::testing::Test {
     // BuildMainScene's (the browser page's game offers no Quit).
     explicit GameScenario(int level = kFirstAuthored, const content::DeviceOffers& offers = {}) {
         h.prefs().SetInt("CurrentLevel", level);
-        engine::Haptics::SetBackend(&haptics);
-        engine::Analytics::SetBackend(&analytics);
         game = content::BuildMainScene(h.scene(), offers);
         content::RegisterAutomation(runner, game);
         // Every drop of the balance is a payment, every rise an income or a reward.
@@ -48,10 +46,6 @@ class GameScenario : public ::testing::Test {
             if (coins > balance_) gains.push_back(coins - balance_);
             balance_ = coins;
         });
-    }
-    ~GameScenario() override {
-        engine::Haptics::SetBackend(nullptr);
-        engine::Analytics::SetBackend(nullptr);
     }
 
     // The analytics calls so far: "started Level_0", "finished true Level_0".

@@ -15,6 +15,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Automation.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/RunBackends.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/Font.h"
 #include "engine/services/Haptics.h"
@@ -45,9 +46,9 @@ void PrintTo(const Control& control, std::ostream* out) { *out << control.name; 
 class QuickTap : public ::testing::TestWithParam<std::tuple<Backend, Control>> {
   protected:
     void SetUp() override {
-        engine::PreferenceStore::SetCurrent(&prefs_);
+        backends_ = std::make_unique<engine::InstalledBackends>(
+            engine::RunBackends{.preferences = &prefs_, .haptics = &haptics_});
         prefs_.SetInt("CurrentLevel", 2);
-        engine::Haptics::SetBackend(&haptics_);
         if (std::get<0>(GetParam()) == Backend::Window) {
             if (!engine::Font::Default()) GTEST_SKIP() << "DejaVu Sans is not installed";
             engine::SdlPlatformSettings settings;
@@ -77,8 +78,7 @@ class QuickTap : public ::testing::TestWithParam<std::tuple<Backend, Control>> {
         app_.reset();
         scene_.reset();
         window_.reset();
-        engine::Haptics::SetBackend(nullptr);
-        engine::PreferenceStore::SetCurrent(nullptr);
+        backends_.reset();
     }
 
   public:
@@ -123,6 +123,7 @@ class QuickTap : public ::testing::TestWithParam<std::tuple<Backend, Control>> {
 
     engine::MemoryPreferenceStore prefs_;
     engine::RecordingHaptics haptics_;
+    std::unique_ptr<engine::InstalledBackends> backends_;
     std::unique_ptr<engine::SdlPlatform> window_;
     std::unique_ptr<engine::HeadlessPlatform> headless_;
     engine::Platform* platform_ = nullptr;

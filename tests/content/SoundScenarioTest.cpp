@@ -21,13 +21,12 @@ namespace {
 class SoundScenario : public GameScenario {
   protected:
     engine::RecordingSound sound;
+    engine::InstalledBackends backends{{.sound = &sound}};
 
     SoundScenario() {
         engine::Sound::EndFrame();
         engine::Sound::SetEnabled(true);
-        engine::Sound::SetBackend(&sound);
     }
-    ~SoundScenario() override { engine::Sound::SetBackend(nullptr); }
 
     int Count(GameSound s) const { return sound.count(SoundIdOf(s)); }
     bool Looping(GameSound s) const { return sound.looping(SoundIdOf(s)); }

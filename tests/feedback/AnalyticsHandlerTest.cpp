@@ -26,14 +26,12 @@ std::vector<std::string> Describe(const engine::RecordingAnalytics& sdk) {
 
 class AnalyticsHandlerTest : public ::testing::Test {
   protected:
-    engine::testing::Harness h;
+    engine::RecordingAnalytics sdk;
+    engine::testing::Harness h{1.0f / 60.0f, {.analytics = &sdk}};
     // Only its events are used: switched off, it never runs its first frame (no level loads).
     GameManager* driver = nullptr;
 
-    engine::RecordingAnalytics sdk;
-
     void SetUp() override {
-        engine::Analytics::SetBackend(&sdk);
         driver = &h.scene().CreateObject("game").AddComponent<GameManager>();
         driver->SetEnabled(false);
         engine::SceneObject& o = h.scene().CreateObject("analytics");
@@ -41,7 +39,6 @@ class AnalyticsHandlerTest : public ::testing::Test {
         o.AddComponent<KettleAnalyticsHandler>();
         h.Step(1);
     }
-    void TearDown() override { engine::Analytics::SetBackend(nullptr); }
 };
 
 TEST_F(AnalyticsHandlerTest, ALossAReplayAndAWinReportTheSameLevelThenTheNextStarts) {

@@ -13,15 +13,13 @@ using engine::HapticPreset;
 
 class VibrationManagerTest : public ::testing::Test {
   protected:
-    engine::testing::Harness h;
     engine::RecordingHaptics device;
+    engine::testing::Harness h{1.0f / 60.0f, {.haptics = &device}};
     void SetUp() override {
-        engine::Haptics::SetBackend(&device);
         h.scene().CreateObject("Vibration").AddComponent<VibrationManager>();
         h.Step();
         VibrationManager::Init(true);
     }
-    void TearDown() override { engine::Haptics::SetBackend(nullptr); }
     std::vector<HapticPreset> Felt() const {
         std::vector<HapticPreset> out;
         for (const auto& pulse : device.pulses()) out.push_back(pulse.preset);

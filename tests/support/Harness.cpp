@@ -2,15 +2,20 @@
 
 namespace engine::testing {
 
-Harness::Harness(float step) : platform_(step), app_(platform_, scene_) {
-    PreferenceStore::SetCurrent(&prefs_);
+namespace {
+RunBackends WithStore(RunBackends backends, PreferenceStore& store) {
+    if (!backends.preferences) backends.preferences = &store;
+    return backends;
+}
+}  // namespace
+
+Harness::Harness(float step, RunBackends backends)
+    : platform_(step), app_(platform_, scene_), backends_(WithStore(backends, prefs_)) {
     scene_.MakeCurrent();
 }
 
-Harness::~Harness() {
-    scene_.DestroyAll();
-    PreferenceStore::SetCurrent(nullptr);
-}
+// The scene goes while the backends are still in: its objects' last calls reach them.
+Harness::~Harness() { scene_.DestroyAll(); }
 
 void Harness::Step(int frames) {
     for (int i = 0; i < frames; ++i) app_.Frame();

@@ -1,6 +1,8 @@
 #pragma once
 // A headless game for tests: a scene, an in-memory preference store, the headless platform
-// and the frame loop. Step frames at a chosen delta, drive the pointer, read state.
+// and the frame loop. Step frames at a chosen delta, drive the pointer, read state. Its store
+// and the backends a fixture passes are installed as a run's are (RunBackends), for the
+// harness's life.
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,12 +12,13 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/RunBackends.h"
 
 namespace engine::testing {
 
 class Harness {
 public:
-    explicit Harness(float step = 1.0f / 60.0f);
+    explicit Harness(float step = 1.0f / 60.0f, RunBackends backends = {});
     ~Harness();
 
     Scene& scene() { return scene_; }
@@ -42,6 +45,7 @@ private:
     MemoryPreferenceStore prefs_;
     HeadlessPlatform platform_;
     Application app_;
+    InstalledBackends backends_;
 };
 
 // Collects log lines while alive.

@@ -2,6 +2,7 @@
 // toggles, the fight controls and the panels.
 #include <gtest/gtest.h>
 
+#include "engine/platform/RunBackends.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/RecordingHaptics.h"
 #include "engine/services/RecordingSound.h"
@@ -90,8 +91,7 @@ TEST(ProgressHandlerTest, UsesTheDefaultBarOnlyWhenItsOwnFlagIsOn) {
 class HapticsToggleTest : public ::testing::Test {
   protected:
     engine::RecordingHaptics library;
-    void SetUp() override { engine::Haptics::SetBackend(&library); }
-    void TearDown() override { engine::Haptics::SetBackend(nullptr); }
+    engine::InstalledBackends backends{{.haptics = &library}};
     size_t Pulses() const { return library.pulses().size(); }
     static std::function<void(engine::PreferenceStore&)> Stored(int value) {
         return [value](engine::PreferenceStore& p) {
@@ -133,14 +133,11 @@ TEST_F(HapticsToggleTest, FlippingStoresTheChoiceAndConfirmsOnlyWhenSwitchedOn) 
 class SoundToggleTest : public ::testing::Test {
   protected:
     engine::RecordingSound library;
+    engine::InstalledBackends backends{{.sound = &library}};
     void SetUp() override {
-        engine::Sound::SetBackend(&library);
         engine::Sound::EndFrame();  // MiniGame holds no SoundManager to end the frames
     }
-    void TearDown() override {
-        engine::Sound::SetBackend(nullptr);
-        engine::Sound::SetEnabled(true);
-    }
+    void TearDown() override { engine::Sound::SetEnabled(true); }
     int Clicks() const { return library.count(SoundIdOf(GameSound::ButtonPress)); }
     static std::function<void(engine::PreferenceStore&)> Stored(int value) {
         return [value](engine::PreferenceStore& p) {

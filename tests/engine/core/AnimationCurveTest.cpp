@@ -55,7 +55,8 @@ TEST(AnimationCurveTest, KeysStaySortedWithOnePerTime) {
     EXPECT_EQ(curve.AddKey(0, 0), 0);
     EXPECT_EQ(curve.AddKey(1, 10), 1);
     EXPECT_EQ(curve.AddKey(1, 99), -1);  // refused: the curve keeps its key
-    EXPECT_EQ(curve.AddKey(std::numeric_limits<float>::quiet_NaN(), 5), -1);  // no place in the order
+    EXPECT_EQ(curve.AddKey(std::numeric_limits<float>::quiet_NaN(), 5),
+              -1);  // no place in the order
     ASSERT_EQ(curve.length(), 3);
     EXPECT_FLOAT_EQ(curve.keys()[1].value, 10);
     EXPECT_FLOAT_EQ(curve.Evaluate(1), 10);
