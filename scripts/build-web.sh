@@ -5,4 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-web-bullet.sh
 cmake --preset web >/dev/null
-cmake --build --preset web --target gridsiege_web gridsiege_bare
+cmake --build --preset web --target gridsiege_web gridsiege_bare gridsiege_web_offline

@@ -47,9 +47,9 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-# The browser test's packages come from npm; a Node.js that brings its own npm (as some images'
-# do) needs no Debian npm beside it.
-[ $with_tests = 1 ] && ! command -v npm >/dev/null && missing+=(npm)
+# The web build's service-worker tool and the browser test's packages come from npm; a Node.js
+# that brings its own npm (as some images' do) needs no Debian npm beside it.
+[ $with_web = 1 ] && ! command -v npm >/dev/null && missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
   echo "Installing: ${missing[*]}"
@@ -63,13 +63,19 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 [ $with_web = 1 ] || exit 0
 
-# The web build's Bullet, from Debian's source package (kept under build/ once built).
+# A folder's node packages, as its package-lock.json pins them (again only when it changed).
+npm_packages() {
+  if [ ! -f "$1/node_modules/.package-lock.json" ] ||
+     [ "$1/package-lock.json" -nt "$1/node_modules/.package-lock.json" ]; then
+    (cd "$1" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+
+# The web build's Bullet, from Debian's source package (kept under build/ once built), and its
+# service-worker tool (workbox-build).
 "$(dirname "$0")/build-web-bullet.sh"
+npm_packages "$(dirname "$0")/../web/tools"
 [ $with_tests = 1 ] || exit 0
 
-# The browser test's node packages, as package-lock.json pins them (again only when it changed).
-browser_test="$(dirname "$0")/../web/browser-test"
-if [ ! -f "$browser_test/node_modules/.package-lock.json" ] ||
-   [ "$browser_test/package-lock.json" -nt "$browser_test/node_modules/.package-lock.json" ]; then
-  (cd "$browser_test" && npm ci --no-audit --no-fund --loglevel=error)
-fi
+# The browser test's node packages.
+npm_packages "$(dirname "$0")/../web/browser-test"

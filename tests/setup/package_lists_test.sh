@@ -6,8 +6,8 @@ setup=$1
 fails=0
 # options | packages that must be listed | packages that must not
 cases=(
-  "|libsdl2-dev cmake fonts-dejavu-core|emscripten chromium nodejs libgtest-dev xvfb appstream"
-  "--web|libsdl2-dev emscripten nodejs dpkg-dev|chromium libgtest-dev xvfb"
+  "|libsdl2-dev cmake fonts-dejavu-core|emscripten chromium nodejs fonttools libgtest-dev xvfb appstream"
+  "--web|libsdl2-dev emscripten nodejs dpkg-dev fonttools|chromium libgtest-dev xvfb"
   "--tests|libsdl2-dev emscripten nodejs chromium libgtest-dev libbenchmark-dev xvfb appstream desktop-file-utils|"
 )
 for row in "${cases[@]}"; do

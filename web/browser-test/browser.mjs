@@ -33,12 +33,17 @@ export async function openBrowser() {
     throw error;
   }
   const url = `http://127.0.0.1:${server.address().port}/`;
+  // The network gone: nothing answers on the page's address any more.
+  const stopServer = () => new Promise((done) => {
+    server.close(() => done());
+    server.closeAllConnections();
+  });
   const close = async () => {
     await browser.close().catch(() => {});
-    server.close();
+    if (server.listening) await stopServer();
     rmSync(profile, { recursive: true, force: true });
   };
-  return { browser, url, close };
+  return { browser, url, close, stopServer };
 }
 
 // A page with the game's console lines kept (and shown when asked), at the phone's size.

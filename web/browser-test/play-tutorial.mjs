@@ -3,7 +3,8 @@
 // targets and won, and its level-up panel left alone looks like the desktop's (pictures.mjs);
 // a screenshot is not blank and shows the HUD; a reload keeps "CurrentLevel";
 // a store damaged in IndexedDB is set aside and the game starts from defaults; the game's
-// pulses vibrate the phone, and a browser without vibration gets no vibration toggle.
+// pulses vibrate the phone, and a browser without vibration gets no vibration toggle; the page
+// is kept by its service worker and, with the server stopped, starts and plays the tutorial.
 // The script of the tutorial is the headless playthrough's own (scripts/automation/), so the
 // two test the same moves. The page runs in real time, so its expectations are polled, each
 // touch change waits for a frame of the game (a loaded machine draws slowly: a press and its
@@ -77,7 +78,7 @@ async function storedNames(page) {
   }));
 }
 
-const { browser, url, close } = await openBrowser();
+const { browser, url, close, stopServer } = await openBrowser();
 try {
   const { page, log } = await openPage(browser);
   const cdp = await page.createCDPSession();
@@ -154,6 +155,29 @@ try {
     const toggle = await still.evaluate(() => gridsiege.locate('ui:HapticsToggle'));
     check(Boolean(toggle.error), 'no vibration in the browser: the HUD offers no vibration toggle', JSON.stringify(toggle));
     await still.close();
+  }
+  {
+    // Offline: the page, visited once, is kept by its service worker; with the server stopped
+    // a reload starts it and the first tutorial is played and won.
+    const { page: visited } = await openPage(browser);
+    await loadGame(visited, `${url}?level=0&seed=7`);
+    const kept = await visited.evaluate(() => Promise.race([
+      navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller ? true
+        : new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', () => resolve(true)))),
+      new Promise((resolve) => setTimeout(() => resolve(false), 30000)),
+    ]));
+    check(kept, 'the page is kept by its service worker');
+    await stopServer();
+    const gone = await fetch(url).then(() => false, () => true);
+    await visited.reload({ waitUntil: 'load' });
+    const started = await visited.evaluate(() => Promise.race([gridsiege.ready.then(() => true),
+      new Promise((resolve) => setTimeout(() => resolve(false), 30000))]));
+    check(gone && started, 'with the server stopped a reload starts the game', gone ? '' : 'the server still answers');
+    if (started) {
+      const offline = await playSteps(visited, await visited.createCDPSession(), script.steps);
+      check(!offline, 'offline, the first tutorial is played and won', offline);
+    }
+    await visited.close();
   }
   if (checks.failures) console.log(log.map((line) => `page: ${line}`).join('\n'));
 } catch (error) {
