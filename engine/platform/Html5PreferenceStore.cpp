@@ -16,14 +16,20 @@ EM_JS(void, LoadFromIndexedDb, (const char* folder, int ready, void* user), {
 });
 
 EM_JS(void, PersistToIndexedDb, (), { Module.gsStore.persist(); });
+
+EM_JS(void, TellNotKept, (const char* reason), { Module.gsStore.tell(UTF8ToString(reason)); });
 // clang-format on
 
 }  // namespace
 
 void Html5PreferenceStore::Save() {
     FilePreferenceStore::Save();
-    // A newer game's file is neither loaded nor written here, nor in the browser.
-    if (!keptAsItIs()) Persist();
+    // A newer game's file is neither loaded nor written here, nor in the browser: the player
+    // hears that this page keeps nothing (once, however often it saves).
+    if (keptAsItIs())
+        TellNotKept("the stored preferences come from a newer version of the game");
+    else
+        Persist();
 }
 
 void Html5PreferenceStore::MountAndLoad(const std::filesystem::path& folder, void (*ready)(void*),

@@ -194,5 +194,5 @@ Module.gsStore = (function () {
     transaction.onabort = () => { tell(String(transaction.error || 'the write was refused')); done(); };
   }
 
-  return { load, persist, merge };
+  return { load, persist, tell };
 })();

@@ -224,7 +224,10 @@ INSTANTIATE_TEST_SUITE_P(AimingOrPickedUp, BombLostInTheHand, ::testing::Bool())
 
 // The same opponent, with the bomb in cell 2: the starting home in cell 1 is its target. The
 // bomb is carried into the fight (aiming) or left where it is.
-class WarnedWhileAiming : public BombLostInTheHand {};
+class WarnedWhileAiming : public BombLostInTheHand {
+  protected:
+    HeardSounds heard;
+};
 
 TEST_P(WarnedWhileAiming, OnlyTheFightViewShowsTheCardWhichNamesTheItemAndTheTimeLeft) {
     const bool aiming = GetParam();
@@ -239,6 +242,8 @@ TEST_P(WarnedWhileAiming, OnlyTheFightViewShowsTheCardWhichNamesTheItemAndTheTim
     const size_t pulses = haptics.pulses().size();
     ASSERT_TRUE(h.StepUntil([&] { return At("player.1.warned").get<bool>(); }, 60 * 15));
     EXPECT_EQ(At("hud.threat.shown"), aiming);
+    const json started = At("sound.started");  // the warning is heard, aiming or not
+    EXPECT_NE(std::find(started.begin(), started.end(), "ShotWarning"), started.end()) << started;
     if (aiming) {
         EXPECT_EQ(At("hud.threat.cell"), 1);
         EXPECT_EQ(At("hud.threat.text"), "Your home is hit in 1.3 s!");

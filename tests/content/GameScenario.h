@@ -13,15 +13,29 @@
 #include "content/scene/MainScene.h"
 #include "economy/PlayerController.h"
 #include "engine/platform/Automation.h"
+#include "engine/platform/RunBackends.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/RecordingAnalytics.h"
 #include "engine/services/RecordingHaptics.h"
+#include "engine/services/RecordingSound.h"
 #include "tests/support/Harness.h"
 
 namespace scenario {
 
 using nlohmann::json;
+
+// The game's sounds heard by a recording backend, on for as long as it lives: the dump then
+// lists each frame's sounds (`sound.started`).
+struct HeardSounds {
+    engine::RecordingSound sound;
+    engine::InstalledBackends backends{{.sound = &sound}};
+
+    HeardSounds() {
+        engine::Sound::EndFrame();
+        engine::Sound::SetEnabled(true);
+    }
+};
 
 class GameScenario : public ::testing::Test {
   protected:

@@ -20,13 +20,8 @@ namespace {
 
 class SoundScenario : public GameScenario {
   protected:
-    engine::RecordingSound sound;
-    engine::InstalledBackends backends{{.sound = &sound}};
-
-    SoundScenario() {
-        engine::Sound::EndFrame();
-        engine::Sound::SetEnabled(true);
-    }
+    HeardSounds heard;
+    engine::RecordingSound& sound = heard.sound;
 
     int Count(GameSound s) const { return sound.count(SoundIdOf(s)); }
     bool Looping(GameSound s) const { return sound.looping(SoundIdOf(s)); }

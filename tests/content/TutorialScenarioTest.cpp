@@ -10,14 +10,9 @@ namespace {
 
 class FirstTutorial : public GameScenario {
   protected:
-    engine::RecordingSound sound;  // heard, so that the dump lists each frame's sounds
+    HeardSounds heard;
 
-    FirstTutorial() : GameScenario(0) {
-        engine::Sound::EndFrame();
-        engine::Sound::SetEnabled(true);
-        engine::Sound::SetBackend(&sound);
-    }
-    ~FirstTutorial() override { engine::Sound::SetBackend(nullptr); }
+    FirstTutorial() : GameScenario(0) {}
     bool Heard(const char* name) const {
         const json started = At("sound.started");
         return std::find(started.begin(), started.end(), name) != started.end();

@@ -45,8 +45,8 @@ async function measureScreenshot(page, png, at, scale) {
   }, png, at, scale);
 }
 
-// IDBFS keeps each file of the mounted folder as one entry of the database named after the
-// folder: {timestamp, mode, contents}. From a page of the same origin that is not the game
+// The page keeps each file of its data folder as one entry of the database named after the
+// folder: {timestamp, mode, contents} (engine/platform/Html5PreferenceStore.js). From a page of the same origin that is not the game
 // (the server's 404 page), so nothing writes the folder back meanwhile.
 async function damageStoredPreferences(page, url) {
   await page.goto(`${url}not-the-game.html`);
