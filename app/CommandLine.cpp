@@ -32,7 +32,8 @@ std::pair<int, int> Size(const std::string& flag, const std::string& text) {
     const size_t x = text.find('x');
     if (x == std::string::npos)
         throw UsageError(flag + ": expected WIDTHxHEIGHT in pixels, got \"" + text + "\"");
-    return {Number<int>(flag, text.substr(0, x), 1, 16384), Number<int>(flag, text.substr(x + 1), 1, 16384)};
+    return {Number<int>(flag, text.substr(0, x), 1, 16384),
+            Number<int>(flag, text.substr(x + 1), 1, 16384)};
 }
 }  // namespace
 
@@ -105,7 +106,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.runs && !o.autoplay) throw UsageError("--runs: only with --autoplay");
     if (o.reaction && !o.autoplay) throw UsageError("--reaction: only with --autoplay");
-    if (o.size && !o.headless) throw UsageError("--size: only with --headless (a window has its own size)");
+    if (o.size && !o.headless)
+        throw UsageError("--size: only with --headless (a window has its own size)");
     if (o.autoplay && o.script) throw UsageError("--autoplay and --script: choose one");
     if (o.gallery && o.autoplay) throw UsageError("--gallery and --autoplay: choose one");
     if (o.gallery && o.level) throw UsageError("--level: not with --gallery (it plays no level)");

@@ -2,9 +2,9 @@
 // same shell, flags and WebGL 2 context as the game's, and each frame only a clear of the whole
 // canvas (at the device's full pixel ratio) that the browser then shows: what the browser, its
 // compositor and the GPU process cost before the game draws anything.
+#include <GLES3/gl3.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
-#include <GLES3/gl3.h>
 
 #include <cmath>
 
@@ -20,7 +20,8 @@ void Frame() {
     const int height = static_cast<int>(std::lround(cssHeight * ratio));
     int shownWidth = 0, shownHeight = 0;
     emscripten_get_canvas_element_size("#canvas", &shownWidth, &shownHeight);
-    if (width != shownWidth || height != shownHeight) emscripten_set_canvas_element_size("#canvas", width, height);
+    if (width != shownWidth || height != shownHeight)
+        emscripten_set_canvas_element_size("#canvas", width, height);
     glViewport(0, 0, width, height);
     // A colour that changes every frame, so that every frame is a new picture to show.
     const float shade = static_cast<float>(frames % 64) / 255.0f;
@@ -39,7 +40,8 @@ int main() {
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_TRUE;
     attributes.antialias = EM_FALSE;
-    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+        emscripten_webgl_create_context("#canvas", &attributes);
     if (context <= 0) {
         EM_ASM(if (Module.gsShowProblem) Module.gsShowProblem('this browser offers no WebGL 2'););
         return 1;

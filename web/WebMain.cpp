@@ -176,8 +176,9 @@ void Start(void*) {
         gridsiege::BuildGallery(page->scene, *page->runner, *page->gallery, [] {});
     } else {
         // A page cannot close itself: the pause panel offers no Quit.
-        gridsiege::BuildGame(page->scene, *page->runner,
-                             {.quit = false, .vibration = engine::WebVibrationHaptics::available()});
+        gridsiege::BuildGame(
+            page->scene, *page->runner,
+            {.quit = false, .vibration = engine::WebVibrationHaptics::available()});
     }
     emscripten_set_main_loop(Frame, 0, false);
 }

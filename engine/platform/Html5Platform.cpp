@@ -141,7 +141,8 @@ bool Html5Platform::Open(std::string& error) {
 }
 
 double Html5Platform::PixelRatio() const {
-    return std::clamp(emscripten_get_device_pixel_ratio(), 1.0, std::max(settings_.maxPixelRatio, 1.0));
+    return std::clamp(emscripten_get_device_pixel_ratio(), 1.0,
+                      std::max(settings_.maxPixelRatio, 1.0));
 }
 
 void Html5Platform::FitCanvas() {

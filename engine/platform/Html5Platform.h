@@ -1,13 +1,13 @@
 #pragma once
 // The browser page: a canvas with a WebGL 2 context that the RenderSystem draws into, on
 // Emscripten's HTML5 API (web build only). The canvas fills the space the page gives it and
-// draws at the device's pixel ratio up to a cap (Html5PlatformSettings::maxPixelRatio); sizes and pointer
-// positions are in canvas pixels, origin bottom-left, as in the SDL window. The pointer is the
-// left mouse button, or the first finger on a touch screen (later fingers are ignored until
-// it lifts); presses and releases are queued (PointerQueue), one per frame. While the page is
-// hidden the platform reads as paused: the page's loop runs no frames then, and the clock
-// starts afresh when it shows again, so no frame spans the time away. Frames are paced by the
-// browser (requestAnimationFrame), so Present only shows what was drawn.
+// draws at the device's pixel ratio up to a cap (Html5PlatformSettings::maxPixelRatio); sizes and
+// pointer positions are in canvas pixels, origin bottom-left, as in the SDL window. The pointer is
+// the left mouse button, or the first finger on a touch screen (later fingers are ignored until it
+// lifts); presses and releases are queued (PointerQueue), one per frame. While the page is hidden
+// the platform reads as paused: the page's loop runs no frames then, and the clock starts afresh
+// when it shows again, so no frame spans the time away. Frames are paced by the browser
+// (requestAnimationFrame), so Present only shows what was drawn.
 #include <array>
 #include <cstdint>
 #include <string>

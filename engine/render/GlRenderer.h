@@ -188,7 +188,8 @@ class GlRenderer {
     std::vector<DrawItem> passItems_;
     bool backBufferKept_ = false;
     bool windowBlankedLate_ = false;
-    bool sceneryDirect_ = false;  // the last frame drew its scenery itself while a layer could serve
+    // The last frame drew its scenery itself while a layer could have served it.
+    bool sceneryDirect_ = false;
     bool frameKept_ = false;
     // Per-instance data of one pass: model matrix, normal matrix, colour.
     struct Instance {

@@ -8,12 +8,13 @@ namespace engine {
 
 namespace {
 
-EM_JS(int, HasVibration, (), { return typeof navigator.vibrate === 'function' ? 1 : 0; });
+EM_JS(int, HasVibration, (), { return typeof navigator.vibrate == 'function' ? 1 : 0; });
 // A page the player has not touched yet may not vibrate: the browser refuses, and that is all.
 EM_JS(void, Vibrate, (unsigned milliseconds), { navigator.vibrate(milliseconds); });
 
 void Play(const HapticPulse& pulse) {
-    if (pulse.felt() && pulse.milliseconds > 0 && WebVibrationHaptics::available()) Vibrate(pulse.milliseconds);
+    if (pulse.felt() && pulse.milliseconds > 0 && WebVibrationHaptics::available())
+        Vibrate(pulse.milliseconds);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/services/RecordingHaptics.h"
 #include "engine/services/HapticPulse.h"
+#include "engine/services/RecordingHaptics.h"
 #include "engine/services/SdlRumbleHaptics.h"
 
 namespace engine {
