@@ -26,7 +26,7 @@ struct Options {
     std::optional<std::string> now;     // the wall clock's date for this run
     // The headless screen's size in pixels (width, height); the window has its own.
     std::optional<std::pair<int, int>> size;
-    bool noQuit = false;  // the pause panel offers no Quit (as in the browser page)
+    bool noQuit = false;  // the pause panel offers Full screen, not Quit (as in the browser page)
 
     bool help = false;
     bool version = false;

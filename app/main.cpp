@@ -1,6 +1,7 @@
 // gridsiege: plays the game in a window, or headless under automation.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -178,7 +179,11 @@ int main(int argc, char** argv) {
         if (options.gallery)
             BuildGallery(scene, runner, *options.gallery, [&app] { app.RequestQuit(); });
         else
-            BuildGame(scene, runner, {.quit = !options.noQuit});
+            BuildGame(scene, runner,
+                      {.quit = !options.noQuit,
+                       .fullScreen = options.noQuit
+                                         ? std::function<void()>([&platform] { platform->ToggleFullScreen(); })
+                                         : std::function<void()>()});
 
         if (scriptFromStdin)
             code = runner.RunLines(std::cin, std::cout);

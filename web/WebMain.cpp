@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -175,10 +176,14 @@ void Start(void*) {
         }
         gridsiege::BuildGallery(page->scene, *page->runner, *page->gallery, [] {});
     } else {
-        // A page cannot close itself: the pause panel offers no Quit.
+        // A page cannot close itself: the pause panel offers full screen in Quit's place.
         gridsiege::BuildGame(
             page->scene, *page->runner,
-            {.quit = false, .vibration = engine::WebVibrationHaptics::available()});
+            {.quit = false,
+             .vibration = engine::WebVibrationHaptics::available(),
+             .fullScreen = engine::Html5Platform::fullScreenAvailable()
+                               ? std::function<void()>([] { page->platform.ToggleFullScreen(); })
+                               : std::function<void()>()});
     }
     emscripten_set_main_loop(Frame, 0, false);
 }

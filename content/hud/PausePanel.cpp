@@ -53,8 +53,10 @@ PauseRefs BuildPause(SceneObject& hud, engine::Button& pauseButton, engine::Togg
                      engine::Toggle& hudSound, const DeviceOffers& offers) {
     PauseRefs refs;
     refs.pauseButton = &pauseButton;
-    // The card's rows sit on its bottom edge; without Quit everything above it moves down.
-    const float quitRow = offers.quit ? 0 : 172;
+    // The card's rows sit on its bottom edge; with nothing in Quit's row everything above it
+    // moves down.
+    const bool fullScreenRow = !offers.quit && offers.fullScreen;
+    const float quitRow = offers.quit || fullScreenRow ? 0 : 172;
 
     SceneObject& panel = Stretched(hud, "PausePanel");
     Paint(panel, Color{0.05f, 0.07f, 0.12f, 0.62f}, 0, true);  // holds presses off the board
@@ -81,6 +83,9 @@ PauseRefs BuildPause(SceneObject& hud, engine::Button& pauseButton, engine::Togg
     if (offers.quit)
         refs.quitButton =
             &ThickButton(card, "QuitButton", {0, 96}, {380, 120}, palette::kMuted, "Quit", 52);
+    if (fullScreenRow)
+        ThickButton(card, "FullScreenButton", {0, 96}, {440, 120}, palette::kMuted, "Full screen", 52)
+            .onClick.Add(offers.fullScreen);
 
     // On an object of its own: it listens for Escape and the focus while the panel is hidden.
     SceneObject& object = hud.scene().CreateObject("PauseController", &hud.transform());

@@ -38,6 +38,20 @@ Html5Platform& Of(void* user) {
     return *static_cast<Html5Platform*>(user);
 }
 
+EM_JS(bool, FullScreenEnabled, (), { return !!document.fullscreenEnabled; });
+
+// The canvas's parent is what fills the screen, so the page's layout of the canvas holds there.
+EM_JS(void, ToggleCanvasFullScreen, (const char* selector), {
+    if (document.fullscreenElement) {
+        document.exitFullscreen().catch((error) => console.warn('gridsiege: full screen not left: ' + error.message));
+        return;
+    }
+    const canvas = document.querySelector(UTF8ToString(selector));
+    if (!canvas) return;
+    canvas.parentElement.requestFullscreen().catch(
+        (error) => console.warn('gridsiege: full screen refused: ' + error.message));
+});
+
 EM_BOOL MouseDown(int, const EmscriptenMouseEvent* e, void* user) {
     if (e->button != 0) return EM_FALSE;
     Of(user).OnMouse(true, true, static_cast<double>(e->targetX), static_cast<double>(e->targetY));
@@ -240,6 +254,14 @@ void Html5Platform::Present(int targetFrameRate) {
         renderer_.BeginFrame(drawableWidth_, drawableHeight_, Color::Black());
     }
     presentedFrame_ = renderer_.frameNumber();
+}
+
+bool Html5Platform::fullScreenAvailable() {
+    return FullScreenEnabled();
+}
+
+void Html5Platform::ToggleFullScreen() {
+    ToggleCanvasFullScreen(settings_.canvas.c_str());
 }
 
 bool Html5Platform::SaveScreenshot(const std::string& path, std::string& error) {

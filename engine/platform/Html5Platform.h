@@ -51,6 +51,11 @@ class Html5Platform : public Platform {
     void Present(int targetFrameRate) override;
     bool hasWindow() const override { return context_ != 0; }
     bool SaveScreenshot(const std::string& path, std::string& error) override;
+    // The canvas's container fills the screen, or leaves it. The browser allows the first only
+    // during (or just after) a tap or a click: call it from a control the player pressed.
+    void ToggleFullScreen() override;
+    // Whether the browser lets the page fill the screen at all.
+    static bool fullScreenAvailable();
 
     // The page is hidden (another tab, the phone locked): run no frames.
     bool paused() const { return hidden_; }

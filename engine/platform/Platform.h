@@ -23,6 +23,8 @@ public:
     // belongs to the frame that follows, so a run that ends after a frame ends at once.
     virtual void AwaitNextFrame() {}
     virtual bool hasWindow() const { return false; }
+    // Between full screen and a window (or the page's own box); nothing without a screen.
+    virtual void ToggleFullScreen() {}
     // Writes the last presented frame as a PNG; false with a message when it cannot.
     virtual bool SaveScreenshot(const std::string& path, std::string& error) {
         (void)path;

@@ -60,6 +60,7 @@ class SdlPlatform : public Platform {
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 
     void SetFullscreen(bool fullscreen);
+    void ToggleFullScreen() override { SetFullscreen(!fullscreen_); }
     bool fullscreen() const { return fullscreen_; }
     void RequestQuit() { quit_ = true; }
     // Makes this window's GL context the current one (after another context was used).

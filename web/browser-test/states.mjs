@@ -12,7 +12,8 @@ import { Checks, Finger, expectEventually, playSteps, sleep } from './play.mjs';
 import { checkPicture, desktopDump, gameTime } from './pictures.mjs';
 
 const kAloneMs = 3500;
-// The page's pause panel offers no Quit (a page cannot close itself): nor does the desktop's here.
+// The page's pause panel offers Full screen, no Quit (a page cannot close itself): so does the
+// desktop's here.
 const kLevel = ['--level', '2', '--seed', '7', '--no-quit'];
 const checks = new Checks();
 const check = checks.check.bind(checks);
@@ -20,6 +21,31 @@ const check = checks.check.bind(checks);
 async function leftAlone(page) {
   await sleep(kAloneMs);
   return gameTime(page);
+}
+
+// The pause panel's "Full screen" button: a tap fills the screen with the canvas's container,
+// whose layout of the canvas holds there; a second tap leaves full screen.
+async function fullScreen(page, finger, pauseSteps) {
+  const filling = () => page.evaluate(() => document.fullscreenElement && document.fullscreenElement.id);
+  await finger.tap('ui:FullScreenButton');
+  const entered = await expectFullScreen(page, filling, 'stage');
+  check(entered === 'stage', 'a tap on Full screen fills the screen with the canvas\'s container', entered);
+  await sleep(kAloneMs);
+  await checkPicture(checks, page, 'pause-full-screen', { args: kLevel, steps: [...pauseSteps, { tap: 'ui:FullScreenButton' }, { wait: 3 }] });
+  await finger.tap('ui:FullScreenButton');
+  const left = await expectFullScreen(page, filling, null);
+  check(left === null, 'a second tap leaves full screen', left);
+}
+
+// The browser changes full screen a little after the request: the element once it has.
+async function expectFullScreen(page, filling, expected) {
+  const deadline = Date.now() + 5000;
+  let element = await filling();
+  while (element !== expected && Date.now() < deadline) {
+    await sleep(100);
+    element = await filling();
+  }
+  return element;
 }
 
 async function phoneStates(browser, url) {
@@ -43,7 +69,9 @@ async function phoneStates(browser, url) {
   await finger.tap('ui:PauseButton');
   const paused = await gameTime(page);
   await sleep(kAloneMs);
-  await checkPicture(checks, page, 'pause', { args: kLevel, steps: [{ wait: paused }, { tap: 'ui:PauseButton' }, { wait: 3 }] });
+  const pauseSteps = [{ wait: paused }, { tap: 'ui:PauseButton' }, { wait: 3 }];
+  await checkPicture(checks, page, 'pause', { args: kLevel, steps: pauseSteps });
+  await fullScreen(page, finger, pauseSteps);
   await finger.tap('ui:ResumeButton');
 
   await page.setViewport({ ...phone, width: 360, height: 800 });
