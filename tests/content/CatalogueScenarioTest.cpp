@@ -8,7 +8,7 @@
 #include "flow/LevelManager.h"
 #include "opponent/LevelScript.h"
 #include "tests/content/GameScenario.h"
-#include "tests/opponent/ScriptCases.h"
+#include "tests/content/ScriptCases.h"
 #include "util/TypeName.h"
 
 namespace scenario {
@@ -70,7 +70,7 @@ TEST_F(Catalogue, PastTheEndTheRotationStaysAmongTheAuthoredLevelsAndNeverRepeat
     EXPECT_EQ(seen.size(), static_cast<size_t>(content::kCatalogueSize - content::kFirstAuthoredEntry));
 }
 
-// A script added to the catalogue without its row in the script tests (tests/opponent) fails
+// A script added to the catalogue without its row in the script tests (ScriptCases.h) fails
 // here: every level script the catalogue's entries carry is of a class that some row builds.
 TEST_F(Catalogue, EveryLevelScriptOfTheCatalogueHasItsRowInTheScriptTests) {
     engine::Scene rows;  // never run: a script acts only in its updates
