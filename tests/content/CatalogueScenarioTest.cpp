@@ -67,7 +67,8 @@ TEST_F(Catalogue, PastTheEndTheRotationStaysAmongTheAuthoredLevelsAndNeverRepeat
         previous = entry;
         seen.insert(entry);
     }
-    EXPECT_EQ(seen.size(), static_cast<size_t>(content::kCatalogueSize - content::kFirstAuthoredEntry));
+    EXPECT_EQ(seen.size(),
+              static_cast<size_t>(content::kCatalogueSize - content::kFirstAuthoredEntry));
 }
 
 // A script added to the catalogue without its row in the script tests (ScriptCases.h) fails
@@ -85,10 +86,12 @@ TEST_F(Catalogue, EveryLevelScriptOfTheCatalogueHasItsRowInTheScriptTests) {
         Load(i);
         for (const LevelScript* script : h.scene().FindObjectsOfType<LevelScript>()) {
             ++scripted;
-            EXPECT_TRUE(withRows.count(typeid(*script))) << "entry " << i << ": " << TarnGames::ShortTypeName(typeid(*script));
+            EXPECT_TRUE(withRows.count(typeid(*script)))
+                << "entry " << i << ": " << TarnGames::ShortTypeName(typeid(*script));
         }
     }
-    EXPECT_GE(scripted, static_cast<size_t>(content::kCatalogueSize - content::kFirstAuthoredEntry));
+    EXPECT_GE(scripted,
+              static_cast<size_t>(content::kCatalogueSize - content::kFirstAuthoredEntry));
 }
 
 TEST_F(Catalogue, TheFirstTutorialsHintsResetOnALoadUntilTheSecondTutorialRan) {

@@ -157,8 +157,8 @@ TEST_F(FlowScenario, ALossShowsTheGameOverPanelAfterTheDelayKeepsTheStoreAndRepl
 TEST_F(FlowScenario, TheProgressRelayMovesTheBarAtOnce) {
     h.Step();
     LevelCompleteDetector::Instance()->TestProgressEvent();
-    EXPECT_FLOAT_EQ(Ui()._levelProgressController->_defaultProgressController->_levelSlider->value(),
-                    0.5f);
+    EXPECT_FLOAT_EQ(
+        Ui()._levelProgressController->_defaultProgressController->_levelSlider->value(), 0.5f);
 }
 
 class PastTheEndFlow : public FlowScenario {

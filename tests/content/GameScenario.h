@@ -2,8 +2,8 @@
 // The whole game, headless, driven the way a player or a script drives it: automation steps
 // with named targets (shop buttons, cells through the game's own rays, zones, panel buttons)
 // that become pointer presses, moves and releases, and the state dump to read the result.
-#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>

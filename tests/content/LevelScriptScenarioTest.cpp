@@ -59,7 +59,8 @@ class ScriptedLevel : public OpponentScenario {
     float started_ = 0;
 };
 
-class LevelScriptTimetable : public ScriptedLevel, public ::testing::WithParamInterface<ScriptCase> {
+class LevelScriptTimetable : public ScriptedLevel,
+                             public ::testing::WithParamInterface<ScriptCase> {
   protected:
     LevelScriptTimetable() : ScriptedLevel(GetParam()) {}
 };
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelScriptTimetable, ::testing::ValuesIn(kScri
                          [](const auto& info) { return std::string(info.param.name); });
 
 const ScriptCase& Level1() {
-    return kScripts[static_cast<size_t>(EntryOf({.name = "Level1"}) - content::kFirstAuthoredEntry)];
+    return kScripts[static_cast<size_t>(EntryOf({.name = "Level1"}) -
+                                        content::kFirstAuthoredEntry)];
 }
 
 class LevelOne : public ScriptedLevel {

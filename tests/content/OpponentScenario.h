@@ -36,7 +36,9 @@ class OpponentScenario : public GameScenario {
         return cells;
     }
     static std::vector<Cell*> PlayerCells() { return Cells(LevelGrids::Instance()->playerGrid); }
-    static std::vector<Cell*> OpponentCells() { return Cells(LevelGrids::Instance()->opponentGrid); }
+    static std::vector<Cell*> OpponentCells() {
+        return Cells(LevelGrids::Instance()->opponentGrid);
+    }
     static Cell* PlayerCell(int i) { return PlayerCells()[static_cast<size_t>(i)]; }
     static Cell* OpponentCell(int i) { return OpponentCells()[static_cast<size_t>(i)]; }
 
