@@ -76,7 +76,7 @@ TEST_F(Catalogue, PastTheEndTheRotationStaysAmongTheAuthoredLevelsAndNeverRepeat
 TEST_F(Catalogue, EveryLevelScriptOfTheCatalogueHasItsRowInTheScriptTests) {
     engine::Scene rows;  // never run: a script acts only in its updates
     std::set<std::type_index> withRows;
-    for (const opponent_testing::ScriptCase& row : opponent_testing::kScripts) {
+    for (const ScriptCase& row : kScripts) {
         engine::SceneObject& holder = rows.CreateObject(row.name);
         row.script(holder);
         withRows.insert(typeid(*holder.GetComponent<LevelScript>()));

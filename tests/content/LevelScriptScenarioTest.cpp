@@ -13,17 +13,16 @@
 namespace scenario {
 namespace {
 
-using opponent_testing::kScripts;
-using opponent_testing::ScriptCase;
-
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The rows follow the catalogue's authored entries.
-int EntryOf(const ScriptCase& row) {
+// The rows follow the catalogue's authored entries (each test checks the script it finds).
+size_t RowOf(const std::string& name) {
     for (size_t i = 0; i < kScripts.size(); ++i)
-        if (std::string(kScripts[i].name) == row.name)
-            return content::kFirstAuthoredEntry + static_cast<int>(i);
-    return -1;
+        if (name == kScripts[i].name) return i;
+    return kScripts.size();
+}
+int EntryOf(const ScriptCase& row) {
+    return content::kFirstAuthoredEntry + static_cast<int>(RowOf(row.name));
 }
 
 class ScriptedLevel : public OpponentScenario {
@@ -83,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelScriptTimetable, ::testing::ValuesIn(kScri
                          [](const auto& info) { return std::string(info.param.name); });
 
 const ScriptCase& Level1() {
-    return kScripts[static_cast<size_t>(EntryOf({.name = "Level1"}) -
-                                        content::kFirstAuthoredEntry)];
+    return kScripts.at(RowOf("Level1"));
 }
 
 class LevelOne : public ScriptedLevel {
