@@ -215,8 +215,8 @@ SceneObject& BuildFightZone(SceneObject& hud) {
     SceneObject& text = Element(zone, "FightZoneTextBox", {kMid, kMid}, {0, -20}, {900, 100});
     Label(text, "FightZoneText", "Drag here to attack!", 64, Color::White());
     SceneObject& hint = Element(zone, "FightZoneHintBox", {kMid, kMid}, {0, -100}, {900, 60});
-    Label(hint, "FightZoneHint", "then drop the bomb on an enemy tile", kSmallestFontSize, Color{1, 1, 1, 0.85f},
-          TextAnchor::MiddleCenter, false);
+    Label(hint, "FightZoneHint", "then drop the bomb on an enemy tile", kSmallestFontSize,
+          Color{1, 1, 1, 0.85f}, TextAnchor::MiddleCenter, false);
     zone.AddComponent<FightUI>();
     zone.SetActive(false);
     return zone;
@@ -245,7 +245,8 @@ ThreatIndicator& BuildThreatIndicator(SceneObject& hud, engine::Canvas& canvas) 
     Warning(icon, 84);
     SceneObject& textBox =
         Element(card, "ThreatTextBox", {kLeft, kMid}, {118, 0}, {424, 100}, {kLeft, kMid});
-    engine::Text& text = Label(textBox, "ThreatText", "", kSmallestFontSize, Color::White(), TextAnchor::MiddleLeft);
+    engine::Text& text = Label(textBox, "ThreatText", "", kSmallestFontSize, Color::White(),
+                               TextAnchor::MiddleLeft);
     text.SetRichText(false);
     indicator._card = &card;
     indicator._cardRect = card.GetComponent<engine::RectTransform>();

@@ -251,8 +251,9 @@ void SdlPlatform::SetFullscreen(bool fullscreen) {
     if (!window_ || fullscreen == fullscreen_) return;
     if (!managed_) {
         if (CoverDisplay(fullscreen)) fullscreen_ = fullscreen;
-    } else if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
-        fullscreen_ = fullscreen;
+    } else {
+        const Uint32 mode = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+        if (SDL_SetWindowFullscreen(window_, mode) == 0) fullscreen_ = fullscreen;
     }
     UpdateDrawableSize();
 }
