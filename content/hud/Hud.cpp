@@ -128,10 +128,13 @@ engine::Toggle& BuildSoundToggle(SceneObject& hud, UIController& ui) {
 
 void BuildTutorialPanel(SceneObject& hud, UIController& ui) {
     SceneObject& panel =
-        Element(hud, "TutorialPanel", {kMid, kTop}, {0, -218}, {960, 84}, {kMid, kTop});
+        Element(hud, "TutorialPanel", {kMid, kTop}, {0, -218}, {960, 124}, {kMid, kTop});
     Paint(panel, palette::kShadow, 42, true);
-    Label(panel, "TutorialText", "Buy, merge equal items, then carry a bomb to the enemy!", 36,
-          Color::White(), TextAnchor::MiddleCenter, false);
+    // Two lines rather than one shrunk under reading size.
+    SceneObject& lines = Stretched(panel, "TutorialLines", {0, 0}, {1, 1}, 16);
+    Label(lines, "TutorialText", "Buy, merge equal items, then carry a bomb to the enemy!",
+          kSmallestFontSize, Color::White(), TextAnchor::MiddleCenter, false)
+        .SetWrap(true);
     ui._tutorialPanel = &panel;
     // A player who has read the rules taps them away; the flow shows them again next launch.
     panel.AddComponent<engine::Button>().onClick.Add(&ui, &UIController::HideTutorial);
@@ -212,8 +215,8 @@ SceneObject& BuildFightZone(SceneObject& hud) {
     SceneObject& text = Element(zone, "FightZoneTextBox", {kMid, kMid}, {0, -20}, {900, 100});
     Label(text, "FightZoneText", "Drag here to attack!", 64, Color::White());
     SceneObject& hint = Element(zone, "FightZoneHintBox", {kMid, kMid}, {0, -100}, {900, 60});
-    Label(hint, "FightZoneHint", "then drop the bomb on an enemy tile", 38, Color{1, 1, 1, 0.85f},
-          TextAnchor::MiddleCenter, false);
+    Label(hint, "FightZoneHint", "then drop the bomb on an enemy tile", kSmallestFontSize,
+          Color{1, 1, 1, 0.85f}, TextAnchor::MiddleCenter, false);
     zone.AddComponent<FightUI>();
     zone.SetActive(false);
     return zone;
@@ -242,7 +245,8 @@ ThreatIndicator& BuildThreatIndicator(SceneObject& hud, engine::Canvas& canvas) 
     Warning(icon, 84);
     SceneObject& textBox =
         Element(card, "ThreatTextBox", {kLeft, kMid}, {118, 0}, {424, 100}, {kLeft, kMid});
-    engine::Text& text = Label(textBox, "ThreatText", "", 40, Color::White(), TextAnchor::MiddleLeft);
+    engine::Text& text = Label(textBox, "ThreatText", "", kSmallestFontSize, Color::White(),
+                               TextAnchor::MiddleLeft);
     text.SetRichText(false);
     indicator._card = &card;
     indicator._cardRect = card.GetComponent<engine::RectTransform>();
@@ -343,6 +347,9 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[kIte
     // The whole portrait layout stays on screen in a window of any shape: a wide one leaves
     // room at the sides, a tall or narrow one above and below.
     refs.canvas->SetScaleMode(engine::CanvasScaleMode::Expand);
+    // A short landscape window would shrink the reference layout's texts below reading size:
+    // the smallest stays 12 pixels tall, and the layout, anchored to the edges, closes up.
+    refs.canvas->SetMinimumScale(kReadablePixels / kSmallestFontSize);
 
     // Drawing order is hierarchy order: the play area first, the panels last.
     BuildPlayArea(hud, refs);

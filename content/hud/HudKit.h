@@ -38,6 +38,10 @@ inline constexpr float kTopRowGap = 14;
 // The right edge of slot `i` (0 the rightmost), from the canvas's right edge.
 constexpr float TopRowSlot(int i) { return kTopRowRight + i * (kTopRowIcon + kTopRowGap); }
 
+// No label is smaller than this, and the HUD canvas never scales it under kReadablePixels.
+constexpr float kSmallestFontSize = 41;
+constexpr float kReadablePixels = 12;
+
 // A child element of `parent`: anchored at `anchor` (a fraction of the parent), its pivot
 // `pivot` at `position` from there, of `size`.
 engine::SceneObject& Element(engine::SceneObject& parent, const std::string& name,

@@ -31,7 +31,7 @@ LevelProgressController& Row(SceneObject& group, int index, float y, const std::
     // The name badge, coloured with the bar.
     SceneObject& badge = Element(row, "Badge", {0, 0.5f}, {kBadge / 2, 0}, {kBadge, kBadge});
     engine::Image& badgeImage = Paint(badge, Color::White(), kBadge / 2);
-    Label(badge, "Name", name, 34, Color::White());
+    Label(badge, "Name", name, kSmallestFontSize, Color::White());
 
     // The slider's fill and knob sit straight on the track: the fill inset by its size delta,
     // the knob's width its own and its height the track's plus the overhang.

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/platform/SdlWindowManager.h"
 #include "engine/platform/WindowFit.h"
 #include "engine/render/Gl.h"
 #include "engine/render/RenderSystem.h"
@@ -189,7 +190,12 @@ bool SdlPlatform::Open(std::string& error) {
     }
     context_ = context;
     PinLoadedLibraries();
-    fullscreen_ = settings_.fullscreen;
+    managed_ = WindowManagerRuns(window_);
+    fullscreen_ = settings_.fullscreen && managed_;
+    if (settings_.fullscreen && !managed_) {
+        SDL_SetWindowFullscreen(window_, 0);
+        SetFullscreen(true);
+    }
     // Pacing is ours (Present), so that a missing or forced vsync changes nothing.
     SDL_GL_SetSwapInterval(0);
     renderer_.SetProgramCache(settings_.programCache);
@@ -243,9 +249,28 @@ Vector2 SdlPlatform::FingerToScreen(float x, float y) const {
 
 void SdlPlatform::SetFullscreen(bool fullscreen) {
     if (!window_ || fullscreen == fullscreen_) return;
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
-        fullscreen_ = fullscreen;
+    if (!managed_) {
+        if (CoverDisplay(fullscreen)) fullscreen_ = fullscreen;
+    } else {
+        const Uint32 mode = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+        if (SDL_SetWindowFullscreen(window_, mode) == 0) fullscreen_ = fullscreen;
+    }
     UpdateDrawableSize();
+}
+
+bool SdlPlatform::CoverDisplay(bool cover) {
+    WindowRect to = windowed_;
+    if (cover) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &bounds) != 0)
+            return false;
+        to = {bounds.x, bounds.y, bounds.w, bounds.h};
+    }
+    SDL_SetWindowPosition(window_, to.x, to.y);
+    SDL_SetWindowSize(window_, to.width, to.height);
+    return true;
 }
 
 void SdlPlatform::Quit() {

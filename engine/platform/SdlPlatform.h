@@ -16,6 +16,7 @@
 
 #include "engine/core/PointerQueue.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/WindowFit.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PixelImage.h"
 
@@ -72,6 +73,9 @@ class SdlPlatform : public Platform {
 
   private:
     void UpdateDrawableSize();
+    // Fullscreen with no window manager to ask: the window itself covers its display, and
+    // comes back to where it was. False: the display's bounds are unknown.
+    bool CoverDisplay(bool cover);
     // Whether the back buffer still holds the presented frame after a swap (probed).
     bool SwapKeepsBackBuffer();
     Vector2 ToScreen(float windowX, float windowY) const;  // window points -> drawable pixels
@@ -85,6 +89,8 @@ class SdlPlatform : public Platform {
     int drawableWidth_ = 0, drawableHeight_ = 0;
     int windowWidth_ = 0, windowHeight_ = 0;
     bool fullscreen_ = false;
+    bool managed_ = true;    // a window manager runs (it makes windows fullscreen)
+    WindowRect windowed_;    // where the window was before it covered the display itself
     bool quit_ = false;
     bool quitHandled_ = false;
     bool mouseHeld_ = false;

@@ -43,8 +43,10 @@ float Canvas::scaleFactor() const {
     if (reference_.x <= 0 || reference_.y <= 0 || screen.width <= 0 || screen.height <= 0) return 1;
     const float w = static_cast<float>(screen.width) / reference_.x;
     const float h = static_cast<float>(screen.height) / reference_.y;
-    if (mode_ == CanvasScaleMode::Expand) return std::min(w, h);
-    return std::exp2(math::LerpUnclamped(std::log2(w), std::log2(h), match_));
+    const float scale = mode_ == CanvasScaleMode::Expand
+                            ? std::min(w, h)
+                            : std::exp2(math::LerpUnclamped(std::log2(w), std::log2(h), match_));
+    return std::max(scale, minimumScale_);
 }
 
 Vector2 Canvas::size() const {

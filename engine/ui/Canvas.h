@@ -43,6 +43,11 @@ class Canvas : public Component {
     void SetMatchWidthOrHeight(float match);  // 0..1
     CanvasScaleMode scaleMode() const { return mode_; }
     void SetScaleMode(CanvasScaleMode mode) { mode_ = mode; }
+    // Screen pixels per canvas unit at least this (0: no floor), whatever the mode gives: on a
+    // window too small for the reference layout its texts keep a readable size, and the layout
+    // gets a canvas smaller than the reference to fit in instead.
+    float minimumScale() const { return minimumScale_; }
+    void SetMinimumScale(float scale) { minimumScale_ = scale; }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order);
 
@@ -82,6 +87,7 @@ class Canvas : public Component {
 
     Vector2 reference_{1080, 1920};
     float match_ = 0;
+    float minimumScale_ = 0;
     CanvasScaleMode mode_ = CanvasScaleMode::MatchWidthOrHeight;
     int sortingOrder_ = 0;
     std::vector<CanvasDrawItem> items_;

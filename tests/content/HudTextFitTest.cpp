@@ -1,5 +1,7 @@
 // Every text of the HUD, with every panel, hint and zone shown at once, drawn inside its box
-// at the window shapes a player meets: the phone's portrait, a narrower one, and landscape.
+// at the window shapes a player meets: the phone's portrait, a narrower one, and landscape,
+// down to the smallest of each; and as the game shows them, at least 12 pixels tall, every
+// element on the screen.
 #include <algorithm>
 
 #include "engine/ui/Canvas.h"
@@ -69,10 +71,38 @@ TEST_P(HudTextFit, EveryTextLiesInsideItsBox) {
     EXPECT_GE(texts, 26);  // all of them, so none went missing
 }
 
+TEST_P(HudTextFit, EveryShownTextIsReadableAndOnTheScreen) {
+    Settle();
+    engine::Canvas::ForceUpdateCanvases();
+    auto* renderer = h.scene().FindObjectOfType<engine::CanvasRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    const engine::Rect screen{0, 0, float(GetParam().width), float(GetParam().height)};
+    engine::CanvasTextLayout layout;
+    int texts = 0;
+    for (const engine::Canvas* canvas : engine::EventSystem::Of(h.scene()).canvases())
+        for (const engine::CanvasDrawItem& item : canvas->items()) {
+            const engine::Rect& r = item.rect;
+            constexpr float kSlack = 1;  // a rounded edge
+            EXPECT_TRUE(r.x >= screen.x - kSlack && r.y >= screen.y - kSlack &&
+                        r.x + r.width <= screen.width + kSlack &&
+                        r.y + r.height <= screen.height + kSlack)
+                << item.object->name() << " at " << r.x << ".." << r.x + r.width << " x " << r.y
+                << ".." << r.y + r.height;
+            if (item.kind != engine::CanvasDrawItem::Kind::Text || item.text.empty()) continue;
+            ++texts;
+            renderer->LayoutText(item, layout);
+            const float lineHeight = layout.size().y / float(std::max(layout.lineCount(), 1));
+            EXPECT_GE(lineHeight, 12.0f) << item.object->name() << " \"" << item.text << "\"";
+        }
+    EXPECT_GE(texts, 4);  // the coins, the level, the rules, a price at least
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowShapes, HudTextFit,
                          ::testing::Values(Shape{540, 960, 0}, Shape{400, 960, 0},
-                                           Shape{960, 540, 0}, Shape{540, 960, 2},
-                                           Shape{400, 960, 2}, Shape{960, 540, 2}));
+                                           Shape{960, 540, 0}, Shape{960, 432, 0},
+                                           Shape{320, 568, 0}, Shape{540, 960, 2},
+                                           Shape{400, 960, 2}, Shape{960, 540, 2},
+                                           Shape{960, 432, 2}, Shape{320, 568, 2}));
 
 }  // namespace
 }  // namespace scenario

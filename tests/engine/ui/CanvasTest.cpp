@@ -71,6 +71,30 @@ TEST_F(CanvasTest, ExpandFitsTheWholeReferenceOnAnyScreenShape) {
     }
 }
 
+TEST_F(CanvasTest, AMinimumScaleFloorsEitherModeAndShrinksTheCanvasInstead) {
+    struct Case {
+        CanvasScaleMode mode;
+        int width, height;
+        float minimum;
+        float scale;
+    };
+    const Case cases[] = {
+        {CanvasScaleMode::Expand, 960, 432, 0.3f, 0.3f},     // the floor binds: 1440 units high
+        {CanvasScaleMode::Expand, 540, 960, 0.3f, 0.5f},     // above the floor: unchanged
+        {CanvasScaleMode::MatchWidthOrHeight, 270, 480, 0.3f, 0.3f},
+        {CanvasScaleMode::MatchWidthOrHeight, 1080, 960, 0.3f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        canvas->SetScaleMode(c.mode);
+        canvas->SetMinimumScale(c.minimum);
+        game.platform().SetScreenSize(c.width, c.height);
+        game.Step();
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f);
+        EXPECT_NEAR(canvas->size().y * c.scale, c.height, 1e-3f);
+    }
+}
+
 TEST_F(CanvasTest, LaysOutAnchorsPivotsAndSizes) {
     // A bar stretched across the top, 200 units high, 40 in from each side.
     SceneObject& bar = Element("Bar", {0, 0}, {0, 0});
