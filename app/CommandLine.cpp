@@ -60,7 +60,7 @@ const char* UsageText() {
            "  --now DATE         the wall clock reads DATE (YYYY-MM-DD[THH:MM:SS]) all run long,\n"
            "                     for the first-run and return-day notes\n"
            "  --size WxH         with --headless: the screen's size in pixels (default 540x960)\n"
-           "  --no-quit          the pause panel offers Full screen in place of Quit, as in the browser's page\n"
+           "  --no-quit          the pause panel offers Full screen, not Quit, as the browser's page\n"
            "  --version          print the version (and the git revision it was built from)\n"
            "\n"
            "Exit codes: 0 done, 1 an expect step failed, 2 bad flags, script or data file, or no\n"
