@@ -8,7 +8,7 @@
 #include "flow/LevelManager.h"
 #include "opponent/LevelScript.h"
 #include "tests/content/GameScenario.h"
-#include "tests/opponent/ScriptCases.h"
+#include "tests/content/ScriptCases.h"
 #include "util/TypeName.h"
 
 namespace scenario {
@@ -67,15 +67,16 @@ TEST_F(Catalogue, PastTheEndTheRotationStaysAmongTheAuthoredLevelsAndNeverRepeat
         previous = entry;
         seen.insert(entry);
     }
-    EXPECT_EQ(seen.size(), static_cast<size_t>(content::kCatalogueSize - content::kFirstAuthoredEntry));
+    EXPECT_EQ(seen.size(),
+              static_cast<size_t>(content::kCatalogueSize - content::kFirstAuthoredEntry));
 }
 
-// A script added to the catalogue without its row in the script tests (tests/opponent) fails
+// A script added to the catalogue without its row in the script tests (ScriptCases.h) fails
 // here: every level script the catalogue's entries carry is of a class that some row builds.
 TEST_F(Catalogue, EveryLevelScriptOfTheCatalogueHasItsRowInTheScriptTests) {
     engine::Scene rows;  // never run: a script acts only in its updates
     std::set<std::type_index> withRows;
-    for (const opponent_testing::ScriptCase& row : opponent_testing::kScripts) {
+    for (const ScriptCase& row : kScripts) {
         engine::SceneObject& holder = rows.CreateObject(row.name);
         row.script(holder);
         withRows.insert(typeid(*holder.GetComponent<LevelScript>()));
@@ -85,10 +86,12 @@ TEST_F(Catalogue, EveryLevelScriptOfTheCatalogueHasItsRowInTheScriptTests) {
         Load(i);
         for (const LevelScript* script : h.scene().FindObjectsOfType<LevelScript>()) {
             ++scripted;
-            EXPECT_TRUE(withRows.count(typeid(*script))) << "entry " << i << ": " << TarnGames::ShortTypeName(typeid(*script));
+            EXPECT_TRUE(withRows.count(typeid(*script)))
+                << "entry " << i << ": " << TarnGames::ShortTypeName(typeid(*script));
         }
     }
-    EXPECT_GE(scripted, static_cast<size_t>(content::kCatalogueSize - content::kFirstAuthoredEntry));
+    EXPECT_GE(scripted,
+              static_cast<size_t>(content::kCatalogueSize - content::kFirstAuthoredEntry));
 }
 
 TEST_F(Catalogue, TheFirstTutorialsHintsResetOnALoadUntilTheSecondTutorialRan) {

@@ -2,11 +2,12 @@
 // The whole game, headless, driven the way a player or a script drives it: automation steps
 // with named targets (shop buttons, cells through the game's own rays, zones, panel buttons)
 // that become pointer presses, moves and releases, and the state dump to read the result.
-#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/automation/GameAutomation.h"
@@ -40,6 +41,7 @@ struct HeardSounds {
 class GameScenario : public ::testing::Test {
   protected:
     static constexpr int kFirstAuthored = 2;
+    static constexpr int kFirstRun = -1;  // no index stored yet
 
     engine::RecordingHaptics haptics;
     engine::RecordingAnalytics analytics;
@@ -48,10 +50,14 @@ class GameScenario : public ::testing::Test {
     content::MainScene game;
 
     // The first authored level (catalogue entry 2) by default; the tutorials are entries 0
-    // and 1. The index is stored before the scene is built, as `--level` does. `offers` as
+    // and 1. The index is stored before the scene is built, as `--level` does (kFirstRun stores
+    // none). `offers` as
     // BuildMainScene's (the browser page's game offers no Quit).
-    explicit GameScenario(int level = kFirstAuthored, const content::DeviceOffers& offers = {}) {
-        h.prefs().SetInt("CurrentLevel", level);
+    // `stored`: more of the store's integers, e.g. a player's earlier choices.
+    explicit GameScenario(int level = kFirstAuthored, const content::DeviceOffers& offers = {},
+                          const std::vector<std::pair<std::string, int>>& stored = {}) {
+        if (level != kFirstRun) h.prefs().SetInt("CurrentLevel", level);
+        for (const auto& [key, value] : stored) h.prefs().SetInt(key, value);
         game = content::BuildMainScene(h.scene(), offers);
         content::RegisterAutomation(runner, game);
         // Every drop of the balance is a payment, every rise an income or a reward.

@@ -18,7 +18,7 @@
 #include "opponent/Level8AI.h"
 #include "opponent/Level9AI.h"
 
-namespace opponent_testing {
+namespace scenario {
 
 template <class Script>
 inline std::function<void(engine::SceneObject&)> With() {
@@ -52,4 +52,4 @@ inline const std::vector<ScriptCase> kScripts{
     {"Level9", With<Level9AI>(), 9.0f, "T0 H0 H0 H0 . H0", {9.3f, 13.5f, 18.7f, 24.9f}, 25},
 };
 
-}  // namespace opponent_testing
+}  // namespace scenario
