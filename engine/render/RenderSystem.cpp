@@ -119,7 +119,8 @@ Vector3 Position(const CanvasVertex& v) {
 
 // What the walk over a frame's drawn things (RenderSystem::WalkDrawn) hands each of them to:
 // its digest, and a function that finds its screen box (false: it reaches behind the camera).
-// Finding the boxes is most of the walk's cost, so the content alone is taken first.
+// Finding the boxes and comparing the tiles cost more than the digests, so the content alone
+// is taken first.
 struct ContentOnly {
     FrameDigest content;
     template <class FindBox>
@@ -205,15 +206,17 @@ void RenderSystem::WalkDrawn(Sink& sink, int width, int height, const ViewSetup&
     }
 }
 
-uint64_t RenderSystem::ContentDigest(int width, int height, const ViewSetup& view) const {
+uint64_t RenderSystem::ContentDigest(int width, int height, const ViewSetup& view,
+                                     uint64_t whole) const {
     ContentOnly sink;
-    sink.content.Add(WholeDigest(width, height, view));
+    sink.content.Add(whole);
     WalkDrawn(sink, width, height, view);
     return sink.content.value();
 }
 
-void RenderSystem::TrackDamage(int width, int height, const ViewSetup& view, uint64_t content) {
-    damage_.Begin(width, height, WholeDigest(width, height, view));
+void RenderSystem::TrackDamage(int width, int height, const ViewSetup& view, uint64_t whole,
+                               uint64_t content) {
+    damage_.Begin(width, height, whole);
     damage_.SetContent(content);
     IntoTiles sink{damage_};
     WalkDrawn(sink, width, height, view);
@@ -240,9 +243,10 @@ void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height, bool keepUnc
             gl.KeepFrame();
             lastDrawCalls_ = 0;
         };
-        const uint64_t content = ContentDigest(width, height, view);
+        const uint64_t whole = WholeDigest(width, height, view);
+        const uint64_t content = ContentDigest(width, height, view, whole);
         if (gl.ShowsContent(content)) return keep();
-        TrackDamage(width, height, view, content);
+        TrackDamage(width, height, view, whole, content);
         areas = gl.ChangedAreas(damage_);
         if (areas.empty()) {
             // Its tiles are the shown frame's, so is its picture, whatever moved off screen:

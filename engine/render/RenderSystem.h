@@ -96,9 +96,10 @@ class RenderSystem : public FrameSystem {
     // Everything this frame draws, in drawing order, handed to `sink` with its digest.
     template <class Sink>
     void WalkDrawn(Sink& sink, int width, int height, const ViewSetup& view) const;
-    uint64_t ContentDigest(int width, int height, const ViewSetup& view) const;
+    uint64_t ContentDigest(int width, int height, const ViewSetup& view, uint64_t whole) const;
     // Fills damage_ with this frame's screen tiles.
-    void TrackDamage(int width, int height, const ViewSetup& view, uint64_t content);
+    void TrackDamage(int width, int height, const ViewSetup& view, uint64_t whole,
+                     uint64_t content);
     // The particles and world texts drawn before the canvases, or those that draw over them.
     void DrawEffects(GlRenderer& gl, const CameraMatrices& camera, bool overInterface);
 

@@ -54,9 +54,9 @@ class ScreenDamage {
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // The digest of everything the frame draws, in order, places aside (0: unknown). Two frames
-    // with equal content have equal tiles: each box follows from what the digests hold and from
-    // the view and size in `whole`. A frame can so be found unchanged before any box is made.
+    // The digest of everything the frame draws, in drawing order, without where (0: unknown).
+    // Two frames of equal content have equal tiles, since each box follows from what the digests
+    // hold and from the view and size in `whole`: an unchanged frame is found before any box is.
     void SetContent(uint64_t content) { content_ = content; }
     uint64_t content() const { return content_; }
 
