@@ -1,5 +1,6 @@
 // The drawing layer's costs: a whole window frame of a small lit scene (needs a display or
-// SDL's off-screen driver; skipped when no GL context opens), and the CPU parts on their own:
+// SDL's off-screen driver; skipped when no GL context opens) and one in which nothing changes
+// (kept, not drawn), and the CPU parts on their own:
 // gathering and sorting a draw list, stepping particles, laying out text, building a canvas.
 // Each reports heap allocations per steady-state iteration.
 #include <benchmark/benchmark.h>
@@ -22,7 +23,8 @@ namespace {
 
 using namespace engine;
 
-void BuildScene(Scene& scene) {
+// The lit tiles and balls; with `moving`, looping sparks and a world text as well.
+void BuildScene(Scene& scene, bool moving = true) {
     scene.GetSystem<RenderSystem>().SetCameraSource([](int w, int h, ViewSetup& view) {
         view.camera = LookAtCamera({0, 11, -9.5f}, {0, 0, 0.8f}, 50, static_cast<float>(w) / h);
         return true;
@@ -42,6 +44,7 @@ void BuildScene(Scene& scene) {
         o.AddComponent<MeshRenderer>(ball,
                                      std::make_shared<Material>("Ball", Color::Hex(0xE8584A)));
     }
+    if (!moving) return;
     ParticleSettings sparks;
     sparks.looping = true;
     sparks.duration = 0.8f;
@@ -71,6 +74,29 @@ void BM_WindowFrameSmallScene(benchmark::State& state) {
     state.counters["draw_calls"] = scene.GetSystem<RenderSystem>().lastDrawCalls();
 }
 BENCHMARK(BM_WindowFrameSmallScene)->Unit(benchmark::kMillisecond);
+
+// A window frame in which nothing changes: it is kept, not drawn, and what it costs is the
+// gathering and the finding out. Refused when a measured frame was drawn after all.
+void BM_WindowFrameKept(benchmark::State& state) {
+    SdlPlatformSettings settings;
+    settings.savePreferencesOnQuit = false;
+    SdlPlatform platform(settings);
+    std::string error;
+    if (!platform.Open(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Scene scene;
+    BuildScene(scene, false);
+    Application app(platform, scene);
+    Time::SetTargetFrameRate(1000000);  // no pacing
+    app.RunFrames(30);
+    const uint64_t drawn = platform.renderer().frameNumber();
+    bench::RunCountingAllocations(state, "allocs_per_frame", [&] { app.Frame(); });
+    if (platform.renderer().frameNumber() != drawn)
+        state.SkipWithError("a frame of the still scene was drawn");
+}
+BENCHMARK(BM_WindowFrameKept)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawListGatherAndSort(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));

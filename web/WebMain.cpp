@@ -37,6 +37,7 @@ namespace {
 constexpr const char* kDataFolder = "/data";
 
 // The value of `name` in the page's query: none when absent, "" when given without a value.
+// clang-format off: the JavaScript of EM_JS and EM_ASM is no C++ ("=>" would become "= >")
 EM_JS(char*, QueryValue, (const char* name), {
     const params = new URLSearchParams(location.search);
     const key = UTF8ToString(name);
@@ -57,6 +58,7 @@ EM_JS(void, ShowProblem, (const char* text), {
 EM_JS(void, AnnounceFirstFrame, (), {
     if (Module.gsFirstFrame) Module.gsFirstFrame();
 });
+// clang-format on
 
 std::optional<std::string> Query(const char* name) {
     char* value = QueryValue(name);

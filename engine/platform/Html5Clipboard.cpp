@@ -4,11 +4,13 @@
 
 namespace {
 // The page's clipboard; browsers allow the write during a user's gesture only.
+// clang-format off: the JavaScript of EM_JS and EM_ASM is no C++ ("=>" would become "= >")
 EM_JS(int, WritePageClipboard, (const char* text), {
     if (!navigator.clipboard) return 0;
     navigator.clipboard.writeText(UTF8ToString(text)).catch(() => {});
     return 1;
 });
+// clang-format on
 }  // namespace
 
 namespace engine {

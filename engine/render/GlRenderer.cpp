@@ -345,6 +345,10 @@ DamageAreas GlRenderer::ChangedAreas(const ScreenDamage& frame) const {
     return changed.empty() || backBufferKept_ ? changed : whole;
 }
 
+bool GlRenderer::ShowsContent(uint64_t content) const {
+    return target_ == 0 && shownValid_ && content != 0 && shown_.content() == content;
+}
+
 void GlRenderer::SetShownFrame(const ScreenDamage& frame) {
     if (target_ != 0) return;
     shown_ = frame;

@@ -102,6 +102,9 @@ class GlRenderer {
     // kept ones. Any other drawing, or ForgetShownFrame (the window lost its image), makes the
     // next frame whole.
     DamageAreas ChangedAreas(const ScreenDamage& frame) const;
+    // Whether the frame on screen drew exactly this content (ScreenDamage::content), so that a
+    // frame of it can be kept without finding its tiles.
+    bool ShowsContent(uint64_t content) const;
     void SetShownFrame(const ScreenDamage& frame);
     void ForgetShownFrame() { shownValid_ = false; }
     void SetBackBufferKept(bool kept) { backBufferKept_ = kept; }

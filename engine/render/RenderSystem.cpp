@@ -117,30 +117,51 @@ Vector3 Position(const CanvasVertex& v) {
     return {v.x, v.y, 0.0f};
 }
 
-// Adds each quad (four vertices) of `vertices`. Each quad's digest holds the matrix it is
-// drawn with as well as its vertices: a world text that moves or grows keeps its vertices, and
-// the tiles it covered before and after must still differ.
-template <class Vertex>
-void AddQuads(ScreenDamage& damage, const std::vector<Vertex>& vertices, const Matrix4& clip,
+// What the walk over a frame's drawn things (RenderSystem::WalkDrawn) hands each of them to:
+// its digest, and a function that finds its screen box (false: it reaches behind the camera).
+// Finding the boxes and comparing the tiles cost more than the digests, so the content alone
+// is taken first.
+struct ContentOnly {
+    FrameDigest content;
+    template <class FindBox>
+    void operator()(uint64_t digest, const FindBox&) {
+        content.Add(digest);
+    }
+};
+struct IntoTiles {
+    ScreenDamage& damage;
+    template <class FindBox>
+    void operator()(uint64_t digest, const FindBox& findBox) {
+        Rect box;
+        if (findBox(box))
+            damage.Add(box, digest);
+        else
+            damage.AddEverywhere(digest);
+    }
+};
+
+// Hands each quad (four vertices) of `vertices` to `sink`. Each quad's digest holds the matrix
+// it is drawn with as well as its vertices: a world text that moves or grows keeps its
+// vertices, and the tiles it covered before and after must still differ.
+template <class Sink, class Vertex>
+void AddQuads(Sink& sink, const std::vector<Vertex>& vertices, const Matrix4& clip,
               Vector2 size) {
     FrameDigest placement;
     placement.Add(clip);
     for (size_t q = 0; q + 4 <= vertices.size(); q += 4) {
-        std::array<Vector3, 4> points;
-        for (size_t i = 0; i < 4; ++i) points[i] = Position(vertices[q + i]);
         FrameDigest digest;
         digest.Add(placement.value());
         digest.AddBytes(&vertices[q], 4 * sizeof(Vertex));
-        Rect box;
-        if (ScreenBox(clip, points, size, box))
-            damage.Add(box, digest.value());
-        else
-            damage.AddEverywhere(digest.value());
+        sink(digest.value(), [&](Rect& box) {
+            std::array<Vector3, 4> points;
+            for (size_t i = 0; i < 4; ++i) points[i] = Position(vertices[q + i]);
+            return ScreenBox(clip, points, size, box);
+        });
     }
 }
 }  // namespace
 
-void RenderSystem::TrackDamage(int width, int height, const ViewSetup& view) {
+uint64_t RenderSystem::WholeDigest(int width, int height, const ViewSetup& view) const {
     FrameDigest whole;
     whole.Add(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
     whole.Add(view.background);
@@ -151,8 +172,11 @@ void RenderSystem::TrackDamage(int width, int height, const ViewSetup& view) {
         whole.Add(command.texture);
         whole.Add(static_cast<uint64_t>(command.texture ? command.texture->version() : 0));
     }
-    damage_.Begin(width, height, whole.value());
+    return whole.value();
+}
 
+template <class Sink>
+void RenderSystem::WalkDrawn(Sink& sink, int width, int height, const ViewSetup& view) const {
     const Vector2 size(static_cast<float>(width), static_cast<float>(height));
     const Matrix4 viewProjection = view.camera.projection * view.camera.view;
     for (const auto* pass :
@@ -160,27 +184,42 @@ void RenderSystem::TrackDamage(int width, int height, const ViewSetup& view) {
         for (const DrawItem& item : *pass) {
             FrameDigest digest;
             digest.Add(item);
-            Rect box;
-            if (ScreenBox(viewProjection * item.model, Corners(item.mesh->bounds()), size, box))
-                damage_.Add(box, digest.value());
-            else
-                damage_.AddEverywhere(digest.value());
+            sink(digest.value(), [&](Rect& box) {
+                return ScreenBox(viewProjection * item.model, Corners(item.mesh->bounds()), size,
+                                 box);
+            });
         }
     // In drawing order: effects under the interface, the interface, effects over it.
     for (const bool overInterface : {false, true}) {
-        AddQuads(damage_, particleBatches_[overInterface].vertices(), viewProjection, size);
+        AddQuads(sink, particleBatches_[overInterface].vertices(), viewProjection, size);
         for (WorldText* text : texts_) {
             const CanvasBatch& batch = text->Batch();
             if (text->drawsOverInterface() != overInterface || batch.empty() ||
                 text->color().a <= 0)
                 continue;
-            AddQuads(damage_, batch.vertices(),
+            AddQuads(sink, batch.vertices(),
                      viewProjection * text->transform().localToWorldMatrix(), size);
         }
         if (!overInterface)
-            AddQuads(damage_, canvasBatch_.vertices(),
+            AddQuads(sink, canvasBatch_.vertices(),
                      glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f), size);
     }
+}
+
+uint64_t RenderSystem::ContentDigest(int width, int height, const ViewSetup& view,
+                                     uint64_t whole) const {
+    ContentOnly sink;
+    sink.content.Add(whole);
+    WalkDrawn(sink, width, height, view);
+    return sink.content.value();
+}
+
+void RenderSystem::TrackDamage(int width, int height, const ViewSetup& view, uint64_t whole,
+                               uint64_t content) {
+    damage_.Begin(width, height, whole);
+    damage_.SetContent(content);
+    IntoTiles sink{damage_};
+    WalkDrawn(sink, width, height, view);
 }
 
 void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height, bool keepUnchanged) {
@@ -200,12 +239,20 @@ void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height, bool keepUnc
     DamageAreas areas;
     areas.count = 1;  // an empty rectangle: the whole screen
     if (keepUnchanged) {
-        TrackDamage(width, height, view);
-        areas = gl.ChangedAreas(damage_);
-        if (areas.empty()) {
+        const auto keep = [&] {
             gl.KeepFrame();
             lastDrawCalls_ = 0;
-            return;
+        };
+        const uint64_t whole = WholeDigest(width, height, view);
+        const uint64_t content = ContentDigest(width, height, view, whole);
+        if (gl.ShowsContent(content)) return keep();
+        TrackDamage(width, height, view, whole, content);
+        areas = gl.ChangedAreas(damage_);
+        if (areas.empty()) {
+            // Its tiles are the shown frame's, so is its picture, whatever moved off screen:
+            // the next frame like it is known by its content alone.
+            gl.SetShownFrame(damage_);
+            return keep();
         }
     }
 

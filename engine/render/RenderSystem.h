@@ -91,8 +91,15 @@ class RenderSystem : public FrameSystem {
     ViewSetup CurrentView(int width, int height) const;
     // With `keepUnchanged`, a frame that looks like the one the window shows is kept, not drawn.
     void DrawFrame(GlRenderer& gl, int width, int height, bool keepUnchanged);
+    // The digest of what touches every pixel: size, view, light, scenery, canvas textures.
+    uint64_t WholeDigest(int width, int height, const ViewSetup& view) const;
+    // Everything this frame draws, in drawing order, handed to `sink` with its digest.
+    template <class Sink>
+    void WalkDrawn(Sink& sink, int width, int height, const ViewSetup& view) const;
+    uint64_t ContentDigest(int width, int height, const ViewSetup& view, uint64_t whole) const;
     // Fills damage_ with this frame's screen tiles.
-    void TrackDamage(int width, int height, const ViewSetup& view);
+    void TrackDamage(int width, int height, const ViewSetup& view, uint64_t whole,
+                     uint64_t content);
     // The particles and world texts drawn before the canvases, or those that draw over them.
     void DrawEffects(GlRenderer& gl, const CameraMatrices& camera, bool overInterface);
 

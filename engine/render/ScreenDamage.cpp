@@ -11,6 +11,7 @@ void ScreenDamage::Begin(int width, int height, uint64_t whole) {
     columns_ = (width_ + kTile - 1) / kTile;
     rows_ = (height_ + kTile - 1) / kTile;
     whole_ = whole;
+    content_ = 0;
     tiles_.assign(static_cast<size_t>(columns_) * rows_, 0);
 }
 

@@ -54,11 +54,17 @@ class ScreenDamage {
     int width() const { return width_; }
     int height() const { return height_; }
 
+    // The digest of everything the frame draws, in drawing order, without where (0: unknown).
+    // Two frames of equal content have equal tiles, since each box follows from what the digests
+    // hold and from the view and size in `whole`: an unchanged frame is found before any box is.
+    void SetContent(uint64_t content) { content_ = content; }
+    uint64_t content() const { return content_; }
+
   private:
     void Mix(size_t tile, uint64_t digest);
 
     int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
-    uint64_t whole_ = 0;
+    uint64_t whole_ = 0, content_ = 0;
     std::vector<uint64_t> tiles_;
 };
 

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 // The page keeps one sound set at a time in Module.gsSound.
+// clang-format off: the JavaScript of EM_JS and EM_ASM is no C++ ("=>" would become "= >")
 EM_JS(int, WebAudioOpen, (int voices), {
     const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
     if (!Context) return 0;
@@ -83,6 +84,7 @@ EM_JS(void, WebAudioClose, (), {
     s.context.close();
     Module.gsSound = null;
 });
+// clang-format on
 
 constexpr double kLoopFadeSeconds = 0.06;  // a loop stops without a click
 

@@ -8,9 +8,11 @@ namespace engine {
 
 namespace {
 
+// clang-format off: the JavaScript of EM_JS and EM_ASM is no C++ ("=>" would become "= >")
 EM_JS(int, HasVibration, (), { return typeof navigator.vibrate == 'function' ? 1 : 0; });
 // A page the player has not touched yet may not vibrate: the browser refuses, and that is all.
 EM_JS(void, Vibrate, (unsigned milliseconds), { navigator.vibrate(milliseconds); });
+// clang-format on
 
 void Play(const HapticPulse& pulse) {
     if (pulse.felt() && pulse.milliseconds > 0 && WebVibrationHaptics::available())

@@ -2,9 +2,11 @@
 // looks like the same frame drawing its scenery itself, the layer is drawn again only when the
 // view or the scenery changed (and then held for a frame), and a frame that drew only its changed
 // part (over the back buffer's last frame, changes far apart in boxes of their own, a text grown in
-// place) looks like the whole frame drawn afresh. Needs a display
-// (Xvfb).
+// place) looks like the whole frame drawn afresh, and a change after a still spell of kept frames
+// is drawn. Needs a display (Xvfb).
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
@@ -189,6 +191,44 @@ TEST_F(WindowSceneryLayerTest, AFrameThatDrewOnlyWhatChangedLooksLikeTheWholeFra
     const uint64_t drawn = gl.frameNumber();
     app_->RunFrames(3);
     EXPECT_EQ(gl.frameNumber(), drawn);
+}
+
+TEST_F(WindowSceneryLayerTest, AChangeAfterAStillSpellOfKeptFramesIsDrawn) {
+    GlRenderer& gl = platform_->renderer();
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool drawn = true;
+    };
+    const Case cases[] = {
+        {"a box moved a hair", [&] { mover_->transform().Translate({0.01f, 0, 0}); }},
+        {"the box recoloured", [&] { mover_->material().SetColor(Color::Hex(0xD04848)); }},
+        {"the box hidden", [&] { mover_->SetEnabled(false); }},
+        {"the box shown again", [&] { mover_->SetEnabled(true); }},
+        {"the scenery recoloured", [&] { ground_->SetColor(Color::Hex(0x7DBF5B)); }},
+        {"the camera moved", [&] { eye_.y += 0.02f; }},
+        {"a world text recoloured", [&] { pop_->SetColor(Color::Hex(0xFFD03A)); }},
+        {"a world text grown", [&] { pop_->transform().SetLocalScale({1.1f, 1.1f, 1.1f}); }},
+        {"the disc moved off screen", [&] { disc_->transform().SetPosition({30, 0.6f, 2}); }},
+        // Kept rightly (nothing on screen changed); the way back must still be drawn.
+        {"the disc moved further off", [&] { disc_->transform().SetPosition({35, 0.6f, 2}); },
+         false},
+        {"the disc back", [&] { disc_->transform().SetPosition({0.5f, 0.6f, -1}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        app_->RunFrames(2);  // the first after a redraw is whole
+        const uint64_t still = gl.frameNumber();
+        app_->RunFrames(4);
+        ASSERT_EQ(gl.frameNumber(), still) << "nothing changed: kept";
+        c.apply();
+        app_->RunFrames(1);
+        EXPECT_EQ(gl.frameNumber(), c.drawn ? still + 1 : still);
+        if (!gl.backBufferKept()) continue;
+        glReadBuffer(GL_BACK);
+        const PixelImage shown = gl.ReadPixels();
+        EXPECT_EQ(Differences(shown, Redrawn(true)), 0);
+    }
 }
 
 }  // namespace
