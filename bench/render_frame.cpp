@@ -56,7 +56,10 @@ void BuildScene(Scene& scene, bool moving = true) {
     text.AddComponent<WorldText>("+14");
 }
 
-void BM_WindowFrameSmallScene(benchmark::State& state) {
+// Opens the window, builds the small scene (moving or still), lets 30 unpaced frames settle it,
+// then hands the running application to `measure`.
+template <class Measure>
+void InWindowScene(benchmark::State& state, bool moving, Measure measure) {
     SdlPlatformSettings settings;
     settings.savePreferencesOnQuit = false;
     SdlPlatform platform(settings);
@@ -66,35 +69,30 @@ void BM_WindowFrameSmallScene(benchmark::State& state) {
         return;
     }
     Scene scene;
-    BuildScene(scene);
+    BuildScene(scene, moving);
     Application app(platform, scene);
     Time::SetTargetFrameRate(1000000);  // no pacing
     app.RunFrames(30);
-    bench::RunCountingAllocations(state, "allocs_per_frame", [&] { app.Frame(); });
-    state.counters["draw_calls"] = scene.GetSystem<RenderSystem>().lastDrawCalls();
+    measure(app, platform, scene);
+}
+
+void BM_WindowFrameSmallScene(benchmark::State& state) {
+    InWindowScene(state, true, [&](Application& app, SdlPlatform&, Scene& scene) {
+        bench::RunCountingAllocations(state, "allocs_per_frame", [&] { app.Frame(); });
+        state.counters["draw_calls"] = scene.GetSystem<RenderSystem>().lastDrawCalls();
+    });
 }
 BENCHMARK(BM_WindowFrameSmallScene)->Unit(benchmark::kMillisecond);
 
 // A window frame in which nothing changes: it is kept, not drawn, and what it costs is the
 // gathering and the finding out. Refused when a measured frame was drawn after all.
 void BM_WindowFrameKept(benchmark::State& state) {
-    SdlPlatformSettings settings;
-    settings.savePreferencesOnQuit = false;
-    SdlPlatform platform(settings);
-    std::string error;
-    if (!platform.Open(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    Scene scene;
-    BuildScene(scene, false);
-    Application app(platform, scene);
-    Time::SetTargetFrameRate(1000000);  // no pacing
-    app.RunFrames(30);
-    const uint64_t drawn = platform.renderer().frameNumber();
-    bench::RunCountingAllocations(state, "allocs_per_frame", [&] { app.Frame(); });
-    if (platform.renderer().frameNumber() != drawn)
-        state.SkipWithError("a frame of the still scene was drawn");
+    InWindowScene(state, false, [&](Application& app, SdlPlatform& platform, Scene&) {
+        const uint64_t drawn = platform.renderer().frameNumber();
+        bench::RunCountingAllocations(state, "allocs_per_frame", [&] { app.Frame(); });
+        if (platform.renderer().frameNumber() != drawn)
+            state.SkipWithError("a frame of the still scene was drawn");
+    });
 }
 BENCHMARK(BM_WindowFrameKept)->Unit(benchmark::kMicrosecond);
 

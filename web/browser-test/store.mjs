@@ -7,11 +7,10 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { openBrowser, openPage, loadGame, sourceDir } from './browser.mjs';
+import { expectEventually, sleep } from './play.mjs';
 
-const kExpectTimeoutMs = 20000;
 const kNotice = 'Progress will not be kept in this browser.';
 const tutorial = JSON.parse(readFileSync(join(sourceDir, 'scripts', 'automation', 'tutorial1.json'), 'utf8'));
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 let failures = 0, passes = 0;
 function check(ok, what, detail = '') {
   if (ok) passes++; else failures++;
@@ -19,16 +18,6 @@ function check(ok, what, detail = '') {
   return ok;
 }
 
-async function expectEventually(page, expectation) {
-  const deadline = Date.now() + kExpectTimeoutMs;
-  let answer;
-  do {
-    answer = await page.evaluate((e) => gridsiege.step({ expect: e }), expectation);
-    if (answer.ok) return answer;
-    await sleep(50);
-  } while (Date.now() < deadline);
-  return answer;
-}
 const notices = (page) => page.evaluate(() => [...document.querySelectorAll('#store-notice')].map((n) => n.textContent));
 // The game saves on each flip of the vibration switch.
 async function flipVibration(page, times) {
