@@ -34,7 +34,6 @@ struct LevelStats {
     int strikes = 0, strikesWhileAiming = 0;  // the opponent's, on the player's items
 };
 
-
 // "Tutorial", "Tutorial2", "Level0AI" ... "Level9AI" for the entries; "random" past them.
 std::string EntryName(int level) {
     const int entry = level < content::kCatalogueSize ? level : -1;

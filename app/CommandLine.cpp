@@ -23,8 +23,8 @@ double Seconds(const std::string& flag, const std::string& text, double min, dou
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || *end || !(value >= min && value <= max))
-        throw UsageError(flag + ": expected seconds from " + std::to_string(min).substr(0, 4) + " to " +
-                         std::to_string(static_cast<int>(max)) + ", got \"" + text + "\"");
+        throw UsageError(flag + ": expected seconds from " + std::to_string(min).substr(0, 4) +
+                         " to " + std::to_string(static_cast<int>(max)) + ", got \"" + text + "\"");
     return value;
 }
 // "WxH", each from 1 to 16384 pixels.
@@ -60,7 +60,8 @@ const char* UsageText() {
            "  --now DATE         the wall clock reads DATE (YYYY-MM-DD[THH:MM:SS]) all run long,\n"
            "                     for the first-run and return-day notes\n"
            "  --size WxH         with --headless: the screen's size in pixels (default 540x960)\n"
-           "  --no-quit          the pause panel offers Full screen, not Quit, as the browser's page\n"
+           "  --no-quit          the pause panel offers Full screen, not Quit, as the browser's "
+           "page\n"
            "  --version          print the version (and the git revision it was built from)\n"
            "\n"
            "Exit codes: 0 done, 1 an expect step failed, 2 bad flags, script or data file, or no\n"

@@ -22,8 +22,8 @@ struct Options {
     // The kit gallery instead of the game: "" opens the list, a name that stage.
     std::optional<std::string> gallery;
     bool mute = false;
-    std::optional<double> reaction;     // the autoplayer's longest reaction, seconds
-    std::optional<std::string> now;     // the wall clock's date for this run
+    std::optional<double> reaction;  // the autoplayer's longest reaction, seconds
+    std::optional<std::string> now;  // the wall clock's date for this run
     // The headless screen's size in pixels (width, height); the window has its own.
     std::optional<std::pair<int, int>> size;
     bool noQuit = false;  // the pause panel offers Full screen, not Quit (as in the browser page)
@@ -34,7 +34,7 @@ struct Options {
 
 // A bad flag or value; the message names it.
 class UsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -13,8 +13,8 @@
 #include "app/WindowFactory.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
-#include "engine/core/UserFolders.h"
 #include "engine/core/Random.h"
+#include "engine/core/UserFolders.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Automation.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -22,9 +22,9 @@
 #include "engine/platform/SdlOffscreenCapture.h"
 #include "engine/render/Font.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/Sound.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "feedback/RetentionAnalytics.h"
-#include "engine/services/Sound.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ int Fail(const std::string& message) {
     return kBadInput;
 }
 
-std::optional<std::vector<engine::automation::Step>> LoadScript(const std::string& file, std::string& error) {
+std::optional<std::vector<engine::automation::Step>> LoadScript(const std::string& file,
+                                                                std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "--script: cannot read " + file;
@@ -52,8 +53,8 @@ std::optional<std::vector<engine::automation::Step>> LoadScript(const std::strin
 }
 
 // Headless, or the window; none with the reason when the window cannot open.
-std::unique_ptr<engine::Platform> CreatePlatform(const gridsiege::Options& options, std::string& error,
-                                                 bool escapeQuits = true,
+std::unique_ptr<engine::Platform> CreatePlatform(const gridsiege::Options& options,
+                                                 std::string& error, bool escapeQuits = true,
                                                  const std::filesystem::path& programCache = {}) {
     if (options.headless) {
         auto platform = std::make_unique<engine::HeadlessPlatform>();
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
         std::unique_ptr<engine::Platform> platform = CreatePlatform(options, error);
         if (!platform) return Fail(error);
         if (!options.headless) BakeInterfaceFontsAhead();
-        const std::unique_ptr<engine::SoundBackend> sound = CreateSoundBackend(options.headless, options.mute);
+        const std::unique_ptr<engine::SoundBackend> sound =
+            CreateSoundBackend(options.headless, options.mute);
         const engine::InstalledBackends backends({.sound = sound.get()});
         AutoplaySettings settings;
         settings.level = options.level;
@@ -116,7 +118,9 @@ int main(int argc, char** argv) {
     // Everything that can be refused is checked before anything is stored.
     if (options.now) {
         const auto now = RetentionAnalytics::ParseIsoDate(*options.now);
-        if (!now) return Fail("--now: expected YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS, got \"" + *options.now + "\"");
+        if (!now)
+            return Fail("--now: expected YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS, got \"" + *options.now +
+                        "\"");
         RetentionAnalytics::FixSystemClock(now);
     }
     std::vector<engine::automation::Step> steps;
@@ -128,8 +132,8 @@ int main(int argc, char** argv) {
         steps = std::move(*parsed);
     }
 
-    const std::filesystem::path dataDir = options.dataDir ? std::filesystem::path(*options.dataDir)
-                                                          : engine::DefaultDataDir();
+    const std::filesystem::path dataDir =
+        options.dataDir ? std::filesystem::path(*options.dataDir) : engine::DefaultDataDir();
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) return Fail("--data-dir: cannot create " + dataDir.string() + ": " + ec.message());
@@ -149,11 +153,12 @@ int main(int argc, char** argv) {
     // was given a data folder of its own): a returning player's first frame loads them instead
     // of compiling.
     const std::filesystem::path cacheDir = options.dataDir ? dataDir : engine::DefaultCacheDir();
-    std::unique_ptr<engine::Platform> platform = CreatePlatform(
-        options, platformError, /*escapeQuits=*/false, cacheDir / "shader-cache");
+    std::unique_ptr<engine::Platform> platform =
+        CreatePlatform(options, platformError, /*escapeQuits=*/false, cacheDir / "shader-cache");
     if (!platform) return Fail(platformError);
     if (!options.headless) BakeInterfaceFontsAhead();
-    const std::unique_ptr<engine::SoundBackend> sound = CreateSoundBackend(options.headless, options.mute);
+    const std::unique_ptr<engine::SoundBackend> sound =
+        CreateSoundBackend(options.headless, options.mute);
     // The run's backends, for the whole run; taken out before the sound backend, the platform,
     // the analytics file and the store go.
     const engine::InstalledBackends backends(
@@ -181,9 +186,10 @@ int main(int argc, char** argv) {
         else
             BuildGame(scene, runner,
                       {.quit = !options.noQuit,
-                       .fullScreen = options.noQuit
-                                         ? std::function<void()>([&platform] { platform->ToggleFullScreen(); })
-                                         : std::function<void()>()});
+                       .fullScreen = options.noQuit ? std::function<void()>([&platform] {
+                           platform->ToggleFullScreen();
+                       })
+                                                    : std::function<void()>()});
 
         if (scriptFromStdin)
             code = runner.RunLines(std::cin, std::cout);

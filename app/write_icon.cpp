@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     int size = 0;
     const std::string text = argc == 3 ? argv[1] : "";
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), size);
-    if (argc != 3 || ec != std::errc() || end != text.data() + text.size() || size < 1 || size > 1024) {
+    if (argc != 3 || ec != std::errc() || end != text.data() + text.size() || size < 1 ||
+        size > 1024) {
         std::cerr << "usage: gridsiege_icon SIZE FILE (SIZE from 1 to 1024 pixels)\n";
         return 2;
     }

@@ -97,8 +97,8 @@ int main(int argc, char** argv) {
     const bool cleared = glGetError() == GL_NO_ERROR && near(pixel[0], 0.2f) &&
                          near(pixel[1], 0.3f) && near(pixel[2], 0.4f);
     if (!cleared)
-        std::fprintf(stderr, "bench_bare_window: the window was not cleared (%d %d %d)\n",
-                     pixel[0], pixel[1], pixel[2]);
+        std::fprintf(stderr, "bench_bare_window: the window was not cleared (%d %d %d)\n", pixel[0],
+                     pixel[1], pixel[2]);
     else if (frames > 1)
         std::printf(
             "frames=%d drawn=1.000 area=1.000 mean_ms=%.3f worst_ms=%.3f cpu_ms=%.3f "

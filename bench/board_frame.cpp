@@ -106,7 +106,8 @@ void BM_BoardFrameTwelveBusyCells(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(frames);
-    if (!board.TwelveBusyCells()) state.SkipWithError("not twelve busy cells: not what this measures");
+    if (!board.TwelveBusyCells())
+        state.SkipWithError("not twelve busy cells: not what this measures");
 }
 BENCHMARK(BM_BoardFrameTwelveBusyCells)->Unit(benchmark::kMicrosecond);
 

@@ -69,7 +69,8 @@ void BM_EventRaise10Handlers(benchmark::State& state) {
     event.Raise(1);
     bench::RunCountingAllocations(state, "allocs_per_raise", [&] { event.Raise(1); });
     const auto raises = static_cast<int>(state.iterations()) + 1;
-    if (!std::all_of(handlers.begin(), handlers.end(), [&](const Handler* h) { return h->calls == raises; }))
+    if (!std::all_of(handlers.begin(), handlers.end(),
+                     [&](const Handler* h) { return h->calls == raises; }))
         state.SkipWithError("not every one of the 10 handlers called at every raise");
 }
 BENCHMARK(BM_EventRaise10Handlers);

@@ -34,7 +34,8 @@ void BM_GameFrameSteadyPlay(benchmark::State& state) {
         const LevelGrids* grids = LevelGrids::Instance();
         int opponentItems = 0;
         if (grids)
-            for (const auto& cell : grids->opponentGrid) opponentItems += cell && cell->GetConsumable();
+            for (const auto& cell : grids->opponentGrid)
+                opponentItems += cell && cell->GetConsumable();
         state.counters["coins_earned"] = game.player->GetCoinCount() - coinsBefore;
         state.counters["opponent_items"] = opponentItems;
         if (game.player->GetCoinCount() <= coinsBefore || opponentItems == 0)

@@ -16,9 +16,9 @@
 // frame shows what a player's frame at that moment shows. Unpaced, frames follow one another
 // at once and each one's wall time (from its events to the end of its present) is its cost;
 // paced, the measured frames wait for the game's rate as the window does (the frames before
-// them still run at once), and the processor time of the measured span (every thread, getrusage) over its wall time is what play costs the battery.
-// Prints one line (the dumps and decisions of the built-in player between frames are outside
-// every figure):
+// them still run at once), and the processor time of the measured span (every thread, getrusage)
+// over its wall time is what play costs the battery. Prints one line (the dumps and decisions of
+// the built-in player between frames are outside every figure):
 //
 //   frames=N drawn=D area=A mean_ms=M worst_ms=W cpu_ms=P cpu_per_s=C kept_us=K calls=G
 //
@@ -43,8 +43,8 @@
 #include <string>
 #include <vector>
 
-#include "content/autoplay/AutoPlayer.h"
 #include "content/automation/GameAutomation.h"
+#include "content/autoplay/AutoPlayer.h"
 #include "content/scene/MainScene.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Random.h"
@@ -230,8 +230,8 @@ std::string Play(const Options& o, engine::automation::Runner& runner, engine::A
     if (!refused.empty()) return refused;
     if (outcome.result != content::AutoPlayer::Result::TimedOut)
         return std::string("the level was ") +
-               (outcome.result == content::AutoPlayer::Result::Won ? "won" : "lost") +
-               " after " + std::to_string(outcome.seconds) + " s of play";
+               (outcome.result == content::AutoPlayer::Result::Won ? "won" : "lost") + " after " +
+               std::to_string(outcome.seconds) + " s of play";
     if (payments == 0) return "the purse never grew: no home paid";
     return {};
 }

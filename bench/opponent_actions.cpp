@@ -83,8 +83,10 @@ void BM_FindHome9Cells5Targets(benchmark::State& state) {
         found = level.ai->FindHome();
         benchmark::DoNotOptimize(found);
     });
-    const bool target = found >= 0 && found < 9 && level.player[static_cast<size_t>(found)]->GetConsumable();
-    if (level.player.size() != 9 || !target) state.SkipWithError("not a draw among 5 homes on 9 cells");
+    const bool target =
+        found >= 0 && found < 9 && level.player[static_cast<size_t>(found)]->GetConsumable();
+    if (level.player.size() != 9 || !target)
+        state.SkipWithError("not a draw among 5 homes on 9 cells");
 }
 BENCHMARK(BM_FindHome9Cells5Targets);
 
@@ -105,7 +107,8 @@ void BM_ScriptedLevelFrame(benchmark::State& state) {
         static_cast<double>(allocations.count()) / static_cast<double>(frames);
     state.counters["allocating_frames_per_cycle"] =
         static_cast<double>(allocatingFrames) * 252.0 / static_cast<double>(frames);
-    if (frames >= 252 && allocatingFrames == 0) state.SkipWithError("the script's bomb cycle never ran");
+    if (frames >= 252 && allocatingFrames == 0)
+        state.SkipWithError("the script's bomb cycle never ran");
 }
 BENCHMARK(BM_ScriptedLevelFrame)->Unit(benchmark::kMicrosecond);
 

@@ -72,7 +72,8 @@ void BM_RaycastFromScreen1000OnBoard(benchmark::State& state) {
     state.counters["allocs_per_cast"] = allocsPerCast;
     state.counters["hit_fraction"] = hitFraction;
     // Over the board and around it: most rays hit a cell, some pass beside the board.
-    if (hitFraction <= 0.5 || hitFraction >= 1) state.SkipWithError("not most rays on the board, some beside it");
+    if (hitFraction <= 0.5 || hitFraction >= 1)
+        state.SkipWithError("not most rays on the board, some beside it");
 }
 BENCHMARK(BM_RaycastFromScreen1000OnBoard)->Unit(benchmark::kMicrosecond);
 

@@ -37,7 +37,8 @@ void BM_TimerPump100Timers(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations.count()) / static_cast<double>(frames);
     // Every timer raised its update event in every frame and none ran out.
-    const bool running = std::none_of(timers.begin(), timers.end(), [](const auto& t) { return t->IsCompleted(); });
+    const bool running =
+        std::none_of(timers.begin(), timers.end(), [](const auto& t) { return t->IsCompleted(); });
     if (!running || static_cast<uint64_t>(events - eventsBefore) < 100 * frames)
         state.SkipWithError("not 100 running timers raising an update every frame");
 }

@@ -64,7 +64,8 @@ BENCHMARK(BM_ParseDemoStoredText);
 void BM_MinifyDouble(benchmark::State& state) {
     double value = 1234567.0;
     for (auto _ : state) benchmark::DoNotOptimize(LongInt::MinifyDouble(value));
-    if (LongInt::MinifyDouble(value) == std::to_string(value)) state.SkipWithError("nothing abbreviated");
+    if (LongInt::MinifyDouble(value) == std::to_string(value))
+        state.SkipWithError("nothing abbreviated");
 }
 BENCHMARK(BM_MinifyDouble);
 

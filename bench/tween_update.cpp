@@ -29,7 +29,8 @@ double AllocationsPerFrame(Frame frame) {
 
 // The premise of the name: `live` tweens still running after the timed frames.
 void CheckLive(benchmark::State& state, const TweenSystem& tweens, size_t live, bool moved) {
-    if (tweens.liveCount() != live || !moved) state.SkipWithError("not the running tweens the name states");
+    if (tweens.liveCount() != live || !moved)
+        state.SkipWithError("not the running tweens the name states");
 }
 
 void Report(benchmark::State& state, double allocationsPerFrame, int tweensPerFrame) {

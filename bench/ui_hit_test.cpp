@@ -65,7 +65,8 @@ struct Hud {
 
 // The premise of the names: 200 elements, and pointers that land on them.
 void CheckHud(benchmark::State& state, const Hud& hud, uint64_t hits) {
-    if (hud.elements() != 200 || hits == 0) state.SkipWithError("not 200 elements under the pointer");
+    if (hud.elements() != 200 || hits == 0)
+        state.SkipWithError("not 200 elements under the pointer");
 }
 
 Vector2 Point(uint64_t i) {

@@ -52,9 +52,11 @@ void BM_TypingAndCountingTexts(benchmark::State& state) {
     std::vector<bool> changed(texts.size(), false);
     for (int frame = 0; frame < 60; ++frame) {
         tweens.Update(kFrame);
-        for (size_t i = 0; i < texts.size(); ++i) changed[i] = changed[i] || texts[i]->text() != before[i];
+        for (size_t i = 0; i < texts.size(); ++i)
+            changed[i] = changed[i] || texts[i]->text() != before[i];
     }
-    if (tweens.liveCount() != 2 * kTexts || std::find(changed.begin(), changed.end(), false) != changed.end())
+    if (tweens.liveCount() != 2 * kTexts ||
+        std::find(changed.begin(), changed.end(), false) != changed.end())
         state.SkipWithError("not 200 texts rewritten by their tweens");
 }
 BENCHMARK(BM_TypingAndCountingTexts)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
 #include "board/Bomb.h"
 
-#include "board/ItemRemoval.h"
 #include "board/IFightZoneDisplay.h"
+#include "board/ItemRemoval.h"
 #include "engine/core/ServiceSlot.h"
 
 void Bomb::Activate(Controller* controller) {

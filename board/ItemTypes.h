@@ -15,9 +15,9 @@
 
 struct ItemType {
     ConsumableType type;
-    const char* name;                              // "Home": dumps, targets ("shop:Home")
-    const char* spoken;                            // "home": in the game's sentences
-    const engine::Template* Cell::*cellTemplate;   // the cell's template for it (Cell::_home)
+    const char* name;                             // "Home": dumps, targets ("shop:Home")
+    const char* spoken;                           // "home": in the game's sentences
+    const engine::Template* Cell::*cellTemplate;  // the cell's template for it (Cell::_home)
     bool survives;  // an intact one keeps its side in the game (the loss check)
     bool repairs;   // dropped on an item of another type, repairs (level 0) or shields it
 };
@@ -51,8 +51,10 @@ constexpr bool FollowsItemTypes(const Table& table) {
 }
 
 // Every type has exactly one row, in the enumeration's order.
-static_assert([] {
-    for (std::size_t i = 0; i < kItemTypes.size(); ++i)
-        if (static_cast<std::size_t>(kItemTypes[i].type) != i + 1) return false;
-    return true;
-}(), "kItemTypes: one row per type, in the enumeration's order");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kItemTypes.size(); ++i)
+            if (static_cast<std::size_t>(kItemTypes[i].type) != i + 1) return false;
+        return true;
+    }(),
+    "kItemTypes: one row per type, in the enumeration's order");

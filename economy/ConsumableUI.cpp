@@ -97,7 +97,7 @@ void ConsumableUI::OnPointerUp(const engine::PointerEventData& data) {
     Consumable* item = cell->CreateConsumable(_type);
     if (!item)  // nothing is paid
         return TellDropRefusal(cell->_isFired && !cell->GetConsumable() ? DropRefusal::TileBurning
-                                                                         : DropRefusal::TileTaken,
+                                                                        : DropRefusal::TileTaken,
                                position);
     Controller* player = PlayerAccount();
     player->SpendCoins(_price);

@@ -42,7 +42,7 @@ class ConsumableUI : public engine::Component,
     engine::Ref<Cell> _chosenCell;                         // the highlighted empty cell
     int _price = 0;
     bool _isDrag = false;
-    bool _refusedPress = false;  // the press under way was refused ("CantBuy"); for the dump
+    bool _refusedPress = false;      // the press under way was refused ("CantBuy"); for the dump
     engine::Ref<engine::Text> text;  // the price label, written by UIController::UpdatePrices
 
     static constexpr float kCellRayLift = 100;  // pixels

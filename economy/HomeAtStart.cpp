@@ -10,6 +10,8 @@ void HomeAtStart::Start() {
     if (!cell) return;
     cell->CreateConsumable(ConsumableType::Home);
     Controllers* accounts = Controllers::Require("HomeAtStart");
-    if (Consumable* home = cell->GetConsumable(); home && accounts) home->Activate(accounts->_player.get());
-    if (EventManager* hub = EventManager::Require("HomeAtStart")) hub->OnBuyConsumable(ConsumableType::Home);
+    if (Consumable* home = cell->GetConsumable(); home && accounts)
+        home->Activate(accounts->_player.get());
+    if (EventManager* hub = EventManager::Require("HomeAtStart"))
+        hub->OnBuyConsumable(ConsumableType::Home);
 }

@@ -78,7 +78,8 @@ void Merging::OnPointerUp(const engine::PointerEventData& data) {
     // release move that cell's item.
     if (!_isDrag) return;
     if (!_isFightStarted)  // a flick into the fight zone fires like a slower drag
-        if (auto* zone = engine::ServiceSlot<IFightZoneDisplay>::Get()) zone->EnterFightZoneAt(position);
+        if (auto* zone = engine::ServiceSlot<IFightZoneDisplay>::Get())
+            zone->EnterFightZoneAt(position);
     _isDrag = false;
     Cell* first = _firstChosenCell.get();
     if (first) first->SetConsumableBack();

@@ -15,5 +15,6 @@ void PlayerController::Awake() {
 
 void PlayerController::UpdateCoinCount() {
     Controller::UpdateCoinCount();
-    if (ICoinCounter* counter = engine::ServiceSlot<ICoinCounter>::Get()) counter->ShowCoins(GetCoinCount());
+    if (ICoinCounter* counter = engine::ServiceSlot<ICoinCounter>::Get())
+        counter->ShowCoins(GetCoinCount());
 }

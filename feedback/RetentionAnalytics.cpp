@@ -63,15 +63,20 @@ namespace {
 std::optional<RetentionAnalytics::LocalTime> g_fixedNow;
 }
 
-void RetentionAnalytics::FixSystemClock(std::optional<LocalTime> time) { g_fixedNow = time; }
+void RetentionAnalytics::FixSystemClock(std::optional<LocalTime> time) {
+    g_fixedNow = time;
+}
 
-std::optional<RetentionAnalytics::LocalTime> RetentionAnalytics::ParseIsoDate(const std::string& text) {
+std::optional<RetentionAnalytics::LocalTime> RetentionAnalytics::ParseIsoDate(
+    const std::string& text) {
     std::tm tm{};
     int used = 0;
     const bool withTime = text.size() > 10;
-    const int read = withTime ? std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &tm.tm_year, &tm.tm_mon,
-                                            &tm.tm_mday, &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &used)
-                              : std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &used);
+    const int read =
+        withTime ? std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &tm.tm_year, &tm.tm_mon,
+                               &tm.tm_mday, &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &used)
+                 : std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
+                               &used);
     if (read != (withTime ? 6 : 3) || static_cast<size_t>(used) != text.size()) return std::nullopt;
     tm.tm_year -= 1900;
     tm.tm_mon -= 1;

@@ -29,7 +29,7 @@ class GameManager : public Singleton<GameManager>, public IGameStart {
     engine::Event<int> LevelCompletedEvent;
 
     engine::ServiceRef<IGameHud> _uiController;  // looked up on the first frame
-    engine::Ref<LevelManager> _levelManager;  // looked up on the first frame
+    engine::Ref<LevelManager> _levelManager;     // looked up on the first frame
 
     // The frame counter must pass this before a held pointer starts the game, so that a
     // press carried over from the launch does not start it at once.

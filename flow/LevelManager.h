@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #include "board/Singleton.h"
+#include "economy/ILevelLoadSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "economy/ILevelLoadSource.h"
 #include "flow/LevelData.h"
 
 class LevelCompleteDetector;

@@ -50,6 +50,7 @@ void Tutorial::OnConsumableCreated(ConsumableType type) {
 void Tutorial::OnHomeFixed() {
     if (TutorialUIController* ui = TutorialUIController::Instance()) ui->TutorialHomeFixed();
     GiveTutorialReward(kRepairReward);
-    if (EventManager* hub = EventManager::Instance()) hub->FixConsumable.Remove(this, &Tutorial::OnHomeFixed);
+    if (EventManager* hub = EventManager::Instance())
+        hub->FixConsumable.Remove(this, &Tutorial::OnHomeFixed);
     if (TutorialBombStep* step = _bombStep.get()) step->Begin();
 }

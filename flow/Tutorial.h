@@ -31,16 +31,16 @@ class Tutorial : public engine::Component {
   public:
     static constexpr int kRepairReward = 130;
 
-    int _createdConmsumablesCount = 0;          // purchase announcements since the tutorial started
-    engine::Ref<Consumable> _startHome;         // placed in the template, unshielded
-    engine::Ref<Cell> _startCell;               // the player's cell that receives it
+    int _createdConmsumablesCount = 0;   // purchase announcements since the tutorial started
+    engine::Ref<Consumable> _startHome;  // placed in the template, unshielded
+    engine::Ref<Cell> _startCell;        // the player's cell that receives it
     // Kept as part of the tutorial's designer data; nothing reads them, the steps work through
     // `_startCell` and the hub's announcements alone.
     engine::Ref<engine::SceneObject> _newCell;
     std::vector<engine::Ref<Cell>> _otherCells;
     engine::Ref<TutorialAI> _tutorialAI;
-    engine::Ref<TutorialBombStep> _bombStep;    // may be none: no help once the bomb is gone
-    bool _bombBought = false;                   // the opponent's home has been asked for
+    engine::Ref<TutorialBombStep> _bombStep;  // may be none: no help once the bomb is gone
+    bool _bombBought = false;                 // the opponent's home has been asked for
 
   protected:
     void Start() override;

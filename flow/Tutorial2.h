@@ -13,10 +13,10 @@
 //
 // Every merge repeats step 2's coins and asks for the opponent's bomb; the dodge hint and the
 // warning come only until the shot is fired (no second shot follows), and the warning goes
-// when the shot has landed. The first move after a merge fires the shot. A move before any merge is only a move: firing then (at nothing, the opponent has no
-// bomb yet) would leave the dodge hint of the later merge up for good. From the dodge on,
-// TutorialBombStep keeps a bomb within reach.
-// Its start cell is expected to be the player's cell 0, where the scripted shot aims.
+// when the shot has landed. The first move after a merge fires the shot. A move before any merge is
+// only a move: firing then (at nothing, the opponent has no bomb yet) would leave the dodge hint of
+// the later merge up for good. From the dodge on, TutorialBombStep keeps a bomb within reach. Its
+// start cell is expected to be the player's cell 0, where the scripted shot aims.
 #include <vector>
 
 #include "board/ConsumableType.h"
@@ -34,8 +34,8 @@ class Tutorial2 : public engine::Component {
   public:
     static constexpr int kMergeReward = 100;
 
-    int _createdConmsumablesCount = 0;   // purchase announcements since the tutorial started
-    bool _shoted = false;                // the scripted shot has been fired
+    int _createdConmsumablesCount = 0;  // purchase announcements since the tutorial started
+    bool _shoted = false;               // the scripted shot has been fired
     int _pos = 0;  // kept as designer data; nothing reads it (the scripted shot aims at cell 0)
     engine::Ref<Consumable> _startHome;  // placed in the template, unshielded
     engine::Ref<Cell> _startCell;        // the player's cell 0

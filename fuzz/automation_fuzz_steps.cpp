@@ -18,7 +18,8 @@ void ScriptMode(const std::string& text) {
         for (const Step& step : ParseScriptText(text, "fuzz.json"))
             if (step.kind == Step::Kind::Expect) (void)Brief(*step.equals);
     } catch (const ScriptError& e) {
-        (void)nlohmann::json(e.what()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        (void)nlohmann::json(e.what()).dump(-1, ' ', false,
+                                            nlohmann::json::error_handler_t::replace);
     }
 }
 

@@ -8,6 +8,6 @@ engine::Routine Level6AI::Play() {
     co_await Wait{2};
     Home(0);  // 2.1 s
     co_await Wait{2};
-    Home(1);  // 4.1 s
+    Home(1);                           // 4.1 s
     co_await GrowingBarrage(4, 3.5f);  // first bomb at 7.6 s, shot 0.2 s later, then the gap grows
 }

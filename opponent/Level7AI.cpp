@@ -8,6 +8,6 @@ engine::Routine Level7AI::Play() {
     co_await Wait{2};
     Tools(2);  // 2.1 s
     co_await Wait{2};
-    Bomb(4);  // 4.1 s
+    Bomb(4);                           // 4.1 s
     co_await GrowingBarrage(0, 3.5f);  // first bomb at 7.6 s, shot 0.2 s later, then the gap grows
 }

@@ -11,6 +11,6 @@ engine::Routine Level8AI::Play() {
     Bomb(4);  // 4.1 s
     ShootFrom(4);
     co_await Wait{2};
-    Home(2);  // 6.1 s
+    Home(2);                        // 6.1 s
     co_await GrowingBarrage(4, 3);  // first bomb at 9.1 s, shot 0.2 s later, then the gap grows
 }

@@ -10,6 +10,6 @@ engine::Routine Level9AI::Play() {
     co_await Wait{2};
     Home(5);  // 4.1 s
     co_await Wait{2};
-    Home(3);  // 6.1 s
+    Home(3);                        // 6.1 s
     co_await GrowingBarrage(4, 3);  // first bomb at 9.1 s, shot 0.2 s later, then the gap grows
 }

@@ -2,11 +2,11 @@
 // Base of the level scripts Level0AI ... Level9AI: a component without fields whose routine
 // `Play` starts once the game is started (the player's first press, or at once for a level
 // started from a panel's button) and ends with the level. Waiting for the press keeps a player
-// who has not touched the game yet from losing a level that no panel would report. The steps read like the scripts'
-// tables: the actions of a step run in one frame, then the routine waits the step's seconds of
-// game time. Every action goes through the current OpponentAI, which skips what cannot apply
-// (an occupied or burning cell, a missing bomb, a refused merge, a decided level); the script
-// simply goes on with its next wait.
+// who has not touched the game yet from losing a level that no panel would report. The steps read
+// like the scripts' tables: the actions of a step run in one frame, then the routine waits the
+// step's seconds of game time. Every action goes through the current OpponentAI, which skips what
+// cannot apply (an occupied or burning cell, a missing bomb, a refused merge, a decided level); the
+// script simply goes on with its next wait.
 #include "board/ConsumableType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"

@@ -21,7 +21,8 @@ std::string Unabbreviated(double value) {
 // it all come from this one decomposition, never from inexact divisions. `value` >= 1, finite.
 std::string IntegerDigits(double value) {
     char buffer[40];
-    const auto [end, ec] = engine::FloatToChars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const auto [end, ec] =
+        engine::FloatToChars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     (void)ec;  // the shortest scientific form of a double always fits
     const std::string_view text(buffer, static_cast<size_t>(end - buffer));
     const size_t e = text.find('e');

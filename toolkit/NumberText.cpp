@@ -62,7 +62,8 @@ std::optional<F> ToFloating(const ScannedNumber& n) {
     canonical += std::to_string(n.exponent);
 
     F value{};
-    auto [end, ec] = engine::FloatFromChars(canonical.data(), canonical.data() + canonical.size(), value);
+    auto [end, ec] =
+        engine::FloatFromChars(canonical.data(), canonical.data() + canonical.size(), value);
     if (ec == std::errc::result_out_of_range) {
         std::optional<int64_t> magnitude = Magnitude(n);
         F sign = n.negative ? F(-1) : F(1);
@@ -183,8 +184,8 @@ std::string NumberText::FormatFixed(double value, int places, const NumberCultur
     if (!std::isfinite(value)) return SpecialText(value);
     // The largest double has 309 integer digits.
     char buffer[400];
-    auto [end, ec] =
-        engine::FloatToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, places);
+    auto [end, ec] = engine::FloatToChars(buffer, buffer + sizeof buffer, value,
+                                          std::chars_format::fixed, places);
     if (ec != std::errc()) return SpecialText(value);
     std::string text(buffer, end);
     ReplacePoint(text, culture);
@@ -196,7 +197,7 @@ std::string NumberText::FormatGeneral(double value, int significantDigits,
     if (!std::isfinite(value)) return SpecialText(value);
     char buffer[64];
     auto [end, ec] = engine::FloatToChars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::general, significantDigits);
+                                          std::chars_format::general, significantDigits);
     if (ec != std::errc()) return SpecialText(value);
     std::string text(buffer, end);
     for (char& c : text)

@@ -8,8 +8,8 @@
 #include "economy/ConsumableUI.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/Tutorial.h"
@@ -50,7 +50,8 @@ void DropNotice::ShowDropRefusal(DropRefusal why, engine::Vector2 screen) {
     if (engine::Text* text = _text.get()) text->SetText(DropRefusalText(why));
     if (engine::RectTransform* rect = _cardRect.get()) {
         const float scale = _canvas && _canvas->scaleFactor() > 0 ? _canvas->scaleFactor() : 1;
-        const engine::Vector2 canvas(engine::Screen::width() / scale, engine::Screen::height() / scale);
+        const engine::Vector2 canvas(engine::Screen::width() / scale,
+                                     engine::Screen::height() / scale);
         const engine::Vector2 half = rect->sizeDelta() / 2.0f + engine::Vector2(kMargin);
         const engine::Vector2 at = screen / scale + engine::Vector2(0, kAbovePointer);
         rect->SetAnchoredPosition({std::clamp(at.x, half.x, std::max(half.x, canvas.x - half.x)),

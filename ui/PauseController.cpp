@@ -11,7 +11,8 @@
 #include "ui/UIController.h"
 
 namespace {
-void MirrorHudToggle(const engine::Ref<engine::Toggle>& panel, const engine::Ref<engine::Toggle>& hud) {
+void MirrorHudToggle(const engine::Ref<engine::Toggle>& panel,
+                     const engine::Ref<engine::Toggle>& hud) {
     if (engine::Toggle* mirror = panel.get())
         if (const engine::Toggle* source = hud.get()) mirror->SetIsOnWithoutNotify(source->isOn());
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The pause. Pausing stops the game's clock (time scale 0: routines, the level's script,
-// incomes, warnings and game tweens all wait), holds the sound, and shows the pause panel, which lies over
-// everything and keeps presses off the board; Resume gives the clock back its scale. The panel
-// offers Resume, Restart level (the game-over panel's replay), the haptics, sound and music
+// incomes, warnings and game tweens all wait), holds the sound, and shows the pause panel, which
+// lies over everything and keeps presses off the board; Resume gives the clock back its scale. The
+// panel offers Resume, Restart level (the game-over panel's replay), the haptics, sound and music
 // switches and Quit.
 //
 // The panel's haptics and sound switches mirror the HUD's toggles: each is set from its HUD
@@ -16,8 +16,8 @@
 // back to its cell, a fight under way ends): the pointer's release, wherever and whenever it
 // comes, then changes nothing, so nothing on the board or in the purse moves while paused.
 //
-// Escape opens the pause, and quits while paused (resumes where no Quit is offered); a window that loses the focus pauses, so a
-// player who switches away comes back to a game that waited.
+// Escape opens the pause, and quits while paused (resumes where no Quit is offered); a window that
+// loses the focus pauses, so a player who switches away comes back to a game that waited.
 #include "board/Singleton.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -35,7 +35,7 @@ class PauseController : public Singleton<PauseController> {
     engine::Ref<engine::Toggle> _hudSoundToggle;   // the HUD's, the one that decides
     engine::Ref<engine::Toggle> _musicToggle;
     bool _pauseWhenUnfocused = true;  // off for a player that plays on unwatched (the autoplayer)
-    bool _quitOffered = true;  // off where the run cannot end itself (a browser page)
+    bool _quitOffered = true;         // off where the run cannot end itself (a browser page)
 
     void Pause();
     void Resume();

@@ -10,10 +10,10 @@
 #include "board/LevelGrids.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/render/VirtualCamera.h"
 #include "feedback/VibrationManager.h"
 #include "flow/CameraController.h"
 
@@ -100,7 +100,8 @@ void ThreatIndicator::Show(int cell, float secondsLeft, const char* itemName, fl
         const float scale = _canvas ? _canvas->scaleFactor() : 1;
         const float width = engine::Screen::width() / (scale > 0 ? scale : 1);
         const float half = rect->sizeDelta().x / 2;
-        const float x = std::clamp(screenX / (scale > 0 ? scale : 1), half, std::max(half, width - half));
+        const float x =
+            std::clamp(screenX / (scale > 0 ? scale : 1), half, std::max(half, width - half));
         rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
     }
 }

@@ -16,7 +16,7 @@ class AbstractInputController;
 class VideoHandController : public engine::Component {
   public:
     engine::Ref<kit::AbstractInputController> _abstractInputController;  // taps and releases
-    engine::Ref<engine::SceneObject> _view;                         // the hand image
+    engine::Ref<engine::SceneObject> _view;                              // the hand image
     engine::Ref<engine::SceneObject> _viewCircle;  // the circle under the fingertip
     float _tapAngle = 30;                          // degrees about x while pressed
     float _tapAngleAnimationDuration = 0.2f;       // s

@@ -43,7 +43,8 @@ int main() {
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         emscripten_webgl_create_context("#canvas", &attributes);
     if (context <= 0) {
-        // clang-format off: the JavaScript of EM_JS and EM_ASM is no C++ ("=>" would become "= >")
+        // The JavaScript of EM_JS and EM_ASM is no C++: clang-format would write "=>" as "= >".
+        // clang-format off
         EM_ASM(if (Module.gsShowProblem) Module.gsShowProblem('this browser offers no WebGL 2'););
         // clang-format on
         return 1;

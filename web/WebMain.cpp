@@ -37,7 +37,8 @@ namespace {
 constexpr const char* kDataFolder = "/data";
 
 // The value of `name` in the page's query: none when absent, "" when given without a value.
-// clang-format off: the JavaScript of EM_JS and EM_ASM is no C++ ("=>" would become "= >")
+// The JavaScript of EM_JS and EM_ASM is no C++: clang-format would write "=>" as "= >".
+// clang-format off
 EM_JS(char*, QueryValue, (const char* name), {
     const params = new URLSearchParams(location.search);
     const key = UTF8ToString(name);
@@ -172,7 +173,8 @@ void Start(void*) {
         return page->platform.SaveScreenshot(path, why);
     });
     if (page->gallery) {
-        if (const std::string problem = gridsiege::CheckGalleryStage(*page->gallery); !problem.empty()) {
+        if (const std::string problem = gridsiege::CheckGalleryStage(*page->gallery);
+            !problem.empty()) {
             ShowProblem(problem.c_str());
             return;
         }
@@ -206,8 +208,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* gs_locate(const char* name, const ch
     using engine::automation::Gesture;
     if (!page || !page->runner) return R"({"error":"the game has not started"})";
     const std::string g = gesture;
-    const Gesture kind = g == "press" ? Gesture::Press
-                         : g == "move" ? Gesture::Move
+    const Gesture kind = g == "press"     ? Gesture::Press
+                         : g == "move"    ? Gesture::Move
                          : g == "release" ? Gesture::Release
                                           : Gesture::Tap;
     engine::automation::Target target;
@@ -215,7 +217,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* gs_locate(const char* name, const ch
     std::string error;
     nlohmann::json answer;
     if (const auto at = page->runner->Resolve(target, kind, error))
-        answer = {{"x", at->x}, {"y", at->y}, {"width", page->platform.drawableWidth()},
+        answer = {{"x", at->x},
+                  {"y", at->y},
+                  {"width", page->platform.drawableWidth()},
                   {"height", page->platform.drawableHeight()}};
     else
         answer = {{"error", error}};

@@ -8,11 +8,11 @@ uint64_t AllocationCount();
 
 // Allocations made between construction and count().
 class AllocationScope {
-public:
+  public:
     AllocationScope() : start_(AllocationCount()) {}
     uint64_t count() const { return AllocationCount() - start_; }
 
-private:
+  private:
     uint64_t start_;
 };
 }  // namespace bench

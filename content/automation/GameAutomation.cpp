@@ -1,17 +1,17 @@
 #include "content/automation/GameAutomation.h"
 
-#include <nlohmann/json.hpp>
 #include <charconv>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
 #include "board/Cell.h"
 #include "board/CellView.h"
 #include "board/Consumable.h"
-#include "board/ItemTypes.h"
-#include "board/GameSound.h"
 #include "board/EventManager.h"
+#include "board/GameSound.h"
+#include "board/ItemTypes.h"
 #include "board/LevelGrids.h"
 #include "content/automation/UiTargets.h"
 #include "economy/ConsumableUI.h"
@@ -37,13 +37,13 @@
 #include "flow/LevelManager.h"
 #include "flow/Tutorial2.h"
 #include "opponent/OpponentAI.h"
+#include "ui/DragDemoHand.h"
+#include "ui/DropNotice.h"
 #include "ui/LevelText.h"
 #include "ui/MainPlayerProgressHandler.h"
 #include "ui/PauseController.h"
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
-#include "ui/DragDemoHand.h"
-#include "ui/DropNotice.h"
 #include "ui/ThreatIndicator.h"
 #include "ui/UIController.h"
 
@@ -225,9 +225,8 @@ json Hud(const MainScene& s) {
             {"hapticsOn", ui._hapticBtn && ui._hapticBtn->isOn()},
             {"soundOn", ui._soundBtn && ui._soundBtn->isOn()},
             {"paused", s.hud.pause.controller && s.hud.pause.controller->IsPaused()},
-            {"levelProgress", ui._levelProgressController
-                                  ? ui._levelProgressController->GetProgress()
-                                  : 0.0f}};
+            {"levelProgress",
+             ui._levelProgressController ? ui._levelProgressController->GetProgress() : 0.0f}};
 }
 
 json Level(const MainScene& s) {
@@ -276,11 +275,16 @@ json Events() {
     const EventManager* hub = EventManager::Instance();
     if (!hub) return json::object();
     const EventManager::Trace& t = hub->trace();
-    return {{"Shot", t.Shot},           {"CheckLoss", t.CheckLoss},
-            {"BuyConsumable", t.BuyConsumable}, {"MergeConsumable", t.MergeConsumable},
-            {"FixConsumable", t.FixConsumable}, {"MoveConsumable", t.MoveConsumable},
-            {"FightStart", t.FightStart}, {"FightEnd", t.FightEnd},
-            {"Loss", t.Loss},           {"Win", t.Win}};
+    return {{"Shot", t.Shot},
+            {"CheckLoss", t.CheckLoss},
+            {"BuyConsumable", t.BuyConsumable},
+            {"MergeConsumable", t.MergeConsumable},
+            {"FixConsumable", t.FixConsumable},
+            {"MoveConsumable", t.MoveConsumable},
+            {"FightStart", t.FightStart},
+            {"FightEnd", t.FightEnd},
+            {"Loss", t.Loss},
+            {"Win", t.Win}};
 }
 
 json ColorJson(const engine::Color& c) {

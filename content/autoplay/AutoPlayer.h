@@ -12,8 +12,8 @@
 //      it notices a warning there it calls the attack off, to dodge;
 //   4. merge: two equal items (type and level, below 2, none ruined) become one;
 //   5. buy: tools while a home lies in ruins, else (saving up for it) a second home while
-//      fewer than two stand, else a bomb while none is on the board, else a home, whichever of those the purse
-//      covers and the shop shows, onto a safe empty cell;
+//      fewer than two stand, else a bomb while none is on the board, else a home, whichever of
+//      those the purse covers and the shop shows, onto a safe empty cell;
 //   otherwise it waits a tenth of a second and looks again.
 //
 // It makes no other use of the game's insides than the dump. Like a person it needs a moment
@@ -34,10 +34,10 @@ class AutoPlayer {
     enum class Result { Won, Lost, TimedOut };
     struct Outcome {
         Result result = Result::TimedOut;
-        double seconds = 0;  // game time from the first press to the decision (or the cap)
-        long frames = 0;     // frames run in all
-        int actions = 0;     // gestures made
-        int strikesLanded = 0;             // opponent's strikes that found a player's item
+        double seconds = 0;     // game time from the first press to the decision (or the cap)
+        long frames = 0;        // frames run in all
+        int actions = 0;        // gestures made
+        int strikesLanded = 0;  // opponent's strikes that found a player's item
         int strikesLandedWhileAiming = 0;  // of those, warned while the player was aiming
     };
 

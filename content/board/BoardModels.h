@@ -15,7 +15,7 @@ engine::SceneObject& AddHomeModel(engine::SceneObject& parent, int level, bool s
 engine::SceneObject& AddBombModel(engine::SceneObject& parent, int level, bool shown,
                                   const char* name = nullptr);
 engine::SceneObject& AddToolsModel(engine::SceneObject& parent, int level, bool shown);
-engine::SceneObject& AddRuinModel(engine::SceneObject& parent);        // rubble
+engine::SceneObject& AddRuinModel(engine::SceneObject& parent);         // rubble
 engine::SceneObject& AddRuinedHouseModel(engine::SceneObject& parent);  // a home's ruin
 engine::SceneObject& AddShieldModel(engine::SceneObject& parent);
 

@@ -83,7 +83,8 @@ void BuildCell(SceneObject& root, bool player, const BoardTemplates& items) {
     collider.SetSize({kCellSize, kColliderHeight, kCellSize});
     collider.SetCenter({0, -0.075f, 0});
     Cell& cell = root.AddComponent<Cell>();
-    for (size_t i = 0; i < kItemTypes.size(); ++i) cell.*kItemTypes[i].cellTemplate = items.items[i];
+    for (size_t i = 0; i < kItemTypes.size(); ++i)
+        cell.*kItemTypes[i].cellTemplate = items.items[i];
     CellView& view = root.AddComponent<CellView>();
     AddTileModel(root, player);
     view._warning = &AddWarningModel(root);

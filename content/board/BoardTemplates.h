@@ -28,7 +28,7 @@ inline constexpr float kCellStartScale = 0.6f;
 
 struct BoardTemplates {
     std::array<const engine::Template*, kItemTypeCount> items;  // in the item table's order
-    const engine::Template* Of(ConsumableType type) const;     // none for Null
+    const engine::Template* Of(ConsumableType type) const;      // none for Null
     const engine::Template* playerCell;
     const engine::Template* opponentCell;
     const engine::Template* testLevel;

@@ -25,10 +25,18 @@ engine::MeshPtr MeshFor(PartShape shape, engine::Vector3 size) {
     // Round primitives are built at unit diameter and squashed to the part's extent.
     const engine::Matrix4 squash = glm::scale(engine::Matrix4(1), size);
     switch (shape) {
-        case PartShape::Box: b.Box(size); break;
-        case PartShape::Sphere: b.Sphere(0.5f, 16, 10, squash); break;
-        case PartShape::Cylinder: b.Cylinder(0.5f, 1.0f, 16, squash); break;
-        case PartShape::Cone: b.Cone(0.5f, 1.0f, 16, squash); break;
+        case PartShape::Box:
+            b.Box(size);
+            break;
+        case PartShape::Sphere:
+            b.Sphere(0.5f, 16, 10, squash);
+            break;
+        case PartShape::Cylinder:
+            b.Cylinder(0.5f, 1.0f, 16, squash);
+            break;
+        case PartShape::Cone:
+            b.Cone(0.5f, 1.0f, 16, squash);
+            break;
         case PartShape::Pyramid:
             // A four-sided cone: its base corners lie on the x and z axes, `size` across.
             b.Cone(0.5f, 1.0f, 4, squash);
@@ -59,7 +67,8 @@ engine::SceneObject& AddPart(engine::SceneObject& parent, const PartSpec& part) 
     engine::SceneObject& object = parent.scene().CreateObject(part.name, &parent.transform());
     object.transform().SetLocalPosition(part.position);
     object.transform().SetLocalEulerAngles(part.euler);
-    object.AddComponent<engine::MeshRenderer>(MeshFor(part.shape, part.size), MaterialFor(part.color));
+    object.AddComponent<engine::MeshRenderer>(MeshFor(part.shape, part.size),
+                                              MaterialFor(part.color));
     return object;
 }
 

@@ -4,8 +4,8 @@
 #include <span>
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/Material.h"
 #include "engine/math/Types.h"
+#include "engine/render/Material.h"
 
 namespace content {
 

@@ -17,7 +17,7 @@ constexpr engine::Color kNoSide = engine::Color::Hex(0xF2F2F2);  // a shop ghost
 void SideAccent::LateUpdate() {
     const Consumable* item = GetComponent<Consumable>();
     const Cell* cell = item ? item->GetCell() : nullptr;
-    const Side side = !cell                                 ? Side::None
+    const Side side = !cell                                         ? Side::None
                       : cell->gameObject().CompareTag("PlayerCell") ? Side::Player
                                                                     : Side::Opponent;
     if (side == side_) return;

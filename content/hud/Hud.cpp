@@ -18,6 +18,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/DragDemoHand.h"
+#include "ui/DropNotice.h"
 #include "ui/FightEndUI.h"
 #include "ui/FightUI.h"
 #include "ui/LevelProgressController.h"
@@ -25,8 +27,6 @@
 #include "ui/MainPlayerProgressHandler.h"
 #include "ui/ScoreGroupUIController.h"
 #include "ui/ScoreUIController.h"
-#include "ui/DragDemoHand.h"
-#include "ui/DropNotice.h"
 #include "ui/ThreatIndicator.h"
 #include "ui/UIController.h"
 
@@ -94,9 +94,8 @@ ScoreGroupUIController& BuildCoinCounter(SceneObject& hud) {
 }
 
 engine::Toggle& BuildHapticsToggle(SceneObject& hud, UIController& ui) {
-    SceneObject& button =
-        Element(hud, "HapticsToggle", {kRight, kTop}, {-kTopRowRight, -40},
-                {kTopRowIcon, kTopRowIcon}, {kRight, kTop});
+    SceneObject& button = Element(hud, "HapticsToggle", {kRight, kTop}, {-kTopRowRight, -40},
+                                  {kTopRowIcon, kTopRowIcon}, {kRight, kTop});
     Paint(button, palette::kCard, kTopRowIcon / 2, true);
     SceneObject& on = Stretched(button, "HapticOn");
     VibrationIcon(on, kTopRowIcon, true);
@@ -111,9 +110,8 @@ engine::Toggle& BuildHapticsToggle(SceneObject& hud, UIController& ui) {
 
 // Beside the haptics toggle, to its left.
 engine::Toggle& BuildSoundToggle(SceneObject& hud, UIController& ui) {
-    SceneObject& button =
-        Element(hud, "SoundToggle", {kRight, kTop}, {-TopRowSlot(1), -40},
-                {kTopRowIcon, kTopRowIcon}, {kRight, kTop});
+    SceneObject& button = Element(hud, "SoundToggle", {kRight, kTop}, {-TopRowSlot(1), -40},
+                                  {kTopRowIcon, kTopRowIcon}, {kRight, kTop});
     Paint(button, palette::kCard, kTopRowIcon / 2, true);
     SceneObject& on = Stretched(button, "SoundOn");
     SpeakerIcon(on, kTopRowIcon, true);
@@ -238,15 +236,15 @@ SceneObject& BuildEndFightZone(SceneObject& hud) {
 ThreatIndicator& BuildThreatIndicator(SceneObject& hud, engine::Canvas& canvas) {
     SceneObject& holder = Stretched(hud, "ThreatIndicator");
     auto& indicator = holder.AddComponent<ThreatIndicator>();
-    SceneObject& card = Element(holder, "ThreatCard", {kLeft, kBottom}, {540, 336}, {560, 120},
-                                {kMid, kBottom});
+    SceneObject& card =
+        Element(holder, "ThreatCard", {kLeft, kBottom}, {540, 336}, {560, 120}, {kMid, kBottom});
     Paint(card, Color{0.86f, 0.16f, 0.14f, 0.94f}, 40);
     SceneObject& icon = Element(card, "ThreatIcon", {kLeft, kMid}, {62, 0}, {84, 84});
     Warning(icon, 84);
     SceneObject& textBox =
         Element(card, "ThreatTextBox", {kLeft, kMid}, {118, 0}, {424, 100}, {kLeft, kMid});
-    engine::Text& text = Label(textBox, "ThreatText", "", kSmallestFontSize, Color::White(),
-                               TextAnchor::MiddleLeft);
+    engine::Text& text =
+        Label(textBox, "ThreatText", "", kSmallestFontSize, Color::White(), TextAnchor::MiddleLeft);
     text.SetRichText(false);
     indicator._card = &card;
     indicator._cardRect = card.GetComponent<engine::RectTransform>();
@@ -260,8 +258,7 @@ ThreatIndicator& BuildThreatIndicator(SceneObject& hud, engine::Canvas& canvas) 
 DropNotice& BuildDropNotice(SceneObject& hud, engine::Canvas& canvas) {
     SceneObject& holder = Stretched(hud, "DropNotice");
     auto& notice = holder.AddComponent<DropNotice>();
-    SceneObject& card =
-        Element(holder, "DropNoticeCard", {kLeft, kBottom}, {540, 960}, {600, 104});
+    SceneObject& card = Element(holder, "DropNoticeCard", {kLeft, kBottom}, {540, 960}, {600, 104});
     Paint(card, Color{0.1f, 0.12f, 0.17f, 0.9f}, 52);
     engine::Text& text = Label(card, "DropNoticeText", "", 46, Color::White());
     text.SetRichText(false);
@@ -271,7 +268,8 @@ DropNotice& BuildDropNotice(SceneObject& hud, engine::Canvas& canvas) {
     notice._canvas = &canvas;
     card.SetActive(false);
 
-    SceneObject& hand = Element(holder, "DemoHand", {kLeft, kBottom}, {0, 0}, {150, 150}, {0.3f, 0.9f});
+    SceneObject& hand =
+        Element(holder, "DemoHand", {kLeft, kBottom}, {0, 0}, {150, 150}, {0.3f, 0.9f});
     auto& image = hand.AddComponent<engine::Image>();
     image.SetSprite(kHandSprite);
     image.SetRaycastTarget(false);
@@ -296,15 +294,13 @@ constexpr CardPlace kLow{{kMid, kBottom}, 340};
 
 // A dimmed screen with a card: title, line, and one big button.
 engine::Button& BuildPanel(SceneObject& hud, const char* name, CardPlace place, const char* title,
-                           Color titleColor,
-                           void (*badge)(SceneObject&, float), const char* line,
+                           Color titleColor, void (*badge)(SceneObject&, float), const char* line,
                            const char* buttonName, const char* buttonText, Color buttonColor,
                            SceneObject*& panelOut) {
     SceneObject& panel = Stretched(hud, name);
     Paint(panel, Color{0.05f, 0.07f, 0.12f, 0.58f}, 0, true);  // holds presses off the board
-    SceneObject& card =
-        Element(panel, std::string(name) + "Card", place.anchor, {0, place.y}, {860, 720},
-                place.anchor);
+    SceneObject& card = Element(panel, std::string(name) + "Card", place.anchor, {0, place.y},
+                                {860, 720}, place.anchor);
     Paint(card, palette::kCard, 64);
     SceneObject& ribbon = Element(card, "Ribbon", {kMid, kTop}, {0, 0}, {860, 200}, {kMid, kTop});
     Paint(ribbon, titleColor, 64);
@@ -381,17 +377,18 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[kIte
 
     SceneObject* levelUp = nullptr;
     SceneObject* gameOver = nullptr;
-    refs.nextButton = &BuildPanel(hud, "LevelUpPanel", kLow, "Level Complete!", palette::kGreen, &Medals,
-                                  "The enemy base is in ruins.", "NextButton", "Next Level",
-                                  palette::kGreen, levelUp);
-    refs.replayButton = &BuildPanel(hud, "GameOverPanel", kCentred, "Level Failed", palette::kBomb, &Warning,
-                                    "Your grid was wiped out.", "ReplayButton", "Replay",
+    refs.nextButton = &BuildPanel(hud, "LevelUpPanel", kLow, "Level Complete!", palette::kGreen,
+                                  &Medals, "The enemy base is in ruins.", "NextButton",
+                                  "Next Level", palette::kGreen, levelUp);
+    refs.replayButton = &BuildPanel(hud, "GameOverPanel", kCentred, "Level Failed", palette::kBomb,
+                                    &Warning, "Your grid was wiped out.", "ReplayButton", "Replay",
                                     palette::kOrange, gameOver);
     ui._levelUpPanel = levelUp;
     ui._gameOverPanel = gameOver;
     refs.nextButton->onClick.Add(&ui, &UIController::OnNextLevelBtnClick);
     refs.replayButton->onClick.Add(&ui, &UIController::OnReplayBtnClick);
-    refs.pause = BuildPause(hud, pauseButton, *refs.haptics, *refs.sound, offers);  // over everything
+    refs.pause =
+        BuildPause(hud, pauseButton, *refs.haptics, *refs.sound, offers);  // over everything
     return refs;
 }
 

@@ -40,8 +40,8 @@ struct HudRefs {
     engine::SceneObject* endFightZone = nullptr;
     ThreatIndicator* threat = nullptr;  // the card over the player's side during the fight
     DropNotice* dropNotice = nullptr;   // the word on a drag that bought or moved nothing
-    TutorialHints tutorial;  // the hints and their TutorialUIController
-    PauseRefs pause;         // the pause button, its panel and PauseController
+    TutorialHints tutorial;             // the hints and their TutorialUIController
+    PauseRefs pause;                    // the pause button, its panel and PauseController
 };
 
 // Builds the HUD canvas as a root object named "HUD". `ghosts` are the shop's drag models, in

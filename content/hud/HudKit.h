@@ -36,7 +36,9 @@ inline constexpr float kTopRowIcon = 104;
 inline constexpr float kTopRowRight = 36;  // the first one's gap to the right edge
 inline constexpr float kTopRowGap = 14;
 // The right edge of slot `i` (0 the rightmost), from the canvas's right edge.
-constexpr float TopRowSlot(int i) { return kTopRowRight + i * (kTopRowIcon + kTopRowGap); }
+constexpr float TopRowSlot(int i) {
+    return kTopRowRight + i * (kTopRowIcon + kTopRowGap);
+}
 
 // No label is smaller than this, and the HUD canvas never scales it under kReadablePixels.
 constexpr float kSmallestFontSize = 41;

@@ -84,7 +84,8 @@ PauseRefs BuildPause(SceneObject& hud, engine::Button& pauseButton, engine::Togg
         refs.quitButton =
             &ThickButton(card, "QuitButton", {0, 96}, {380, 120}, palette::kMuted, "Quit", 52);
     if (fullScreenRow)
-        ThickButton(card, "FullScreenButton", {0, 96}, {440, 120}, palette::kMuted, "Full screen", 52)
+        ThickButton(card, "FullScreenButton", {0, 96}, {440, 120}, palette::kMuted, "Full screen",
+                    52)
             .onClick.Add(offers.fullScreen);
 
     // On an object of its own: it listens for Escape and the focus while the panel is hidden.

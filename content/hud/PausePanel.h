@@ -20,7 +20,7 @@ struct PauseRefs {
     engine::Button* resumeButton = nullptr;
     engine::Button* restartButton = nullptr;
     engine::Button* quitButton = nullptr;  // none where no Quit is offered
-    engine::Toggle* haptics = nullptr;  // the panel's switches
+    engine::Toggle* haptics = nullptr;     // the panel's switches
     engine::Toggle* sound = nullptr;
     engine::Toggle* music = nullptr;
 };

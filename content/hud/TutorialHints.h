@@ -23,6 +23,7 @@ inline constexpr const char* kHintNames[6] = {"toolCreating", "toolUsing", "home
 
 // Builds the hints under `hud` and the TutorialUIController on its own object; `shop` holds
 // the Home, Bomb and Tools buttons.
-TutorialHints BuildTutorialHints(engine::SceneObject& hud, ConsumableUI* const shop[kItemTypeCount]);
+TutorialHints BuildTutorialHints(engine::SceneObject& hud,
+                                 ConsumableUI* const shop[kItemTypeCount]);
 
 }  // namespace content

@@ -87,7 +87,8 @@ Cell& PlayerCell(const Level& level, int index) {
 // A tutorial's start home: a Home standing in the template on the player's cell, which the
 // tutorial hands to the cell on its first frame. Unshielded, as the repair step needs.
 Consumable& StartHome(SceneObject& root, const BoardTemplates& board, Cell& cell) {
-    SceneObject& home = root.scene().Instantiate(*board.Of(ConsumableType::Home), &cell.transform());
+    SceneObject& home =
+        root.scene().Instantiate(*board.Of(ConsumableType::Home), &cell.transform());
     home.SetName("StartHome");
     home.transform().SetLocalPosition({0, 0, 0});
     return *home.GetComponent<Consumable>();

@@ -48,7 +48,8 @@ MainScene BuildMainScene(engine::Scene& scene, const DeviceOffers& offers) {
     const BoardTemplates board = RegisterBoardTemplates(scene);
     const engine::Template* ghosts[kItemTypeCount] = {};
     for (size_t i = 0; i < kItemContent.size(); ++i)
-        ghosts[i] = Ghost(scene, (std::string("Ghost") + kItemTypes[i].name).c_str(), kItemContent[i].model);
+        ghosts[i] = Ghost(scene, (std::string("Ghost") + kItemTypes[i].name).c_str(),
+                          kItemContent[i].model);
 
     // One build, so that every service is in the scene before any of them wakes and looks
     // the others up.

@@ -121,8 +121,11 @@ engine::MaterialPtr BuildScenery(engine::Scene& scene, SceneObject& world) {
 }  // namespace
 
 std::vector<LevelColors> GroundColors() {
-    return {{Color::Hex(0x7DBF5A)}, {Color::Hex(0x8CC152)}, {Color::Hex(0x6DB36B)},
-            {Color::Hex(0x9DB85A)}, {Color::Hex(0x5FAE8A)}};
+    return {{Color::Hex(0x7DBF5A)},
+            {Color::Hex(0x8CC152)},
+            {Color::Hex(0x6DB36B)},
+            {Color::Hex(0x9DB85A)},
+            {Color::Hex(0x5FAE8A)}};
 }
 
 WorldRefs BuildWorld(engine::Scene& scene) {

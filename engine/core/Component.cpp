@@ -46,8 +46,12 @@ uint8_t Component::UsedMoments(const Component& c) {
     return used;
 }
 
-Transform& Component::transform() const { return object_->transform(); }
-Scene& Component::scene() const { return object_->scene(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+Scene& Component::scene() const {
+    return object_->scene();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && object_->activeInHierarchy() && object_->live() && !tornDown_;
@@ -73,7 +77,11 @@ RoutineId Component::StartRoutine(Routine routine) {
     return scene().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { scene().routines().Stop(id); }
-void Component::StopAllRoutines() { scene().routines().StopAll(*this); }
+void Component::StopRoutine(RoutineId id) {
+    scene().routines().Stop(id);
+}
+void Component::StopAllRoutines() {
+    scene().routines().StopAll(*this);
+}
 
 }  // namespace engine

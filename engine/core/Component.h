@@ -19,7 +19,7 @@ struct Collision;
 class Collider;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override = default;
 
     SceneObject& gameObject() const { return *object_; }
@@ -55,7 +55,7 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
 
-protected:
+  protected:
     Component() = default;
 
     virtual void Awake() {}
@@ -67,7 +67,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
 

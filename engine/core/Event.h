@@ -25,7 +25,7 @@ namespace engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event() = default;
@@ -136,7 +136,7 @@ public:
 
     void operator()(Args... args) { Raise(args...); }
 
-private:
+  private:
     static constexpr size_t kMethodBytes = 2 * sizeof(void*);
 
     struct Entry {

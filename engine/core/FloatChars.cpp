@@ -1,14 +1,14 @@
 #include "engine/core/FloatChars.h"
 
+#include <locale.h>
+#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cctype>
 #include <cstring>
 #include <limits>
-#include <locale.h>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -21,13 +21,13 @@ namespace {
 // printf and strtod follow the thread's locale; the texts here are always the C locale's, so
 // a decimal comma of the user's locale never appears or is expected.
 class CLocaleScope {
-public:
+  public:
     CLocaleScope() : previous_(uselocale(CLocale())) {}
     ~CLocaleScope() { uselocale(previous_); }
     CLocaleScope(const CLocaleScope&) = delete;
     CLocaleScope& operator=(const CLocaleScope&) = delete;
 
-private:
+  private:
     static locale_t CLocale() {
         static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
         return c;
@@ -45,15 +45,18 @@ std::to_chars_result Copy(char* first, char* last, std::string_view text) {
 bool Special(char* first, char* last, double value, std::to_chars_result& result) {
     if (std::isfinite(value)) return false;
     const bool negative = std::signbit(value);
-    const char* text = std::isinf(value) ? (negative ? "-inf" : "inf") : (negative ? "-nan" : "nan");
+    const char* text =
+        std::isinf(value) ? (negative ? "-inf" : "inf") : (negative ? "-nan" : "nan");
     result = Copy(first, last, text);
     return true;
 }
 
 template <class F>
 F Parse(const char* text) {
-    if constexpr (std::is_same_v<F, float>) return std::strtof(text, nullptr);
-    else return std::strtod(text, nullptr);
+    if constexpr (std::is_same_v<F, float>)
+        return std::strtof(text, nullptr);
+    else
+        return std::strtod(text, nullptr);
 }
 
 // The shortest decimal digits of a finite value that read back exactly, found by trying each
@@ -150,7 +153,9 @@ const char* NumberEnd(const char* first, const char* last) {
         p += 3;
         const char* q = p;
         if (q != last && *q == '(') {
-            for (++q; q != last && (std::isalnum(static_cast<unsigned char>(*q)) || *q == '_'); ++q) {}
+            for (++q; q != last && (std::isalnum(static_cast<unsigned char>(*q)) || *q == '_');
+                 ++q) {
+            }
             if (q != last && *q == ')') return q + 1;
         }
         return p;
@@ -184,7 +189,8 @@ std::from_chars_result ParseChars(const char* first, const char* last, F& value)
     const F parsed = Parse<F>(text.c_str());
     // A tiny value that still has a subnormal form reads as it; only an overflow to infinity
     // or an underflow to zero is out of range.
-    if (errno == ERANGE && (std::isinf(parsed) || parsed == 0)) return {end, std::errc::result_out_of_range};
+    if (errno == ERANGE && (std::isinf(parsed) || parsed == 0))
+        return {end, std::errc::result_out_of_range};
     value = parsed;
     return {end, std::errc()};
 }

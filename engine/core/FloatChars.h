@@ -36,27 +36,35 @@ inline constexpr bool kLibraryHasFloatChars = false;
 
 template <class F>
 std::to_chars_result FloatToChars(char* first, char* last, F value) {
-    if constexpr (kLibraryHasFloatChars) return std::to_chars(first, last, value);
-    else return fallback::FloatToChars(first, last, value);
+    if constexpr (kLibraryHasFloatChars)
+        return std::to_chars(first, last, value);
+    else
+        return fallback::FloatToChars(first, last, value);
 }
 
 template <class F>
 std::to_chars_result FloatToChars(char* first, char* last, F value, std::chars_format format) {
-    if constexpr (kLibraryHasFloatChars) return std::to_chars(first, last, value, format);
-    else return fallback::FloatToChars(first, last, static_cast<double>(value), format);
+    if constexpr (kLibraryHasFloatChars)
+        return std::to_chars(first, last, value, format);
+    else
+        return fallback::FloatToChars(first, last, static_cast<double>(value), format);
 }
 
 template <class F>
 std::to_chars_result FloatToChars(char* first, char* last, F value, std::chars_format format,
                                   int precision) {
-    if constexpr (kLibraryHasFloatChars) return std::to_chars(first, last, value, format, precision);
-    else return fallback::FloatToChars(first, last, static_cast<double>(value), format, precision);
+    if constexpr (kLibraryHasFloatChars)
+        return std::to_chars(first, last, value, format, precision);
+    else
+        return fallback::FloatToChars(first, last, static_cast<double>(value), format, precision);
 }
 
 template <class F>
 std::from_chars_result FloatFromChars(const char* first, const char* last, F& value) {
-    if constexpr (kLibraryHasFloatChars) return std::from_chars(first, last, value);
-    else return fallback::FloatFromChars(first, last, value);
+    if constexpr (kLibraryHasFloatChars)
+        return std::from_chars(first, last, value);
+    else
+        return fallback::FloatFromChars(first, last, value);
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ void AdvanceClock(Clock& c, float unscaledDelta) {
     c.unscaledTime += c.unscaledDeltaTime;
     c.deltaTime = std::min(c.unscaledDeltaTime, c.maximumDeltaTime) * c.timeScale;
     c.time += c.deltaTime;
-    c.smoothDeltaTime = c.frameCount == 1 ? c.deltaTime : c.smoothDeltaTime * 0.8f + c.deltaTime * 0.2f;
+    c.smoothDeltaTime =
+        c.frameCount == 1 ? c.deltaTime : c.smoothDeltaTime * 0.8f + c.deltaTime * 0.2f;
 }
 }  // namespace
 
@@ -24,7 +25,8 @@ void Scene::StartPending() {
     size_t keep = 0;
     for (size_t i = 0; i < unstarted_.size(); ++i) {
         Component* c = unstarted_[i];
-        if (c->started_ || c->tornDown_ || !c->enabledCalled_) continue;  // queued again on OnEnable
+        if (c->started_ || c->tornDown_ || !c->enabledCalled_)
+            continue;  // queued again on OnEnable
         if (c->createdFrame_ >= clock_.frameCount) {
             unstarted_[keep++] = c;
             continue;

@@ -5,7 +5,7 @@
 namespace engine {
 
 class FrameSystem {
-public:
+  public:
     virtual ~FrameSystem() = default;
     virtual void FixedStep(float /*dt*/) {}  // step 2, after the components' FixedUpdate
     virtual void PointerEvents() {}          // step 3

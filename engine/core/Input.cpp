@@ -14,12 +14,14 @@ namespace {
 constexpr float kAxisSensitivity = 3.0f;
 constexpr float kAxisGravity = 3.0f;
 
-size_t Index(Key k) { return static_cast<size_t>(k); }
+size_t Index(Key k) {
+    return static_cast<size_t>(k);
+}
 
 // In the order of the enumeration, from Key::Left on.
-constexpr std::string_view kKeyNames[] = {"Left",  "Right", "Up",     "Down",   "A",
-                                          "D",     "S",     "W",      "Q",      "E",
-                                          "Space", "Return", "Escape", "F11",   "F12"};
+constexpr std::string_view kKeyNames[] = {"Left",  "Right",  "Up",     "Down", "A",
+                                          "D",     "S",      "W",      "Q",    "E",
+                                          "Space", "Return", "Escape", "F11",  "F12"};
 static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::Count) - 1);
 
 float RawAxis(const InputState& s, Key negA, Key negB, Key posA, Key posB) {
@@ -80,13 +82,27 @@ Vector3 Input::mousePosition() {
     const Vector2 p = Current().pointer.position;
     return {p.x, p.y, 0};
 }
-bool Input::GetMouseButton(int button) { return button == 0 && Current().pointer.held; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && Current().pointer.down; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && Current().pointer.up; }
-int Input::touchCount() { return Current().pointer.held ? 1 : 0; }
-bool Input::GetKey(Key key) { return Current().keysHeld[Index(key)]; }
-bool Input::GetKeyDown(Key key) { return Current().keysDown[Index(key)]; }
-bool Input::GetKeyUp(Key key) { return Current().keysUp[Index(key)]; }
+bool Input::GetMouseButton(int button) {
+    return button == 0 && Current().pointer.held;
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && Current().pointer.down;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && Current().pointer.up;
+}
+int Input::touchCount() {
+    return Current().pointer.held ? 1 : 0;
+}
+bool Input::GetKey(Key key) {
+    return Current().keysHeld[Index(key)];
+}
+bool Input::GetKeyDown(Key key) {
+    return Current().keysDown[Index(key)];
+}
+bool Input::GetKeyUp(Key key) {
+    return Current().keysUp[Index(key)];
+}
 
 float Input::GetAxis(std::string_view name) {
     const InputState& s = Current();
@@ -107,8 +123,14 @@ ScreenState& Screen::Current() {
     Scene* scene = Scene::CurrentOrNull();
     return scene ? scene->screen() : resting;
 }
-int Screen::width() { return Current().width; }
-int Screen::height() { return Current().height; }
-float Screen::dpi() { return Current().dpi; }
+int Screen::width() {
+    return Current().width;
+}
+int Screen::height() {
+    return Current().height;
+}
+float Screen::dpi() {
+    return Current().dpi;
+}
 
 }  // namespace engine

@@ -10,7 +10,23 @@
 namespace engine {
 
 enum class Key : unsigned char {
-    None, Left, Right, Up, Down, A, D, S, W, Q, E, Space, Return, Escape, F11, F12, Count
+    None,
+    Left,
+    Right,
+    Up,
+    Down,
+    A,
+    D,
+    S,
+    W,
+    Q,
+    E,
+    Space,
+    Return,
+    Escape,
+    F11,
+    F12,
+    Count
 };
 
 // A key by the name of its enumerator ("Left", "Q", "Escape"); none for any other text.
@@ -21,8 +37,8 @@ std::optional<Key> KeyNamed(std::string_view name);
 struct PointerState {
     Vector2 position{0};  // screen pixels, origin bottom-left
     bool held = false;
-    bool down = false;    // went down this frame
-    bool up = false;      // went up this frame
+    bool down = false;  // went down this frame
+    bool up = false;    // went up this frame
 };
 
 struct ScreenState;
@@ -38,7 +54,7 @@ struct InputState {
     // the edge; one that is not a number keeps its value from `previous`. Every reader of the
     // position relies on it.
     void KeepPointerOn(const ScreenState& screen, Vector2 previous);
-    void BeginFrame();                // clears the this-frame flags
+    void BeginFrame();  // clears the this-frame flags
     void AdvanceAxes(float deltaTime);
 };
 
@@ -50,7 +66,7 @@ struct ScreenState {
 };
 
 class Input {
-public:
+  public:
     static Vector3 mousePosition();  // z is 0
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
@@ -68,7 +84,7 @@ public:
 };
 
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     static float dpi();

@@ -16,9 +16,12 @@ void DefaultSink(LogLevel level, std::string_view message) {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -31,9 +34,15 @@ void Log::Write(LogLevel level, std::string_view message) {
         DefaultSink(level, message);
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 void Log::Fatal(std::string_view message) {
     Write(LogLevel::Error, message);
     if (!g_enabled || g_sink) DefaultSink(LogLevel::Error, message);
@@ -41,12 +50,17 @@ void Log::Fatal(std::string_view message) {
 }
 namespace detail {
 void RefReadsNone() {
-    Log::Fatal("reached through a reference that reads none (its target was destroyed or never set)");
+    Log::Fatal(
+        "reached through a reference that reads none (its target was destroyed or never set)");
 }
 }  // namespace detail
 
-void Log::SetEnabled(bool enabled) { g_enabled = enabled; }
-bool Log::Enabled() { return g_enabled; }
+void Log::SetEnabled(bool enabled) {
+    g_enabled = enabled;
+}
+bool Log::Enabled() {
+    return g_enabled;
+}
 
 Log::Sink Log::SetSink(Sink sink) {
     Sink previous = std::move(g_sink);

@@ -22,7 +22,7 @@ struct LifeToken {
 }  // namespace detail
 
 class Object {
-public:
+  public:
     Object() : life_(new detail::LifeToken) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -35,13 +35,13 @@ public:
     bool IsAlive() const { return life_->alive; }
     detail::LifeToken* life() const { return life_; }
 
-protected:
+  protected:
     // Called by the scene just before the memory goes, so that every Ref already reads none
     // while the object's own teardown runs.
     void MarkDead() { life_->alive = false; }
     friend class Scene;
 
-private:
+  private:
     detail::LifeToken* life_;
 };
 
@@ -49,7 +49,7 @@ private:
 // increment, no allocation.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Reset(target); }
@@ -95,7 +95,7 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
-private:
+  private:
     T* Checked() const {
         T* target = get();
         if (!target) detail::RefReadsNone();

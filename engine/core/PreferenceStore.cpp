@@ -7,12 +7,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <cstdint>
 #include <limits>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
@@ -46,9 +46,15 @@ nlohmann::json ToJson(const std::map<std::string, PreferenceStore::Value>& value
 
 }  // namespace
 
-PreferenceStore& PreferenceStore::Current() { return g_current ? *g_current : Fallback(); }
-void PreferenceStore::SetCurrent(PreferenceStore* store) { g_current = store; }
-PreferenceStore* PreferenceStore::installed() { return g_current; }
+PreferenceStore& PreferenceStore::Current() {
+    return g_current ? *g_current : Fallback();
+}
+void PreferenceStore::SetCurrent(PreferenceStore* store) {
+    g_current = store;
+}
+PreferenceStore* PreferenceStore::installed() {
+    return g_current;
+}
 
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
@@ -64,7 +70,8 @@ float PreferenceStore::GetFloat(const std::string& key, float defaultValue) cons
     return v ? *v : defaultValue;
 }
 
-std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
+std::string PreferenceStore::GetString(const std::string& key,
+                                       const std::string& defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     const std::string* v = std::get_if<std::string>(&it->second);
@@ -83,8 +90,12 @@ void PreferenceStore::SetString(const std::string& key, const std::string& value
     values_[key] = value;
     dirty_ = true;
 }
-bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
-void PreferenceStore::DeleteKey(const std::string& key) { dirty_ |= values_.erase(key) != 0; }
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
+void PreferenceStore::DeleteKey(const std::string& key) {
+    dirty_ |= values_.erase(key) != 0;
+}
 void PreferenceStore::DeleteAll() {
     dirty_ |= !values_.empty();
     values_.clear();
@@ -111,9 +122,10 @@ std::optional<PreferenceStore::Value> Checked(const std::string& section, const 
     };
     if (section == "ints") {
         if (!v.is_number_integer()) return refuse("not a whole number");
-        if (v.is_number_unsigned() ? v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())
-                                   : v.get<std::int64_t>() < std::numeric_limits<int>::min() ||
-                                         v.get<std::int64_t>() > std::numeric_limits<int>::max())
+        if (v.is_number_unsigned()
+                ? v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())
+                : v.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                      v.get<std::int64_t>() > std::numeric_limits<int>::max())
             return refuse("beyond the range of a stored integer");
         return PreferenceStore::Value(static_cast<int>(v.get<std::int64_t>()));
     }
@@ -169,9 +181,10 @@ std::optional<long long> FileVersion(const nlohmann::json& j) {
     const auto it = j.find("version");
     if (it == j.end()) return 1;
     if (!it->is_number_integer()) return std::nullopt;
-    return it->is_number_unsigned() ? static_cast<long long>(std::min<std::uint64_t>(
-                                          it->get<std::uint64_t>(), std::numeric_limits<long long>::max()))
-                                    : it->get<long long>();
+    return it->is_number_unsigned()
+               ? static_cast<long long>(std::min<std::uint64_t>(
+                     it->get<std::uint64_t>(), std::numeric_limits<long long>::max()))
+               : it->get<long long>();
 }
 }  // namespace
 
@@ -201,7 +214,8 @@ void FilePreferenceStore::Load() {
         for (const char* name : {"ints", "floats", "strings"}) {
             auto it = j.find(name);
             if (it == j.end()) continue;
-            if (!it->is_object()) throw std::runtime_error(std::string("\"") + name + "\" is not an object");
+            if (!it->is_object())
+                throw std::runtime_error(std::string("\"") + name + "\" is not an object");
             for (auto& [k, v] : it->items())
                 if (auto value = Checked(name, k, v)) loaded[k] = std::move(*value);
         }

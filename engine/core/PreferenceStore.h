@@ -19,12 +19,12 @@
 namespace engine {
 
 class PreferenceStoreError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class PreferenceStore {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
 
     virtual ~PreferenceStore() = default;
@@ -50,7 +50,7 @@ public:
     static void SetCurrent(PreferenceStore* store);
     static PreferenceStore* installed();  // the store SetCurrent set, or none
 
-protected:
+  protected:
     std::map<std::string, Value> values_;
     bool dirty_ = false;
 };
@@ -58,7 +58,7 @@ protected:
 class MemoryPreferenceStore : public PreferenceStore {};
 
 class FilePreferenceStore : public PreferenceStore {
-public:
+  public:
     explicit FilePreferenceStore(std::filesystem::path file);
     ~FilePreferenceStore() override;
     void Save() override;
@@ -68,7 +68,7 @@ public:
     // Whether the file is of a newer layout, and so neither loaded nor written.
     bool keptAsItIs() const { return keptAsItIs_; }
 
-private:
+  private:
     void Load();
     std::filesystem::path path_;
     std::filesystem::path setAside_;

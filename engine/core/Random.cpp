@@ -13,8 +13,12 @@ std::mt19937& Generator() {
 }
 }  // namespace
 
-void Random::InitState(uint32_t seed) { Generator().seed(seed); }
-uint32_t Random::NextBits() { return static_cast<uint32_t>(Generator()()); }
+void Random::InitState(uint32_t seed) {
+    Generator().seed(seed);
+}
+uint32_t Random::NextBits() {
+    return static_cast<uint32_t>(Generator()());
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
@@ -28,9 +32,13 @@ int Random::Range(int min, int maxExclusive) {
     return static_cast<int>(min + static_cast<int64_t>(r % span));
 }
 
-float Random::value() { return static_cast<float>(NextBits() / 4294967295.0); }
+float Random::value() {
+    return static_cast<float>(NextBits() / 4294967295.0);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 Vector2 Random::insideUnitCircle() {
     const float angle = value() * 2.0f * math::kPi;
@@ -45,7 +53,9 @@ Vector3 Random::onUnitSphere() {
     return {r * std::cos(angle), r * std::sin(angle), z};
 }
 
-Vector3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
+Vector3 Random::insideUnitSphere() {
+    return onUnitSphere() * std::cbrt(value());
+}
 
 Quaternion Random::rotation() {
     return math::Euler(Range(0.0f, 360.0f), Range(0.0f, 360.0f), Range(0.0f, 360.0f));

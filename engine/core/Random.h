@@ -8,7 +8,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(uint32_t seed);
     // Uniform in [min, maxExclusive); min itself when maxExclusive <= min.
     static int Range(int min, int maxExclusive);

@@ -42,11 +42,20 @@ struct WaitWhile {
 };
 
 namespace detail {
-enum class WaitKind : uint8_t { None, Seconds, Realtime, NextFrame, EndOfFrame, Until, While, Child };
+enum class WaitKind : uint8_t {
+    None,
+    Seconds,
+    Realtime,
+    NextFrame,
+    EndOfFrame,
+    Until,
+    While,
+    Child
+};
 }
 
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type;
     using Handle = coro::coroutine_handle<promise_type>;
 
@@ -54,9 +63,9 @@ public:
         RoutineScheduler* scheduler = nullptr;
         RoutineId id = 0;
         detail::WaitKind wait = detail::WaitKind::None;
-        double until = 0;       // seconds waits: the time to reach
-        uint64_t frame = 0;     // the frame in which the wait began
-        uint64_t epoch = 0;     // end-of-frame waits: the end-of-frame pass they wait for
+        double until = 0;    // seconds waits: the time to reach
+        uint64_t frame = 0;  // the frame in which the wait began
+        uint64_t epoch = 0;  // end-of-frame waits: the end-of-frame pass they wait for
         RoutineId child = 0;
         std::function<bool()> condition;
         std::exception_ptr error;
@@ -107,7 +116,7 @@ public:
     bool valid() const { return static_cast<bool>(handle_); }
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };

@@ -71,14 +71,20 @@ bool RoutineScheduler::Ready(const Entry& e) const {
     // must not slip to the next one by a rounding error.
     constexpr double kSlack = 1e-5;
     switch (p.wait) {
-        case WaitKind::Seconds: return later && clock_.time + kSlack >= p.until;
-        case WaitKind::Realtime: return later && clock_.unscaledTime + kSlack >= p.until;
-        case WaitKind::NextFrame: return later;
-        case WaitKind::Until: return later && p.condition();
-        case WaitKind::While: return later && !p.condition();
+        case WaitKind::Seconds:
+            return later && clock_.time + kSlack >= p.until;
+        case WaitKind::Realtime:
+            return later && clock_.unscaledTime + kSlack >= p.until;
+        case WaitKind::NextFrame:
+            return later;
+        case WaitKind::Until:
+            return later && p.condition();
+        case WaitKind::While:
+            return later && !p.condition();
         case WaitKind::EndOfFrame:
         case WaitKind::Child:
-        case WaitKind::None: return false;
+        case WaitKind::None:
+            return false;
     }
     return false;
 }
@@ -170,16 +176,16 @@ bool RoutineScheduler::IsRunning(RoutineId id) const {
 }
 
 size_t RoutineScheduler::Count() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
-        return e.handle && !e.stopped;
-    }));
+    return static_cast<size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [](const Entry& e) { return e.handle && !e.stopped; }));
 }
 
 size_t RoutineScheduler::IndexOf(RoutineId id) const {
     // Ids grow with the start order and entries keep that order, so a binary search finds it.
     auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
                                [](const Entry& e, RoutineId v) { return e.id < v; });
-    return it != entries_.end() && it->id == id ? static_cast<size_t>(it - entries_.begin()) : kNone;
+    return it != entries_.end() && it->id == id ? static_cast<size_t>(it - entries_.begin())
+                                                : kNone;
 }
 
 void RoutineScheduler::Compact() {

@@ -9,7 +9,7 @@
 namespace engine {
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Clock& clock) : clock_(clock) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -30,7 +30,7 @@ public:
     const Clock& clock() const { return clock_; }
     uint64_t endOfFrameEpoch() const { return epoch_; }
 
-private:
+  private:
     struct Entry {
         Routine::Handle handle;
         RoutineId id = 0;

@@ -7,8 +7,12 @@
 
 namespace engine {
 
-void Scene::NoCurrentScene() { Log::Fatal("no scene is current here"); }
-Scene::Scene() { current_ = this; }
+void Scene::NoCurrentScene() {
+    Log::Fatal("no scene is current here");
+}
+Scene::Scene() {
+    current_ = this;
+}
 
 Scene::~Scene() {
     DestroyAll();
@@ -165,8 +169,9 @@ std::vector<SceneObject*> Scene::FindObjectsWithTag(std::string_view tag) const 
 }
 
 size_t Scene::componentCount() const {
-    return static_cast<size_t>(std::count_if(components_.begin(), components_.end(),
-                                             [](const Component* c) { return c && !c->tornDown_; }));
+    return static_cast<size_t>(
+        std::count_if(components_.begin(), components_.end(),
+                      [](const Component* c) { return c && !c->tornDown_; }));
 }
 
 // --- hierarchy -------------------------------------------------------------------------------
@@ -188,7 +193,8 @@ void Scene::Reparent(SceneObject& object, SceneObject* newParent, bool worldPosi
     const Vector3 scale = t.lossyScale();
 
     auto& from = SiblingsOf(object);
-    auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &object; });
+    auto it =
+        std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &object; });
     std::unique_ptr<SceneObject> owned = std::move(*it);
     from.erase(it);
     ++structureVersion_;
@@ -257,7 +263,8 @@ void Scene::TearDown(SceneObject& object, std::vector<SceneObject*>& dead) {
     object.destroyRequested_ = true;
     object.tornDown_ = true;
     ++structureVersion_;
-    for (size_t i = 0; i < object.components_.size(); ++i) TearDownComponent(*object.components_[i]);
+    for (size_t i = 0; i < object.components_.size(); ++i)
+        TearDownComponent(*object.components_[i]);
     for (size_t i = 0; i < object.children_.size(); ++i) TearDown(*object.children_[i], dead);
     dead.push_back(&object);
 }
@@ -273,7 +280,8 @@ void Scene::CarryOutDestructions() {
             if (!c || c->tornDown_) continue;
             TearDownComponent(*c);
             auto& list = c->object_->components_;
-            auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+            auto it =
+                std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
             if (it != list.end()) {
                 loose.push_back(std::move(*it));
                 list.erase(it);
@@ -312,7 +320,8 @@ void Scene::CarryOutDestructions() {
 void Scene::CompactComponents() {
     if (!componentsDirty_) return;
     auto gone = [](const Component* c) { return c->tornDown_; };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
+    components_.erase(std::remove_if(components_.begin(), components_.end(), gone),
+                      components_.end());
     for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_})
         list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
     unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), gone), unstarted_.end());

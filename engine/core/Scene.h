@@ -40,7 +40,7 @@ struct Template {
 };
 
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -132,7 +132,7 @@ public:
     // (the canvas's layout does). Positions, sizes and looks are not part of it.
     uint64_t structureVersion() const { return structureVersion_; }
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
     friend class Transform;

@@ -16,7 +16,7 @@ class Component;
 class Scene;
 
 class SceneObject : public Object {
-public:
+  public:
     SceneObject(Scene& scene, std::string name);
     ~SceneObject() override;
 
@@ -105,7 +105,7 @@ public:
         return out;
     }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
 

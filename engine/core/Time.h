@@ -7,22 +7,22 @@ namespace engine {
 
 struct Clock {
     uint64_t frameCount = 0;
-    double time = 0;               // scaled seconds since the scene started
-    double unscaledTime = 0;       // wall-clock style seconds (stepped time in headless runs)
+    double time = 0;          // scaled seconds since the scene started
+    double unscaledTime = 0;  // wall-clock style seconds (stepped time in headless runs)
     double fixedTime = 0;
-    float deltaTime = 0;           // scaled; the fixed step while inside FixedUpdate
+    float deltaTime = 0;  // scaled; the fixed step while inside FixedUpdate
     float unscaledDeltaTime = 0;
     float smoothDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;  // a long stall is not paid back all at once
-    int targetFrameRate = -1;      // -1: the platform's default
+    int targetFrameRate = -1;              // -1: the platform's default
     bool inFixedStep = false;
     double fixedAccumulator = 0;
 };
 
 class Time {
-public:
+  public:
     static float time();
     static double timeAsDouble();
     static float deltaTime();

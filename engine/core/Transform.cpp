@@ -64,14 +64,22 @@ void Transform::SetLocalScale(Vector3 s) {
     localScale_ = s;
     MarkDirty();
 }
-Vector3 Transform::localEulerAngles() const { return math::EulerAngles(localRotation_); }
-void Transform::SetLocalEulerAngles(Vector3 d) { SetLocalRotation(math::Euler(d)); }
+Vector3 Transform::localEulerAngles() const {
+    return math::EulerAngles(localRotation_);
+}
+void Transform::SetLocalEulerAngles(Vector3 d) {
+    SetLocalRotation(math::Euler(d));
+}
 
 // The world matrix is translation, rotation and scale: its inverse is the inverse of its 3 x 3
 // part and the translation taken back through it, at a fraction of a general inverse's cost.
-Matrix4 Transform::worldToLocalMatrix() const { return glm::affineInverse(localToWorldMatrix()); }
+Matrix4 Transform::worldToLocalMatrix() const {
+    return glm::affineInverse(localToWorldMatrix());
+}
 
-Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
+Vector3 Transform::position() const {
+    return Vector3(localToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(Vector3 p) {
     const Transform* par = parent();
@@ -93,19 +101,32 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
     SetRotation(q);
 }
 
-Vector3 Transform::eulerAngles() const { return math::EulerAngles(rotation()); }
-void Transform::SetEulerAngles(Vector3 d) { SetRotation(math::Euler(d)); }
+Vector3 Transform::eulerAngles() const {
+    return math::EulerAngles(rotation());
+}
+void Transform::SetEulerAngles(Vector3 d) {
+    SetRotation(math::Euler(d));
+}
 
 Vector3 Transform::lossyScale() const {
     const Matrix4& m = localToWorldMatrix();
     const float sign = glm::determinant(glm::mat3(m)) < 0 ? -1.0f : 1.0f;
-    return {glm::length(Vector3(m[0])) * sign, glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))};
+    return {glm::length(Vector3(m[0])) * sign, glm::length(Vector3(m[1])),
+            glm::length(Vector3(m[2]))};
 }
 
-Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
-Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
-Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
-void Transform::SetForward(Vector3 d) { SetRotation(math::LookRotation(d)); }
+Vector3 Transform::right() const {
+    return rotation() * Vector3(1, 0, 0);
+}
+Vector3 Transform::up() const {
+    return rotation() * Vector3(0, 1, 0);
+}
+Vector3 Transform::forward() const {
+    return rotation() * Vector3(0, 0, 1);
+}
+void Transform::SetForward(Vector3 d) {
+    SetRotation(math::LookRotation(d));
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     return Vector3(localToWorldMatrix() * Vector4(local, 1));
@@ -113,7 +134,9 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return Vector3(worldToLocalMatrix() * Vector4(world, 1));
 }
-Vector3 Transform::TransformDirection(Vector3 local) const { return rotation() * local; }
+Vector3 Transform::TransformDirection(Vector3 local) const {
+    return rotation() * local;
+}
 Vector3 Transform::InverseTransformDirection(Vector3 world) const {
     return glm::inverse(rotation()) * world;
 }
@@ -169,15 +192,25 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                               worldPositionStays);
 }
 
-int Transform::childCount() const { return static_cast<int>(object_->children_.size()); }
+int Transform::childCount() const {
+    return static_cast<int>(object_->children_.size());
+}
 Transform& Transform::GetChild(int index) const {
     return object_->children_.at(static_cast<size_t>(index))->transform_;
 }
 
-int Transform::GetSiblingIndex() const { return object_->scene().SiblingIndex(*object_); }
-void Transform::SetSiblingIndex(int index) { object_->scene().SetSiblingIndex(*object_, index); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+int Transform::GetSiblingIndex() const {
+    return object_->scene().SiblingIndex(*object_);
+}
+void Transform::SetSiblingIndex(int index) {
+    object_->scene().SetSiblingIndex(*object_, index);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* at = this;

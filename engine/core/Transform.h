@@ -15,7 +15,7 @@ class SceneObject;
 enum class Space { World, Self };
 
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : object_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -60,7 +60,7 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const;  // rotation only
     Vector3 InverseTransformDirection(Vector3 world) const;
-    Vector3 TransformVector(Vector3 local) const;     // rotation and scale
+    Vector3 TransformVector(Vector3 local) const;  // rotation and scale
     Vector3 InverseTransformVector(Vector3 world) const;
 
     void Translate(Vector3 delta, Space relativeTo = Space::Self);
@@ -83,7 +83,7 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;  // true for itself too
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
     void MarkDirty();

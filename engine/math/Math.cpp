@@ -56,12 +56,24 @@ bool Bounds::IntersectRay(const Ray& ray, float& distance) const {
 
 namespace math {
 
-float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
+float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
@@ -83,7 +95,9 @@ float DeltaAngle(float current, float target) {
     return delta;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float MoveTowardsAngle(float current, float target, float maxDelta) {
     const float delta = DeltaAngle(current, target);
@@ -91,13 +105,19 @@ float MoveTowardsAngle(float current, float target, float maxDelta) {
     return MoveTowards(current, current + delta, maxDelta);
 }
 bool Approximately(float a, float b) {
-    return std::abs(b - a) <
-           std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::epsilon() * 8);
+    return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)),
+                                      std::numeric_limits<float>::epsilon() * 8);
 }
-float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+float Sign(float v) {
+    return v >= 0.0f ? 1.0f : -1.0f;
+}
 
-Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Clamp01(t); }
-Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * Clamp01(t); }
+Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 Vector3 Normalized(Vector3 v) {
     const float len = glm::length(v);
@@ -107,8 +127,12 @@ Vector2 Normalized(Vector2 v) {
     const float len = glm::length(v);
     return len > kNormalizeEpsilon ? v / len : Vector2(0);
 }
-float Magnitude(Vector3 v) { return glm::length(v); }
-float Distance(Vector3 a, Vector3 b) { return glm::length(a - b); }
+float Magnitude(Vector3 v) {
+    return glm::length(v);
+}
+float Distance(Vector3 a, Vector3 b) {
+    return glm::length(a - b);
+}
 
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
     const Vector3 d = target - current;
@@ -156,7 +180,9 @@ float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return glm::dot(axis, glm::cross(from, to)) < 0 ? -unsigned_ : unsigned_;
 }
 
-Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
+Quaternion Identity() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 Quaternion AngleAxis(float degrees, Vector3 axis) {
     const Vector3 n = Normalized(axis);
@@ -167,7 +193,9 @@ Quaternion AngleAxis(float degrees, Vector3 axis) {
 Quaternion Euler(float x, float y, float z) {
     return AngleAxis(y, {0, 1, 0}) * AngleAxis(x, {1, 0, 0}) * AngleAxis(z, {0, 0, 1});
 }
-Quaternion Euler(Vector3 d) { return Euler(d.x, d.y, d.z); }
+Quaternion Euler(Vector3 d) {
+    return Euler(d.x, d.y, d.z);
+}
 
 static float Wrap360(float degrees) {
     float r = std::fmod(degrees, 360.0f);
@@ -177,7 +205,8 @@ static float Wrap360(float degrees) {
 }
 
 Vector3 EulerAngles(Quaternion q) {
-    // The rotation is R = Ry * Rx * Rz; read its angles back from the matrix (glm is [column][row]).
+    // The rotation is R = Ry * Rx * Rz; read its angles back from the matrix (glm is
+    // [column][row]).
     const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
     const float m12 = m[2][1], m02 = m[2][0], m22 = m[2][2], m10 = m[0][1], m11 = m[1][1];
     const float sx = Clamp(-m12, -1.0f, 1.0f);
@@ -210,7 +239,9 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
 Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     return glm::normalize(glm::slerp(a, b, t));
 }
-Quaternion Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
+Quaternion Slerp(Quaternion a, Quaternion b, float t) {
+    return SlerpUnclamped(a, b, Clamp01(t));
+}
 
 Quaternion Lerp(Quaternion a, Quaternion b, float t) {
     t = Clamp01(t);
@@ -236,7 +267,9 @@ Quaternion FromToRotation(Vector3 from, Vector3 to) {
     return glm::normalize(glm::rotation(f, t));
 }
 
-Quaternion Inverse(Quaternion q) { return glm::inverse(q); }
+Quaternion Inverse(Quaternion q) {
+    return glm::inverse(q);
+}
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                  float deltaTime) {
@@ -301,18 +334,30 @@ constexpr unsigned char kPerm[256] = {
     115, 121, 50,  45,  127, 4,   150, 254, 138, 236, 205, 93,  222, 114, 67,  29,  24,  72,  243,
     141, 128, 195, 78,  66,  215, 61,  156, 180};
 
-int Perm(int i) { return kPerm[i & 255]; }
-float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+int Perm(int i) {
+    return kPerm[i & 255];
+}
+float Fade(float t) {
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
 float Grad(int hash, float x, float y) {
     switch (hash & 7) {
-        case 0: return x + y;
-        case 1: return -x + y;
-        case 2: return x - y;
-        case 3: return -x - y;
-        case 4: return x;
-        case 5: return -x;
-        case 6: return y;
-        default: return -y;
+        case 0:
+            return x + y;
+        case 1:
+            return -x + y;
+        case 2:
+            return x - y;
+        case 3:
+            return -x - y;
+        case 4:
+            return x;
+        case 5:
+            return -x;
+        case 6:
+            return y;
+        default:
+            return -y;
     }
 }
 }  // namespace
@@ -325,10 +370,9 @@ float PerlinNoise(float x, float y) {
     y -= fy;
     const float u = Fade(x), v = Fade(y);
     const int a = Perm(xi) + yi, b = Perm(xi + 1) + yi;
-    const float n = LerpUnclamped(LerpUnclamped(Grad(Perm(a), x, y), Grad(Perm(b), x - 1, y), u),
-                                  LerpUnclamped(Grad(Perm(a + 1), x, y - 1),
-                                                Grad(Perm(b + 1), x - 1, y - 1), u),
-                                  v);
+    const float n = LerpUnclamped(
+        LerpUnclamped(Grad(Perm(a), x, y), Grad(Perm(b), x - 1, y), u),
+        LerpUnclamped(Grad(Perm(a + 1), x, y - 1), Grad(Perm(b + 1), x - 1, y - 1), u), v);
     // The 2-D gradient set above spans roughly -1..1.
     return Clamp01(n * 0.5f + 0.5f);
 }

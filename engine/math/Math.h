@@ -14,11 +14,11 @@ inline constexpr float kNormalizeEpsilon = 1e-5f;
 float Clamp(float v, float lo, float hi);
 float Clamp01(float v);
 int Clamp(int v, int lo, int hi);
-float Lerp(float a, float b, float t);          // t clamped
+float Lerp(float a, float b, float t);  // t clamped
 float LerpUnclamped(float a, float b, float t);
-float InverseLerp(float a, float b, float v);   // 0 when a == b
+float InverseLerp(float a, float b, float v);  // 0 when a == b
 float MoveTowards(float current, float target, float maxDelta);
-float Repeat(float t, float length);            // 0 <= result < length
+float Repeat(float t, float length);  // 0 <= result < length
 float PingPong(float t, float length);
 float DeltaAngle(float current, float target);  // shortest signed difference, -180..180
 float LerpAngle(float a, float b, float t);
@@ -26,7 +26,7 @@ float LerpAngle(float a, float b, float t);
 // reach the result is `target` itself (as given, not re-wrapped to near `current`).
 float MoveTowardsAngle(float current, float target, float maxDelta);
 bool Approximately(float a, float b);
-float Sign(float v);                            // 1 for zero, as the engine's tradition has it
+float Sign(float v);  // 1 for zero, as the engine's tradition has it
 
 Vector3 Lerp(Vector3 a, Vector3 b, float t);
 Vector2 Lerp(Vector2 a, Vector2 b, float t);
@@ -41,13 +41,13 @@ Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal);
 // a's towards b's at a steady angular rate and the length goes linearly; t clamped. Opposite
 // directions turn about an axis at right angles to them; a zero vector gives a straight lerp.
 Vector3 Slerp(Vector3 a, Vector3 b, float t);
-float Angle(Vector3 from, Vector3 to);          // unsigned degrees
+float Angle(Vector3 from, Vector3 to);  // unsigned degrees
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 
 Quaternion Identity();
 Quaternion Euler(float x, float y, float z);
 Quaternion Euler(Vector3 degrees);
-Vector3 EulerAngles(Quaternion q);              // each component in 0..360
+Vector3 EulerAngles(Quaternion q);  // each component in 0..360
 Quaternion AngleAxis(float degrees, Vector3 axis);
 // Rotation whose +Z points along `forward` and +Y as close to `up` as possible;
 // identity when `forward` is zero.

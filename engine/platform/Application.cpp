@@ -46,7 +46,9 @@ void Application::OverrideKey(Key key, bool held) {
     keyOverrideHeld_[static_cast<size_t>(key)] = held;
 }
 
-void Application::ClearKeyOverride(Key key) { keyOverridden_[static_cast<size_t>(key)] = false; }
+void Application::ClearKeyOverride(Key key) {
+    keyOverridden_[static_cast<size_t>(key)] = false;
+}
 
 uint64_t Application::RunFrames(uint64_t count) {
     uint64_t n = 0;

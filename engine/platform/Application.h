@@ -9,7 +9,7 @@
 namespace engine {
 
 class Application {
-public:
+  public:
     Application(Platform& platform, Scene& scene) : platform_(platform), scene_(scene) {}
 
     // One frame. False once the platform or the game asked to quit (the frame is not run).
@@ -36,7 +36,7 @@ public:
     Platform& platform() { return platform_; }
     Scene& scene() { return scene_; }
 
-private:
+  private:
     Platform& platform_;
     Scene& scene_;
     bool quit_ = false;

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -17,7 +17,9 @@ namespace engine::automation {
 namespace {
 using json = nlohmann::json;
 
-std::string StepName(size_t index) { return "step " + std::to_string(index); }
+std::string StepName(size_t index) {
+    return "step " + std::to_string(index);
+}
 
 // One line out, at once; false when it could not go (a full disk, a closed pipe).
 bool WriteLine(std::ostream& out, const std::string& text) {
@@ -40,7 +42,8 @@ void AppendBrief(const json& v, int depth, std::string& out) {
         for (auto it = v.begin(); it != v.end() && out.size() <= kLongest; ++it) {
             if (!first) out += ',';
             first = false;
-            if (v.is_object()) out += json(it.key()).dump(-1, ' ', false, json::error_handler_t::replace) + ':';
+            if (v.is_object())
+                out += json(it.key()).dump(-1, ' ', false, json::error_handler_t::replace) + ':';
             AppendBrief(*it, depth + 1, out);
         }
         out += v.is_array() ? ']' : '}';
@@ -53,7 +56,8 @@ void AppendBrief(const json& v, int depth, std::string& out) {
 
 // The text with every byte sequence that is not UTF-8 replaced, so that it can go into an answer.
 static std::string ValidUtf8(const std::string& text) {
-    return json::parse(json(text).dump(-1, ' ', false, json::error_handler_t::replace)).get<std::string>();
+    return json::parse(json(text).dump(-1, ' ', false, json::error_handler_t::replace))
+        .get<std::string>();
 }
 
 // The token of a number too large for a double, from the parser's message "... parsing 'TOKEN'".
@@ -83,7 +87,8 @@ void CheckNesting(const std::string& text) {
             inString = true;
         } else if (c == '[' || c == '{') {
             if (++depth > kMaxNesting)
-                throw ScriptError("not valid JSON (nested more than " + std::to_string(kMaxNesting) + " deep)");
+                throw ScriptError("not valid JSON (nested more than " +
+                                  std::to_string(kMaxNesting) + " deep)");
         } else if (c == ']' || c == '}') {
             --depth;
         }
@@ -129,7 +134,8 @@ namespace {
 double NonNegativeNumber(const json& v, size_t index, const std::string& field) {
     if (!v.is_number()) Fail(index, field, "expected a number, got " + Brief(v));
     const double d = v.get<double>();
-    if (!std::isfinite(d) || d < 0) Fail(index, field, "expected a number of 0 or more, got " + Brief(v));
+    if (!std::isfinite(d) || d < 0)
+        Fail(index, field, "expected a number of 0 or more, got " + Brief(v));
     return d;
 }
 
@@ -142,7 +148,8 @@ Target ParseTarget(const json& v, size_t index, const std::string& field) {
     }
     if (v.is_object()) {
         for (const auto& [key, _] : v.items())
-            if (key != "x" && key != "y") Fail(index, field + "." + key, "unknown field (a point has x and y)");
+            if (key != "x" && key != "y")
+                Fail(index, field + "." + key, "unknown field (a point has x and y)");
         for (const char* axis : {"x", "y"}) {
             auto it = v.find(axis);
             if (it == v.end()) Fail(index, field + "." + axis, "missing");
@@ -161,7 +168,8 @@ double SecondsField(const json& v, size_t index) {
     const double seconds = NonNegativeNumber(v, index, "seconds");
     if (seconds > kMaxSeconds)
         Fail(index, "seconds",
-             "at most " + std::to_string(static_cast<long>(kMaxSeconds)) + " seconds, got " + Brief(v));
+             "at most " + std::to_string(static_cast<long>(kMaxSeconds)) + " seconds, got " +
+                 Brief(v));
     return seconds;
 }
 
@@ -172,7 +180,8 @@ std::string FileField(const json& v, size_t index, const std::string& field) {
 }  // namespace
 
 Step ParseStep(const json& v, size_t index) {
-    if (!v.is_object()) throw ScriptError(StepName(index) + ": expected an object, got " + Brief(v));
+    if (!v.is_object())
+        throw ScriptError(StepName(index) + ": expected an object, got " + Brief(v));
     static const char* kinds[] = {"wait", "frames", "press", "move",       "release",
                                   "tap",  "key",    "dump",  "screenshot", "expect"};
     std::string kind;
@@ -186,7 +195,8 @@ Step ParseStep(const json& v, size_t index) {
     if (kind.empty()) {
         const std::string first = v.empty() ? std::string("(none)") : v.begin().key();
         throw ScriptError(StepName(index) + ": unknown step \"" + first +
-                          "\" (expected wait, frames, press, move, release, tap, key, dump, screenshot or expect)");
+                          "\" (expected wait, frames, press, move, release, tap, key, dump, "
+                          "screenshot or expect)");
     }
     for (const auto& [key, _] : v.items())
         if (key != kind && !((kind == "move" || kind == "key") && key == "seconds"))
@@ -198,16 +208,22 @@ Step ParseStep(const json& v, size_t index) {
     if (kind == "wait") {
         s.kind = Step::Kind::Wait;
         s.seconds = NonNegativeNumber(arg, index, kind);
-        if (s.seconds > kMaxSeconds) Fail(index, kind, "at most " + std::to_string(static_cast<long>(kMaxSeconds)) + " seconds, got " + Brief(arg));
+        if (s.seconds > kMaxSeconds)
+            Fail(index, kind,
+                 "at most " + std::to_string(static_cast<long>(kMaxSeconds)) + " seconds, got " +
+                     Brief(arg));
     } else if (kind == "frames") {
         s.kind = Step::Kind::Frames;
         const double n = NonNegativeNumber(arg, index, kind);
-        if (n != std::floor(n)) Fail(index, kind, "expected a whole number of frames, got " + Brief(arg));
-        if (n > kMaxFrames) Fail(index, kind, "at most " + std::to_string(kMaxFrames) + " frames, got " + Brief(arg));
+        if (n != std::floor(n))
+            Fail(index, kind, "expected a whole number of frames, got " + Brief(arg));
+        if (n > kMaxFrames)
+            Fail(index, kind,
+                 "at most " + std::to_string(kMaxFrames) + " frames, got " + Brief(arg));
         s.frames = static_cast<long>(n);
     } else if (kind == "press" || kind == "move" || kind == "release" || kind == "tap") {
-        s.kind = kind == "press" ? Step::Kind::Press
-                 : kind == "move" ? Step::Kind::Move
+        s.kind = kind == "press"     ? Step::Kind::Press
+                 : kind == "move"    ? Step::Kind::Move
                  : kind == "release" ? Step::Kind::Release
                                      : Step::Kind::Tap;
         s.target = ParseTarget(arg, index, kind);
@@ -219,7 +235,8 @@ Step ParseStep(const json& v, size_t index) {
         if (!key)
             Fail(index, kind,
                  "expected a key name (Left, Right, Up, Down, A, D, S, W, Q, E, Space, Return, "
-                 "Escape, F11, F12), got " + Brief(arg));
+                 "Escape, F11, F12), got " +
+                     Brief(arg));
         s.key = *key;
         if (v.contains("seconds")) s.seconds = SecondsField(v["seconds"], index);
     } else if (kind == "dump") {
@@ -248,7 +265,8 @@ std::vector<Step> ParseScript(const json& script) {
     for (const auto& [key, _] : script.items())
         if (key != "steps") throw ScriptError("script, field \"" + key + "\": unknown field");
     auto steps = script.find("steps");
-    if (steps == script.end() || !steps->is_array()) throw ScriptError("script, field \"steps\": expected a list of steps");
+    if (steps == script.end() || !steps->is_array())
+        throw ScriptError("script, field \"steps\": expected a list of steps");
     std::vector<Step> out;
     size_t index = 0;
     for (const json& s : *steps) out.push_back(ParseStep(s, ++index));
@@ -275,7 +293,8 @@ const json* Lookup(const json& dump, const std::string& path) {
         } else if (at->is_array()) {
             size_t i = 0;
             const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), i);
-            if (part.empty() || ec != std::errc() || end != part.data() + part.size()) return nullptr;
+            if (part.empty() || ec != std::errc() || end != part.data() + part.size())
+                return nullptr;
             if (i >= at->size()) return nullptr;
             at = &(*at)[i];
         } else {
@@ -309,8 +328,12 @@ bool Matches(const json& actual, const json& expected) {
 
 Runner::Runner(Application& app) : app_(app) {}
 
-void Runner::AddResolver(Resolver resolver) { resolvers_.push_back(std::move(resolver)); }
-void Runner::AddDumpSection(DumpSection section) { sections_.push_back(std::move(section)); }
+void Runner::AddResolver(Resolver resolver) {
+    resolvers_.push_back(std::move(resolver));
+}
+void Runner::AddDumpSection(DumpSection section) {
+    sections_.push_back(std::move(section));
+}
 
 json Runner::Dump() const {
     const Clock& c = app_.scene().clock();
@@ -319,7 +342,8 @@ json Runner::Dump() const {
     return dump;
 }
 
-std::optional<Vector2> Runner::Resolve(const Target& target, Gesture gesture, std::string& error) const {
+std::optional<Vector2> Runner::Resolve(const Target& target, Gesture gesture,
+                                       std::string& error) const {
     if (target.isPixels) return target.pixels;
     for (const auto& r : resolvers_)
         if (auto p = r(target.name, gesture)) return p;
@@ -392,10 +416,13 @@ StepResult Runner::Run(const Step& s) {
         case Step::Kind::Wait:
             if (!RunSeconds(s.seconds, why)) return error(why);
             break;
-        case Step::Kind::Frames: RunFrames(s.frames); break;
+        case Step::Kind::Frames:
+            RunFrames(s.frames);
+            break;
         case Step::Kind::Press:
         case Step::Kind::Tap: {
-            auto at = Resolve(s.target, s.kind == Step::Kind::Press ? Gesture::Press : Gesture::Tap, why);
+            auto at =
+                Resolve(s.target, s.kind == Step::Kind::Press ? Gesture::Press : Gesture::Tap, why);
             if (!at) return error(why);
             app_.OverridePointer(*at, true);
             held_ = true;
@@ -413,8 +440,9 @@ StepResult Runner::Run(const Step& s) {
             auto at = Resolve(s.target, g, why);
             if (!at) return error(why);
             const Vector2 from = app_.pointerPosition();
-            const float step = app_.scene().clock().unscaledDeltaTime > 0 ? app_.scene().clock().unscaledDeltaTime
-                                                                            : 1.0f / 60.0f;
+            const float step = app_.scene().clock().unscaledDeltaTime > 0
+                                   ? app_.scene().clock().unscaledDeltaTime
+                                   : 1.0f / 60.0f;
             const long frames = s.seconds > 0 ? std::max(1L, std::lround(s.seconds / step)) : 1;
             for (long i = 1; i <= frames; ++i) {
                 app_.OverridePointer(from + (*at - from) * (static_cast<float>(i) / frames), held_);
@@ -447,8 +475,9 @@ StepResult Runner::Run(const Step& s) {
             const json* actual = Lookup(dump, s.path);
             if (!actual || !Matches(*actual, *s.equals)) {
                 result.status = StepResult::Status::ExpectFailed;
-                result.message = StepName(s.index) + ": expected " + s.path + " = " + Brief(*s.equals) +
-                                 ", found " + (actual ? Brief(*actual) : std::string("nothing at that path"));
+                result.message = StepName(s.index) + ": expected " + s.path + " = " +
+                                 Brief(*s.equals) + ", found " +
+                                 (actual ? Brief(*actual) : std::string("nothing at that path"));
             }
             break;
         }
@@ -459,7 +488,8 @@ StepResult Runner::Run(const Step& s) {
 int Runner::RunScript(const std::vector<Step>& steps, std::ostream& out, std::ostream& err) {
     for (const Step& s : steps) {
         StepResult r = Run(s);
-        if (r.answer && !WriteLine(out, r.answer->dump(-1, ' ', false, json::error_handler_t::replace))) {
+        if (r.answer &&
+            !WriteLine(out, r.answer->dump(-1, ' ', false, json::error_handler_t::replace))) {
             err << StepName(s.index) << ": cannot write the answer to the standard output\n";
             return 2;
         }

@@ -33,28 +33,28 @@ struct Target {
 struct Step {
     enum class Kind { Wait, Frames, Press, Move, Release, Tap, Key, Dump, Screenshot, Expect };
     Kind kind = Kind::Frames;
-    size_t index = 0;        // 1-based position in the script, for messages
-    double seconds = 0;      // wait; move over this many seconds; hold a key this long
+    size_t index = 0;    // 1-based position in the script, for messages
+    double seconds = 0;  // wait; move over this many seconds; hold a key this long
     engine::Key key = engine::Key::None;
     long frames = 0;
     Target target;
-    std::string file;        // dump / screenshot; "-" is standard output for a dump
-    std::string path;        // expect
+    std::string file;  // dump / screenshot; "-" is standard output for a dump
+    std::string path;  // expect
     // expect; held by pointer so that this header needs only the JSON library's declarations
     std::shared_ptr<const nlohmann::json> equals;
 };
 
 // A malformed script or step; the message names the step and the field.
 class ScriptError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Bounds on one step, so that a typing slip cannot mean hours of frames; docs/automation.md
 // gives them to users.
-inline constexpr double kMaxSeconds = 3600;   // a wait, a move's or a key's duration
+inline constexpr double kMaxSeconds = 3600;  // a wait, a move's or a key's duration
 inline constexpr long kMaxFrames = 1'000'000;
-inline constexpr int kMaxNesting = 64;        // arrays and objects inside one another
+inline constexpr int kMaxNesting = 64;  // arrays and objects inside one another
 
 // Parses one JSON text for the automation: a number beyond the double range, deeper nesting
 // than kMaxNesting or bytes that are not UTF-8 throw ScriptError, never anything else.
@@ -80,8 +80,9 @@ struct StepResult {
 };
 
 class Runner {
-public:
-    using Resolver = std::function<std::optional<Vector2>(const std::string& name, Gesture gesture)>;
+  public:
+    using Resolver =
+        std::function<std::optional<Vector2>(const std::string& name, Gesture gesture)>;
     using DumpSection = std::function<void(nlohmann::json& dump)>;
     using Screenshot = std::function<bool(const std::string& path, std::string& error)>;
 
@@ -109,7 +110,7 @@ public:
     // The screen point a step of `gesture` would use for `target`; none with `error` set.
     std::optional<Vector2> Resolve(const Target& target, Gesture gesture, std::string& error) const;
 
-private:
+  private:
     void RunFrames(long frames);
     // False with the reason when the time could not pass (game time standing still).
     bool RunSeconds(double seconds, std::string& error);

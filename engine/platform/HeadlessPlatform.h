@@ -7,7 +7,7 @@
 namespace engine {
 
 class HeadlessPlatform : public Platform {
-public:
+  public:
     explicit HeadlessPlatform(float step = 1.0f / 60.0f, int width = 540, int height = 960)
         : step_(step), width_(width), height_(height) {}
 
@@ -24,14 +24,12 @@ public:
     // The pointer from the next frame on; down/up follow from the change of `held`. Changes
     // queue as in the window: a press and a release set before one frame reach two frames.
     void SetPointer(Vector2 position, bool held) { pointer_.Set(position, held); }
-    void SetKey(Key key, bool held) {
-        keys_[static_cast<size_t>(key)] = held;
-    }
+    void SetKey(Key key, bool held) { keys_[static_cast<size_t>(key)] = held; }
     void RequestQuit() { quit_ = true; }
     // As a window that loses or regains the keyboard focus.
     void SetFocused(bool focused) { focused_ = focused; }
 
-private:
+  private:
     float step_;
     int width_, height_;
     PointerQueue pointer_;

@@ -4,7 +4,8 @@
 
 namespace {
 // The page's clipboard; browsers allow the write during a user's gesture only.
-// clang-format off: the JavaScript of EM_JS and EM_ASM is no C++ ("=>" would become "= >")
+// The JavaScript of EM_JS and EM_ASM is no C++: clang-format would write "=>" as "= >".
+// clang-format off
 EM_JS(int, WritePageClipboard, (const char* text), {
     if (!navigator.clipboard) return 0;
     navigator.clipboard.writeText(UTF8ToString(text)).catch(() => {});

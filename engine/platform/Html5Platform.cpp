@@ -38,6 +38,8 @@ Html5Platform& Of(void* user) {
     return *static_cast<Html5Platform*>(user);
 }
 
+// The JavaScript of EM_JS and EM_ASM is no C++: clang-format would write "=>" as "= >".
+// clang-format off
 EM_JS(bool, FullScreenEnabled, (), { return !!document.fullscreenEnabled; });
 
 // The canvas's parent is what fills the screen, so the page's layout of the canvas holds there.
@@ -51,6 +53,7 @@ EM_JS(void, ToggleCanvasFullScreen, (const char* selector), {
     canvas.parentElement.requestFullscreen().catch(
         (error) => console.warn('gridsiege: full screen refused: ' + error.message));
 });
+// clang-format on
 
 EM_BOOL MouseDown(int, const EmscriptenMouseEvent* e, void* user) {
     if (e->button != 0) return EM_FALSE;
@@ -63,7 +66,8 @@ EM_BOOL MouseUp(int, const EmscriptenMouseEvent* e, void* user) {
     return EM_FALSE;
 }
 EM_BOOL MouseMove(int, const EmscriptenMouseEvent* e, void* user) {
-    Of(user).OnMouse(false, false, static_cast<double>(e->targetX), static_cast<double>(e->targetY));
+    Of(user).OnMouse(false, false, static_cast<double>(e->targetX),
+                     static_cast<double>(e->targetY));
     return EM_FALSE;
 }
 EM_BOOL Touch(int type, const EmscriptenTouchEvent* e, void* user) {
@@ -120,7 +124,8 @@ bool Html5Platform::Open(std::string& error) {
     attributes.stencil = EM_TRUE;  // masked sprites (StencilRole)
     attributes.antialias = EM_FALSE;
     attributes.preserveDrawingBuffer = settings_.preserveDrawingBuffer ? EM_TRUE : EM_FALSE;
-    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(canvas, &attributes);
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+        emscripten_webgl_create_context(canvas, &attributes);
     if (context <= 0) {
         error = "this browser offers no WebGL 2 on " + settings_.canvas;
         return false;
@@ -198,7 +203,8 @@ void Html5Platform::OnTouch(int type, const void* touchEvent) {
         if (t.identifier != finger_) continue;
         const Vector2 position =
             ToScreen(static_cast<double>(t.targetX), static_cast<double>(t.targetY));
-        const bool lifted = type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL;
+        const bool lifted =
+            type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL;
         if (lifted) finger_ = -1;
         pointer_.Set(position, lifted ? mouseHeld_ : true);
     }

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Writes this frame's input and screen size. False when the user asked to quit.

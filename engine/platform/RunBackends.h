@@ -19,13 +19,13 @@ struct RunBackends {
 
 // Sets every slot `backends` names for as long as it lives; then puts back what each held.
 class InstalledBackends {
-public:
+  public:
     explicit InstalledBackends(const RunBackends& backends);
     ~InstalledBackends();
     InstalledBackends(const InstalledBackends&) = delete;
     InstalledBackends& operator=(const InstalledBackends&) = delete;
 
-private:
+  private:
     RunBackends installed_;
     RunBackends previous_;
 };

@@ -132,9 +132,9 @@ WindowRect InitialPlacement(const SdlPlatformSettings& settings) {
 void SetWindowIcon(SDL_Window* window, const PixelImage& icon) {
     if (icon.empty()) return;
     // SDL copies the pixels into the window's icon property; the surface only borrows them.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(icon.rgba.data()), icon.width, icon.height, 32, icon.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                           icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Warning(std::string("window icon: ") + SDL_GetError());
         return;
@@ -172,8 +172,8 @@ bool SdlPlatform::Open(std::string& error) {
     if (settings_.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const WindowRect place = InitialPlacement(settings_);
-    window_ = SDL_CreateWindow(settings_.title.c_str(), place.x, place.y, place.width,
-                               place.height, flags);
+    window_ = SDL_CreateWindow(settings_.title.c_str(), place.x, place.y, place.width, place.height,
+                               flags);
     if (!window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -305,7 +305,8 @@ bool SdlPlatform::PollEvents(InputState& input, ScreenState& screen) {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 const bool down = event.type == SDL_KEYDOWN;
-                if (down && settings_.escapeQuits && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE)
+                if (down && settings_.escapeQuits &&
+                    event.key.keysym.scancode == SDL_SCANCODE_ESCAPE)
                     Quit();
                 if (down && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11)
                     SetFullscreen(!fullscreen_);

@@ -89,8 +89,8 @@ class SdlPlatform : public Platform {
     int drawableWidth_ = 0, drawableHeight_ = 0;
     int windowWidth_ = 0, windowHeight_ = 0;
     bool fullscreen_ = false;
-    bool managed_ = true;    // a window manager runs (it makes windows fullscreen)
-    WindowRect windowed_;    // where the window was before it covered the display itself
+    bool managed_ = true;  // a window manager runs (it makes windows fullscreen)
+    WindowRect windowed_;  // where the window was before it covered the display itself
     bool quit_ = false;
     bool quitHandled_ = false;
     bool mouseHeld_ = false;

@@ -9,7 +9,8 @@ WindowRect FitWindow(const WindowRect& usable, int width, int height) {
     WindowRect fit{0, 0, width, height};
     if (width > usable.width || height > usable.height) {
         // Whichever side binds gives the scale; the other side rounds down, so it fits too.
-        const int64_t byWidth = int64_t(usable.width) * height, byHeight = int64_t(usable.height) * width;
+        const int64_t byWidth = int64_t(usable.width) * height,
+                      byHeight = int64_t(usable.height) * width;
         if (byWidth < byHeight) {
             fit.width = usable.width;
             fit.height = static_cast<int>(byWidth / width);

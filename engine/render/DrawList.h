@@ -50,8 +50,8 @@ struct DrawItem {
     // Static scenery: kept in the scenery layer while it and the view stay as they are. Only
     // opaque items are; a transparent one draws with the transparent pass.
     bool scenery = false;
-    float viewDepth = 0;               // written by Sort()
-    uint32_t sequence = 0;             // submission order, written by Add()
+    float viewDepth = 0;    // written by Sort()
+    uint32_t sequence = 0;  // submission order, written by Add()
 };
 
 class DrawList {

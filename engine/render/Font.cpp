@@ -84,8 +84,10 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
         result = ahead.get();
     else
         result.first = Bake(path, bakeSize, result.second);
-    if (!result.first) Log::Error(result.second);
-    else if (!result.second.empty()) Log::Warning(result.second);
+    if (!result.first)
+        Log::Error(result.second);
+    else if (!result.second.empty())
+        Log::Warning(result.second);
     return result.first;
 }
 

@@ -644,7 +644,8 @@ const std::vector<DrawItem>& GlRenderer::InsidePass(const std::vector<DrawItem>&
     for (const DrawItem& item : items) {
         Rect box;
         // What reaches behind the eye has no box: it stays.
-        if (ScreenBox(world_.viewProjection * item.model, Corners(item.mesh->bounds()), size, box) &&
+        if (ScreenBox(world_.viewProjection * item.model, Corners(item.mesh->bounds()), size,
+                      box) &&
             (box.x > x1 || box.y > y1 || box.x + box.width < x0 || box.y + box.height < y0))
             continue;
         passItems_.push_back(item);

@@ -95,7 +95,8 @@ unsigned ProgramBinaryCache::Load(const char* vertexSource, const char* fragment
     // A file copied under another program's name holds that program: its sources tell.
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 ||
         header.sources != SourcesDigest(vertexSource, fragmentSource) ||
-        header.size != file.bytes.size() - sizeof header || Check(binary, header.size) != header.check)
+        header.size != file.bytes.size() - sizeof header ||
+        Check(binary, header.size) != header.check)
         return 0;
 
     const GLuint program = glCreateProgram();

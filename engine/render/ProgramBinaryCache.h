@@ -6,11 +6,11 @@
 // One file per program, named after a digest of its two sources and of the driver (vendor,
 // renderer, version), holding a checked header and the driver's binary; the header carries the
 // same digest, so a file under another program's name is a miss. Files are read and written
-// as RegularFile.h says: anything but a regular file in a program's place is a miss too. A file that is missing,
-// damaged, or refused by the driver (after a driver update, say) is a miss: the caller compiles
-// the program and stores it again. Without program binaries in the context (they need GL 4.1 or
-// ARB_get_program_binary; WebGL has none), or with a folder that cannot be written, every call
-// misses and nothing is written. Needs a current GL context.
+// as RegularFile.h says: anything but a regular file in a program's place is a miss too. A file
+// that is missing, damaged, or refused by the driver (after a driver update, say) is a miss: the
+// caller compiles the program and stores it again. Without program binaries in the context (they
+// need GL 4.1 or ARB_get_program_binary; WebGL has none), or with a folder that cannot be written,
+// every call misses and nothing is written. Needs a current GL context.
 #include <cstdint>
 #include <filesystem>
 #include <string>

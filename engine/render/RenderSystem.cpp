@@ -144,8 +144,7 @@ struct IntoTiles {
 // it is drawn with as well as its vertices: a world text that moves or grows keeps its
 // vertices, and the tiles it covered before and after must still differ.
 template <class Sink, class Vertex>
-void AddQuads(Sink& sink, const std::vector<Vertex>& vertices, const Matrix4& clip,
-              Vector2 size) {
+void AddQuads(Sink& sink, const std::vector<Vertex>& vertices, const Matrix4& clip, Vector2 size) {
     FrameDigest placement;
     placement.Add(clip);
     for (size_t q = 0; q + 4 <= vertices.size(); q += 4) {
@@ -256,8 +255,8 @@ void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height, bool keepUnc
         }
     }
 
-    const Matrix4 screen = glm::ortho(0.0f, static_cast<float>(width), 0.0f,
-                                      static_cast<float>(height), -1.0f, 1.0f);
+    const Matrix4 screen =
+        glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
     for (int i = 0; i < areas.count; ++i) {
         gl.BeginWorldFrame(width, height, view.background, drawList_, camera, light_,
                            areas.rects[i], i > 0);

@@ -54,8 +54,7 @@ struct TileBox {
 };
 
 TileBox Union(const TileBox& a, const TileBox& b) {
-    return {std::min(a.c0, b.c0), std::min(a.r0, b.r0), std::max(a.c1, b.c1),
-            std::max(a.r1, b.r1)};
+    return {std::min(a.c0, b.c0), std::min(a.r0, b.r0), std::max(a.c1, b.c1), std::max(a.r1, b.r1)};
 }
 
 // What one more pass over the frame costs beside its pixels (the draw calls of the whole list

@@ -60,7 +60,7 @@ const CanvasBatch& WorldText::Batch() {
         if (outline_.a > 0 && outlineWidth_ > 0) {
             const Color rim{outline_.r, outline_.g, outline_.b, outline_.a * color_.a};
             const float w = outlineWidth_, d = outlineWidth_ * 0.7071f;
-            const Vector2 around[] = {{w, 0}, {-w, 0}, {0, w}, {0, -w},
+            const Vector2 around[] = {{w, 0}, {-w, 0}, {0, w},  {0, -w},
                                       {d, d}, {-d, d}, {d, -d}, {-d, -d}};
             for (const Vector2& offset : around) batch_.AddText(layout_, *font_, rim, offset);
         }

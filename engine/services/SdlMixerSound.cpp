@@ -39,8 +39,8 @@ SdlMixerSound::SdlMixerSound(const std::vector<std::vector<float>>& clips,
     }
     // No changes allowed: SDL converts to the device itself, so the chunks below can be
     // handed over in exactly this layout.
-    if (mix_.OpenAudioDevice(SoundSynth::kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames,
-                             nullptr, 0) != 0) {
+    if (mix_.OpenAudioDevice(SoundSynth::kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr,
+                             0) != 0) {
         Silent(SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

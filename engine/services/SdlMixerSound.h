@@ -42,7 +42,7 @@ class SdlMixerSound : public SoundBackend {
     Mix_Chunk* ChunkOf(SoundId id) const;
 
     bool open_ = false;
-    SdlMixerLibrary mix_;  // set once open
+    SdlMixerLibrary mix_;                     // set once open
     std::vector<std::vector<float>> stereo_;  // the chunks' samples; owned here
     std::vector<Mix_Chunk*> chunks_;          // index = id; nullptr for an empty clip
     int loopSound_[kLoopChannels];            // the sound on each loop channel, -1: none

@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 // The page keeps one sound set at a time in Module.gsSound.
-// clang-format off: the JavaScript of EM_JS and EM_ASM is no C++ ("=>" would become "= >")
+// The JavaScript of EM_JS and EM_ASM is no C++: clang-format would write "=>" as "= >".
+// clang-format off
 EM_JS(int, WebAudioOpen, (int voices), {
     const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
     if (!Context) return 0;
@@ -111,8 +112,10 @@ void WebAudioSound::Play(SoundId id) {
 
 void WebAudioSound::SetLooping(SoundId id, bool playing) {
     if (!open_) return;
-    if (playing) WebAudioStart(id, 1);
-    else WebAudioStopLoop(id, kLoopFadeSeconds);
+    if (playing)
+        WebAudioStart(id, 1);
+    else
+        WebAudioStopLoop(id, kLoopFadeSeconds);
 }
 
 void WebAudioSound::StopAll() {

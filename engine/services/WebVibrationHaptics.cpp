@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 
-// clang-format off: the JavaScript of EM_JS and EM_ASM is no C++ ("=>" would become "= >")
+// The JavaScript of EM_JS and EM_ASM is no C++: clang-format would write "=>" as "= >".
+
+// clang-format off
 EM_JS(int, HasVibration, (), { return typeof navigator.vibrate == 'function' ? 1 : 0; });
 // A page the player has not touched yet may not vibrate: the browser refuses, and that is all.
 EM_JS(void, Vibrate, (unsigned milliseconds), { navigator.vibrate(milliseconds); });

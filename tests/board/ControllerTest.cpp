@@ -16,7 +16,8 @@ class ControllerTest : public ::testing::Test {
   protected:
     engine::testing::Harness h;
     board_testing::FakeStartingBalance& prices = [this]() -> board_testing::FakeStartingBalance& {
-        auto& p = h.scene().CreateObject("prices").AddComponent<board_testing::FakeStartingBalance>();
+        auto& p =
+            h.scene().CreateObject("prices").AddComponent<board_testing::FakeStartingBalance>();
         p.balance = 200;
         return p;
     }();

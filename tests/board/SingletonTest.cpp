@@ -74,7 +74,9 @@ TEST_F(SingletonTest, ALookupBeforeTheCreationStepRegistersTheObjectAlready) {
     FakeStartingBalance* prices = nullptr;
     h.scene().Build("main", [&](SceneObject& root) {
         account = &h.scene().CreateObject("account", &root.transform()).AddComponent<Controller>();
-        prices = &h.scene().CreateObject("prices", &root.transform()).AddComponent<FakeStartingBalance>();
+        prices = &h.scene()
+                      .CreateObject("prices", &root.transform())
+                      .AddComponent<FakeStartingBalance>();
         prices->balance = 77;
     });
     EXPECT_EQ(account->GetCoinCount(), 77);

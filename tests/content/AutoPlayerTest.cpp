@@ -3,8 +3,8 @@
 // like a person, it sometimes lets a shot land.
 #include <gtest/gtest.h>
 
-#include "content/autoplay/AutoPlayer.h"
 #include "content/automation/GameAutomation.h"
+#include "content/autoplay/AutoPlayer.h"
 #include "content/levels/LevelCatalogue.h"
 #include "content/scene/MainScene.h"
 #include "engine/core/Random.h"
@@ -36,16 +36,19 @@ TEST(AutoPlayer, ReactingWithinATenthOfASecondItWinsEveryEntry) {
 }
 
 TEST(AutoPlayer, ASeedReplaysIdenticallyAndAPersonsReactionSometimesComesTooLate) {
-    const AutoPlayer::Outcome first = Play(content::kFirstAuthoredEntry + 5, 4, AutoPlayer::kDefaultReaction);
-    const AutoPlayer::Outcome again = Play(content::kFirstAuthoredEntry + 5, 4, AutoPlayer::kDefaultReaction);
+    const AutoPlayer::Outcome first =
+        Play(content::kFirstAuthoredEntry + 5, 4, AutoPlayer::kDefaultReaction);
+    const AutoPlayer::Outcome again =
+        Play(content::kFirstAuthoredEntry + 5, 4, AutoPlayer::kDefaultReaction);
     EXPECT_EQ(first.frames, again.frames);
     EXPECT_EQ(first.actions, again.actions);
     EXPECT_EQ(first.result, again.result);
 
     int losses = 0;
     for (unsigned seed = 1; seed <= 5; ++seed)
-        losses += Play(content::kFirstAuthoredEntry + 5, seed, AutoPlayer::kDefaultReaction).result ==
-                  AutoPlayer::Result::Lost;
+        losses +=
+            Play(content::kFirstAuthoredEntry + 5, seed, AutoPlayer::kDefaultReaction).result ==
+            AutoPlayer::Result::Lost;
     EXPECT_GT(losses, 0) << "the hardest authored level never punished a slow reaction";
 }
 

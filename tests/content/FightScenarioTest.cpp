@@ -130,7 +130,6 @@ TEST_F(FightScenario, ALossShowsTheGameOverPanelATenthLaterAndReplayStartsTheLev
                                                    "started Level_2"}));
 }
 
-
 // The second authored level's opponent fires every few seconds at the first of the player's
 // occupied cells: a bomb in cell 0, beside the starting home in cell 1, is its target.
 // Called off in the end-fight zone, the bomb is back on its own cell at once, wherever the
@@ -220,7 +219,6 @@ TEST_P(BombLostInTheHand, TheDragEndsCleanlyWhenTheCarriedBombIsStruck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AimingOrPickedUp, BombLostInTheHand, ::testing::Bool());
-
 
 // The same opponent, with the bomb in cell 2: the starting home in cell 1 is its target. The
 // bomb is carried into the fight (aiming) or left where it is.

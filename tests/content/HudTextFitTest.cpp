@@ -65,8 +65,8 @@ TEST_P(HudTextFit, EveryTextLiesInsideItsBox) {
             EXPECT_TRUE(left >= box.x - kSlack && right <= box.x + box.width + kSlack &&
                         bottom >= box.y - kSlack && top <= box.y + box.height + kSlack)
                 << item.object->name() << " \"" << item.text << "\": ink " << left << ".." << right
-                << " x " << bottom << ".." << top << ", box " << box.x << ".."
-                << box.x + box.width << " x " << box.y << ".." << box.y + box.height;
+                << " x " << bottom << ".." << top << ", box " << box.x << ".." << box.x + box.width
+                << " x " << box.y << ".." << box.y + box.height;
         }
     EXPECT_GE(texts, 26);  // all of them, so none went missing
 }

@@ -28,11 +28,18 @@ struct Case {
 
 template <class C>
 C& Place(engine::testing::Harness& h) {
-    return h.scene().CreateObject(std::string("lone ") + typeid(C).name()).template AddComponent<C>();
+    return h.scene()
+        .CreateObject(std::string("lone ") + typeid(C).name())
+        .template AddComponent<C>();
 }
 
 const Case kCases[] = {
-    {"Merging", [](auto& h) { Place<Merging>(h); h.Step(2); }, "Merging: no EventManager in the scene"},
+    {"Merging",
+     [](auto& h) {
+         Place<Merging>(h);
+         h.Step(2);
+     },
+     "Merging: no EventManager in the scene"},
     {"HomeAtStart",
      [](auto& h) {
          engine::SceneObject& o = h.scene().CreateObject("cell");
@@ -49,9 +56,18 @@ const Case kCases[] = {
          h.Step(2);
      },
      "GameManager: no UIController in the scene"},
-    {"LevelCompleteDetector", [](auto& h) { Place<LevelCompleteDetector>(h); h.Step(1); },
+    {"LevelCompleteDetector",
+     [](auto& h) {
+         Place<LevelCompleteDetector>(h);
+         h.Step(1);
+     },
      "LevelCompleteDetector: no EventManager in the scene"},
-    {"Tutorial", [](auto& h) { Place<Tutorial>(h); h.Step(2); }, "Tutorial: no EventManager in the scene"},
+    {"Tutorial",
+     [](auto& h) {
+         Place<Tutorial>(h);
+         h.Step(2);
+     },
+     "Tutorial: no EventManager in the scene"},
     {"FightUI", [](auto& h) { Place<FightUI>(h).OnPointerEnter(engine::PointerEventData{}); },
      "FightUI: no EventManager in the scene"},
     {"FightEndUI", [](auto& h) { Place<FightEndUI>(h).OnPointerEnter(engine::PointerEventData{}); },
@@ -64,7 +80,8 @@ TEST(MissingServices, EachComponentRefusesWithAnErrorNamingItselfAndTheService) 
         engine::testing::Harness h;
         engine::testing::LogCapture log;
         c.run(h);
-        EXPECT_TRUE(log.Contains(c.message)) << "logged: " << (log.lines().empty() ? "" : log.lines().front());
+        EXPECT_TRUE(log.Contains(c.message))
+            << "logged: " << (log.lines().empty() ? "" : log.lines().front());
     }
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 class Pause : public GameScenario {
   protected:
-    explicit Pause(const content::DeviceOffers& offers = {}) : GameScenario(kFirstAuthored, offers) {}
+    explicit Pause(const content::DeviceOffers& offers = {})
+        : GameScenario(kFirstAuthored, offers) {}
     // Frames, not a wait: game time does not move while paused.
     void Frames(int n) { h.Step(n); }
     double Time() const { return At("time").get<double>(); }
@@ -43,7 +44,7 @@ TEST_F(Pause, StopsIncomeTheScriptAndWarningsUntilResumed) {
     EXPECT_FALSE(engine::Sound::held());
     Wait(3);
     EXPECT_GT(Time(), time + 2.9);
-    EXPECT_GT(Purse(), purse);  // the home pays again
+    EXPECT_GT(Purse(), purse);                      // the home pays again
     EXPECT_EQ(At("opponent.3.item.type"), "Home");  // the script went on
 }
 
@@ -78,13 +79,14 @@ TEST_F(Pause, ThePanelsSwitchIsTheHapticsToggle) {
     Do(R"({"tap": "button:resume"})");
     Do(R"({"tap": "toggle:haptics"})");
     Do(R"({"tap": "button:pause"})");
-    EXPECT_EQ(h.scene().FindObject("HapticsSwitch")->GetComponent<engine::Toggle>()->isOn(),
-              false);
+    EXPECT_EQ(h.scene().FindObject("HapticsSwitch")->GetComponent<engine::Toggle>()->isOn(), false);
 }
 
 TEST_F(Pause, ThePanelsSoundSwitchIsTheSoundToggleAndItsMusicSwitchIsStoredWithTheSoundOn) {
     Settle();
-    const auto music = [&] { return h.scene().FindObject("MusicSwitch")->GetComponent<engine::Toggle>(); };
+    const auto music = [&] {
+        return h.scene().FindObject("MusicSwitch")->GetComponent<engine::Toggle>();
+    };
     Do(R"({"tap": "button:pause"})");
     EXPECT_EQ(At("prefs.IsMusicOn"), nullptr) << "music stays unset until chosen";
     Do(R"({"tap": "ui:MusicSwitch"})");
@@ -159,7 +161,6 @@ TEST_F(PauseInAPage, OffersNoQuitNorVibrationAndEscapeOnThePanelResumes) {
     EXPECT_TRUE(h.app().Frame());
 }
 
-
 // A gesture held since before the pause: what the finger holds, where it was going, and
 // whether a bomb must be bought first (carried into the fight zone: aiming).
 struct HeldGesture {
@@ -206,12 +207,14 @@ TEST_P(PauseMidGesture, EndsItAsACancelAndNothingChangesWhilePaused) {
     EXPECT_EQ(At("events.Shot"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gestures, PauseMidGesture,
-    ::testing::Values(HeldGesture{"buying", false, "shop:Tools", "cell:player:0", "cell:player:0"},
-                      HeldGesture{"moving", false, "cell:player:1", "cell:player:5", "cell:player:5"},
-                      HeldGesture{"aiming", true, "cell:player:0", "zone:fight", "cell:opponent:3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gestures, PauseMidGesture,
+                         ::testing::Values(HeldGesture{"buying", false, "shop:Tools",
+                                                       "cell:player:0", "cell:player:0"},
+                                           HeldGesture{"moving", false, "cell:player:1",
+                                                       "cell:player:5", "cell:player:5"},
+                                           HeldGesture{"aiming", true, "cell:player:0",
+                                                       "zone:fight", "cell:opponent:3"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace scenario

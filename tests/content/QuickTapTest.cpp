@@ -2,9 +2,9 @@
 // of the game: the panel buttons, the toggle, a flick from the shop onto a cell and a flick of
 // an item across the board. Played headless and in the SDL window (events pushed into the real
 // SdlPlatform; needs a display, run under Xvfb; skipped without one).
-#include <nlohmann/json.hpp>
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
@@ -41,7 +41,9 @@ struct Control {
     json before, after;
 };
 
-void PrintTo(const Control& control, std::ostream* out) { *out << control.name; }
+void PrintTo(const Control& control, std::ostream* out) {
+    *out << control.name;
+}
 
 class QuickTap : public ::testing::TestWithParam<std::tuple<Backend, Control>> {
   protected:
@@ -133,7 +135,9 @@ class QuickTap : public ::testing::TestWithParam<std::tuple<Backend, Control>> {
     content::MainScene game_;
 };
 
-void Settle(QuickTap& t) { t.Frames(60); }
+void Settle(QuickTap& t) {
+    t.Frames(60);
+}
 
 const Control kControls[] = {
     {"HapticsToggle", Settle, "toggle:haptics", "toggle:haptics", "hud.hapticsOn", true, false},
@@ -179,13 +183,14 @@ TEST_P(QuickTap, APressAndReleaseWithinOneFrameReachTheControl) {
     EXPECT_EQ(At(control.path), control.after) << control.path;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryControl, QuickTap,
-    ::testing::Combine(::testing::Values(Backend::Headless, Backend::Window),
-                       ::testing::ValuesIn(kControls)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param) == Backend::Window ? "Window" : "Headless") +
-               std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(EveryControl, QuickTap,
+                         ::testing::Combine(::testing::Values(Backend::Headless, Backend::Window),
+                                            ::testing::ValuesIn(kControls)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == Backend::Window
+                                                    ? "Window"
+                                                    : "Headless") +
+                                    std::get<1>(info.param).name;
+                         });
 
 }  // namespace

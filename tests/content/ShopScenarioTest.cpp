@@ -160,7 +160,6 @@ TEST_F(ShopScenario, TheCoinNumberPulsesFromItsLeftEdgeAndStaysClearOfTheIcon) {
     EXPECT_GT(pulsing.rect.x, rim.rect.x + rim.rect.width);
 }
 
-
 // A drag that buys or moves nothing says why, in a word, where the finger lifted; one that
 // does something says nothing.
 TEST_F(ShopScenario, ADragThatBuysOrMovesNothingSaysWhy) {
@@ -192,7 +191,7 @@ TEST_F(ShopScenario, ADragThatBuysOrMovesNothingSaysWhy) {
         for (const std::string& step : c.steps) Do(step);
         EXPECT_EQ(At("hud.dropNotice"), c.says);
         EXPECT_EQ(At("hud.demoHand"), false);  // the tutorials' only
-        Wait(1.5);  // the notice goes
+        Wait(1.5);                             // the notice goes
     }
     EXPECT_EQ(At("player.1.item.type"), "Home");
     EXPECT_EQ(At("player.2.item.type"), "Bomb");

@@ -2,8 +2,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "feedback/VibrationManager.h"
-#include "ui/RadarManager.h"
 #include "tests/content/GameScenario.h"
+#include "ui/RadarManager.h"
 
 namespace scenario {
 namespace {
@@ -64,7 +64,6 @@ TEST_F(StartScenario, TheRadarIsTheScenesServiceWithTheCameraAndNothingToPointAt
     ASSERT_FALSE(game.radar->_images.empty());
     for (const auto& image : game.radar->_images) EXPECT_FALSE(image->enabled());
 }
-
 
 // The second authored level's opponent builds at once and shoots every few seconds: left
 // alone for long, the player's only home would lie in ruins.

@@ -1,8 +1,8 @@
 // The two tutorials played through the pointer path, step by step, as a first-time player.
 #include "engine/core/Scene.h"
 #include "engine/services/RecordingSound.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/services/Sound.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/content/GameScenario.h"
 
 namespace scenario {

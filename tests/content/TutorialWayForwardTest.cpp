@@ -17,14 +17,16 @@ struct Expectation {
 
 struct WrongAction {
     const char* name;
-    int level;                 // catalogue entry: 0 the first tutorial, 1 the second
-    int step;                  // the tutorial step reached before the wrong action
-    Play wrong;                // the wrong action
+    int level;                       // catalogue entry: 0 the first tutorial, 1 the second
+    int step;                        // the tutorial step reached before the wrong action
+    Play wrong;                      // the wrong action
     std::vector<Expectation> after;  // what the player is shown then
-    Play forward;              // the way forward, ending with the level won
+    Play forward;                    // the way forward, ending with the level won
 };
 
-void PrintTo(const WrongAction& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const WrongAction& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class TutorialPlay : public GameScenario, public ::testing::WithParamInterface<WrongAction> {
   public:
@@ -64,7 +66,9 @@ class TutorialPlay : public GameScenario, public ::testing::WithParamInterface<W
 };
 
 const WrongAction kRows[] = {
-    {"FirstToolsDroppedOnTheRuin", 0, 1,
+    {"FirstToolsDroppedOnTheRuin",
+     0,
+     1,
      [](TutorialPlay& t) { t.Drag("shop:Tools", "cell:player:1"); },
      {{"purse", 130}, {"hud.buttons.Tools.shown", true}, {"hud.hints.toolCreating", true}},
      [](TutorialPlay& t) {
@@ -72,25 +76,36 @@ const WrongAction kRows[] = {
          t.Drag("cell:player:0", "cell:player:1");
          t.BuyBombAndWin("cell:player:2", "cell:opponent:0");
      }},
-    {"FirstToolsMovedInsteadOfUsed", 0, 2,
+    {"FirstToolsMovedInsteadOfUsed",
+     0,
+     2,
      [](TutorialPlay& t) { t.Drag("cell:player:0", "cell:player:4"); },
      {{"player.4.item.type", "Tools"}, {"hud.hints.toolUsing", true}},
      [](TutorialPlay& t) {
          t.Drag("cell:player:4", "cell:player:1");
          t.BuyBombAndWin("cell:player:2", "cell:opponent:0");
      }},
-    {"FirstBombCarriedOffTheGrid", 0, 3,
+    {"FirstBombCarriedOffTheGrid",
+     0,
+     3,
      [](TutorialPlay& t) { t.Drag("shop:Bomb", "ui:LevelLabel"); },
-     {{"player.2.item", nullptr}, {"hud.buttons.Bomb.shown", true},
+     {{"player.2.item", nullptr},
+      {"hud.buttons.Bomb.shown", true},
       {"hud.hints.bombCreating", true}},
      [](TutorialPlay& t) { t.BuyBombAndWin("cell:player:2", "cell:opponent:0"); }},
-    {"FirstBombDroppedOnAnEmptyEnemyCell", 0, 4,
+    {"FirstBombDroppedOnAnEmptyEnemyCell",
+     0,
+     4,
      [](TutorialPlay& t) { t.Shoot("cell:player:2", "cell:opponent:4"); },
-     {{"player.2.item", nullptr}, {"opponent.0.item.destroyed", false},
-      {"hud.buttons.Bomb.shown", true}, {"hud.hints.bombCreating", true},
+     {{"player.2.item", nullptr},
+      {"opponent.0.item.destroyed", false},
+      {"hud.buttons.Bomb.shown", true},
+      {"hud.hints.bombCreating", true},
       {"hud.hints.shooting", false}},
      [](TutorialPlay& t) { t.BuyBombAndWin("cell:player:2", "cell:opponent:0"); }},
-    {"FirstFightLeftWithoutAShot", 0, 4,
+    {"FirstFightLeftWithoutAShot",
+     0,
+     4,
      [](TutorialPlay& t) {
          t.Do(R"({"press": "cell:player:2"})");
          t.Do(R"({"move": "zone:fight", "seconds": 0.2})");
@@ -99,9 +114,12 @@ const WrongAction kRows[] = {
      },
      {{"player.2.item.type", "Bomb"}, {"hud.shopBar", true}, {"hud.hints.shooting", true}},
      [](TutorialPlay& t) { t.Shoot("cell:player:2", "cell:opponent:0"); }},
-    {"SecondHomeMovedBeforeBuying", 1, 1,
+    {"SecondHomeMovedBeforeBuying",
+     1,
+     1,
      [](TutorialPlay& t) { t.Drag("cell:player:0", "cell:player:3"); },
-     {{"player.3.item.type", "Home"}, {"hud.hints.homeCreating", true},
+     {{"player.3.item.type", "Home"},
+      {"hud.hints.homeCreating", true},
       {"hud.buttons.Bomb.shown", false}},
      [](TutorialPlay& t) {
          t.Drag("shop:Home", "cell:player:0");
@@ -112,30 +130,37 @@ const WrongAction kRows[] = {
          EXPECT_EQ(t.At("hud.hints.dodging"), false);
          t.BuyBombAndWin("cell:player:2", "cell:opponent:0");
      }},
-    {"SecondNewHomeMovedInsteadOfMerged", 1, 2,
+    {"SecondNewHomeMovedInsteadOfMerged",
+     1,
+     2,
      [](TutorialPlay& t) { t.Drag("cell:player:1", "cell:player:5"); },
-     {{"player.5.item.type", "Home"}, {"hud.hints.toolUsing", true},
-      {"opponent.1.item", nullptr}},
+     {{"player.5.item.type", "Home"}, {"hud.hints.toolUsing", true}, {"opponent.1.item", nullptr}},
      [](TutorialPlay& t) {
          t.Drag("cell:player:5", "cell:player:0");
          t.Drag("cell:player:0", "cell:player:4");
          t.BuyBombAndWin("cell:player:2", "cell:opponent:0");
      }},
-    {"SecondHomeDroppedBackOnItsCell", 1, 3,
+    {"SecondHomeDroppedBackOnItsCell",
+     1,
+     3,
      [](TutorialPlay& t) { t.Drag("cell:player:0", "cell:player:0"); },
-     {{"player.0.item.type", "Home"}, {"hud.hints.dodging", true},
+     {{"player.0.item.type", "Home"},
+      {"hud.hints.dodging", true},
       {"opponent.1.item.type", "Bomb"}},
      [](TutorialPlay& t) {
          t.Drag("cell:player:0", "cell:player:4");
          t.BuyBombAndWin("cell:player:2", "cell:opponent:0");
      }},
-    {"SecondBombDroppedOnAnEmptyEnemyCell", 1, 4,
+    {"SecondBombDroppedOnAnEmptyEnemyCell",
+     1,
+     4,
      [](TutorialPlay& t) {
          t.EarnUntil(t.At("prices.Bomb").get<int>());
          t.Drag("shop:Bomb", "cell:player:2");
          t.Shoot("cell:player:2", "cell:opponent:5");
      },
-     {{"player.2.item", nullptr}, {"hud.buttons.Bomb.shown", true},
+     {{"player.2.item", nullptr},
+      {"hud.buttons.Bomb.shown", true},
       {"hud.hints.bombCreating", true}},
      [](TutorialPlay& t) { t.BuyBombAndWin("cell:player:2", "cell:opponent:0"); }},
 };

@@ -34,11 +34,13 @@ class WorldEdge : public GameScenario, public ::testing::WithParamInterface<Shap
         }
         const engine::Vector3 centre = ground->transform().position();
         const engine::Vector3 half = ground->transform().localScale() * 0.5f;
-        const float w = static_cast<float>(GetParam().width), hgt = static_cast<float>(GetParam().height);
+        const float w = static_cast<float>(GetParam().width),
+                    hgt = static_cast<float>(GetParam().height);
         for (int i = 0; i <= 20; ++i) {
             const float f = static_cast<float>(i) / 20;
-            for (const engine::Vector2 p : {engine::Vector2(f * w, 0), engine::Vector2(f * w, hgt),
-                                            engine::Vector2(0, f * hgt), engine::Vector2(w, f * hgt)}) {
+            for (const engine::Vector2 p :
+                 {engine::Vector2(f * w, 0), engine::Vector2(f * w, hgt),
+                  engine::Vector2(0, f * hgt), engine::Vector2(w, f * hgt)}) {
                 const engine::Ray ray = camera->ScreenPointToRay({p.x, p.y, 0});
                 if (ray.direction.y >= 0) {
                     past.push_back(p);

@@ -47,20 +47,39 @@ struct Settings {
 
 // The dump fields scripts rely on; each must be there after every step.
 const char* const kRequiredPaths[] = {
-    "frame", "time", "level.index", "level.label", "level.entry", "level.started", "purse",
-    "prices.Home", "prices.Bomb", "prices.Tools", "player", "opponent", "opponentEnded",
-    "hud.levelUp", "hud.gameOver", "hud.coins", "hud.buttons.Home", "hud.hints", "hud.hapticsOn",
-    "camera.fightPriority", "prefs",
+    "frame",
+    "time",
+    "level.index",
+    "level.label",
+    "level.entry",
+    "level.started",
+    "purse",
+    "prices.Home",
+    "prices.Bomb",
+    "prices.Tools",
+    "player",
+    "opponent",
+    "opponentEnded",
+    "hud.levelUp",
+    "hud.gameOver",
+    "hud.coins",
+    "hud.buttons.Home",
+    "hud.hints",
+    "hud.hapticsOn",
+    "camera.fightPriority",
+    "prefs",
 };
 
 class Soak {
   public:
-    Soak(engine::automation::Runner& runner, engine::Application& app, unsigned seed, bool gallery = false)
+    Soak(engine::automation::Runner& runner, engine::Application& app, unsigned seed,
+         bool gallery = false)
         : runner_(runner), app_(app), random_(seed), gallery_(gallery) {}
 
     // Plays until `seconds` of game time have passed; returns the faults found.
     std::vector<std::string> Play(double seconds) {
-        while (app_.scene().clock().time < seconds && faults_.size() < 10 && !app_.quitRequested()) {
+        while (app_.scene().clock().time < seconds && faults_.size() < 10 &&
+               !app_.quitRequested()) {
             for (const Step& step : NextGesture()) {
                 // A refused step (a target not on screen now) is not a fault, only counted.
                 const auto result = runner_.Run(step);
@@ -78,14 +97,20 @@ class Soak {
     double Seconds(double most) { return most * (random_() % 1000) / 1000.0; }
 
     engine::automation::Target RandomTarget() {
-        static const char* const kNames[] = {"shop:Home", "shop:Bomb", "shop:Tools", "zone:fight",
-                                             "zone:endFight", "button:next", "button:replay",
-                                             "toggle:haptics"};
+        static const char* const kNames[] = {"shop:Home",     "shop:Bomb",     "shop:Tools",
+                                             "zone:fight",    "zone:endFight", "button:next",
+                                             "button:replay", "toggle:haptics"};
         engine::automation::Target t;
         switch (Below(4)) {
-            case 0: t.name = "cell:player:" + std::to_string(Below(12)); break;
-            case 1: t.name = "cell:opponent:" + std::to_string(Below(12)); break;
-            case 2: t.name = kNames[Below(std::size(kNames))]; break;
+            case 0:
+                t.name = "cell:player:" + std::to_string(Below(12));
+                break;
+            case 1:
+                t.name = "cell:opponent:" + std::to_string(Below(12));
+                break;
+            case 2:
+                t.name = kNames[Below(std::size(kNames))];
+                break;
             default:
                 t.isPixels = true;
                 t.pixels = {static_cast<float>(Below(540)), static_cast<float>(Below(960))};
@@ -127,8 +152,10 @@ class Soak {
         }
         if (gallery_) return CheckGallery(dump);
         for (const char* path : kRequiredPaths)
-            if (!engine::automation::Lookup(dump, path)) Fault(std::string("dump field missing: ") + path);
-        if (const json* purse = engine::automation::Lookup(dump, "purse"); purse && purse->get<double>() < 0)
+            if (!engine::automation::Lookup(dump, path))
+                Fault(std::string("dump field missing: ") + path);
+        if (const json* purse = engine::automation::Lookup(dump, "purse");
+            purse && purse->get<double>() < 0)
             Fault("negative purse " + purse->dump());
         if (const json* index = engine::automation::Lookup(dump, "level.index");
             index && (index->get<int>() < 0 || index->get<int>() > LevelManager::MaxLevelIndex))
@@ -154,7 +181,8 @@ class Soak {
                 const Consumable* item = cell ? cell->GetConsumable() : nullptr;
                 if (!item) continue;
                 if (!held.insert(item).second) Fault("an item held by two cells");
-                if (item->GetCell() != cell.get()) Fault("an item that names another cell than its own");
+                if (item->GetCell() != cell.get())
+                    Fault("an item that names another cell than its own");
             }
     }
 
@@ -174,8 +202,8 @@ struct EntryReport {
 // One soak in a fresh scene with an in-memory store: `build` puts the game or a gallery stage
 // into it.
 template <class Build>
-EntryReport SoakRun(int level, unsigned seed, double seconds, bool gallery, engine::Platform& platform,
-                    Build build) {
+EntryReport SoakRun(int level, unsigned seed, double seconds, bool gallery,
+                    engine::Platform& platform, Build build) {
     engine::MemoryPreferenceStore prefs;
     engine::PreferenceStore::SetCurrent(&prefs);
     prefs.SetInt("CurrentLevel", level);
@@ -211,10 +239,14 @@ bool ParseArgs(int argc, char** argv, Settings& s) {
         char* end = nullptr;
         const double value = std::strtod(argv[++i], &end);
         if (*end || !(value >= 0)) return false;
-        if (flag == "--seconds") s.secondsPerEntry = value;
-        else if (flag == "--minutes") s.minutes = value;
-        else if (flag == "--seed") s.seed = static_cast<unsigned>(value);
-        else return false;
+        if (flag == "--seconds")
+            s.secondsPerEntry = value;
+        else if (flag == "--minutes")
+            s.minutes = value;
+        else if (flag == "--seed")
+            s.seed = static_cast<unsigned>(value);
+        else
+            return false;
     }
     return true;
 }
@@ -238,17 +270,19 @@ int main(int argc, char** argv) {
     unsigned seed = settings.seed;
     do {
         for (int entry = 0; entry < content::kCatalogueSize; ++entry, ++seed) {
-            const EntryReport r = SoakRun(entry, seed, settings.secondsPerEntry, false, platform,
-                                          [](auto& scene, auto& runner, auto&) { gridsiege::BuildGame(scene, runner); });
+            const EntryReport r = SoakRun(
+                entry, seed, settings.secondsPerEntry, false, platform,
+                [](auto& scene, auto& runner, auto&) { gridsiege::BuildGame(scene, runner); });
             faults += Report("entry " + std::to_string(entry) + " seed " + std::to_string(seed), r);
             gameSeconds += r.frames / 60.0;
         }
         for (const content::gallery::GalleryStage* stage : content::gallery::GalleryStages()) {
-            const EntryReport r = SoakRun(0, seed++, settings.secondsPerEntry / 4, true, platform,
-                                          [stage](auto& scene, auto& runner, engine::Application& app) {
-                                              gridsiege::BuildGallery(scene, runner, stage->name,
-                                                                      [&app] { app.RequestQuit(); });
-                                          });
+            const EntryReport r =
+                SoakRun(0, seed++, settings.secondsPerEntry / 4, true, platform,
+                        [stage](auto& scene, auto& runner, engine::Application& app) {
+                            gridsiege::BuildGallery(scene, runner, stage->name,
+                                                    [&app] { app.RequestQuit(); });
+                        });
             faults += Report(std::string("gallery ") + stage->name, r);
             gameSeconds += r.frames / 60.0;
         }

@@ -15,7 +15,9 @@ Harness::Harness(float step, RunBackends backends)
 }
 
 // The scene goes while the backends are still in: its objects' last calls reach them.
-Harness::~Harness() { scene_.DestroyAll(); }
+Harness::~Harness() {
+    scene_.DestroyAll();
+}
 
 void Harness::Step(int frames) {
     for (int i = 0; i < frames; ++i) app_.Frame();
@@ -52,7 +54,9 @@ LogCapture::LogCapture() {
         lines_.push_back(std::string(ToString(level)) + ": " + std::string(message));
     });
 }
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
 bool LogCapture::Contains(const std::string& text) const {
     for (const auto& l : lines_)

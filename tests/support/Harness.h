@@ -17,7 +17,7 @@
 namespace engine::testing {
 
 class Harness {
-public:
+  public:
     explicit Harness(float step = 1.0f / 60.0f, RunBackends backends = {});
     ~Harness();
 
@@ -40,7 +40,7 @@ public:
     float time() const { return static_cast<float>(scene_.clock().time); }
     uint64_t frame() const { return scene_.clock().frameCount; }
 
-private:
+  private:
     Scene scene_;
     MemoryPreferenceStore prefs_;
     HeadlessPlatform platform_;
@@ -50,13 +50,13 @@ private:
 
 // Collects log lines while alive.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     const std::vector<std::string>& lines() const { return lines_; }
     bool Contains(const std::string& text) const;
 
-private:
+  private:
     std::vector<std::string> lines_;
     Log::Sink previous_;
 };

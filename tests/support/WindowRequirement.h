@@ -18,11 +18,11 @@ inline bool WindowRequired() {
 }  // namespace engine::testing
 
 // Use in a test body or SetUp: fails or skips with the reason.
-#define GS_NEED_WINDOW(reason)                                                      \
-    do {                                                                            \
-        if (::engine::testing::WindowRequired()) {                                  \
-            GTEST_FAIL() << "no window where one is required: " << reason;          \
-        } else {                                                                    \
-            GTEST_SKIP() << "no window: " << reason;                                \
-        }                                                                           \
+#define GS_NEED_WINDOW(reason)                                             \
+    do {                                                                   \
+        if (::engine::testing::WindowRequired()) {                         \
+            GTEST_FAIL() << "no window where one is required: " << reason; \
+        } else {                                                           \
+            GTEST_SKIP() << "no window: " << reason;                       \
+        }                                                                  \
     } while (false)

@@ -78,7 +78,8 @@ Written FromWrittenDigits(const std::string& mantissa, int exponent) {
     const std::string suffix(LongInt::Suffix(static_cast<int>(length)));
     const size_t lead = length % 3 != 0 ? length % 3 : 3;
     Written w;
-    w.minified = digits.substr(0, lead) + (lead < 3 ? "." + digits.substr(lead, 3 - lead) : "") + suffix;
+    w.minified =
+        digits.substr(0, lead) + (lead < 3 ? "." + digits.substr(lead, 3 - lead) : "") + suffix;
     w.sixDigits = digits.substr(0, lead) + "." + digits.substr(lead, 3) + suffix;
     return w;
 }
@@ -106,10 +107,12 @@ TEST(LongInt, EverySuffixAtBothEndsOfItsGroup) {
         EXPECT_EQ(LongInt::MinifyDouble(lowest), "1.00" + suffix) << "1e" << first;
         EXPECT_EQ(LongInt::Minify6DigitsDouble(lowest), "1.000" + suffix) << "1e" << first;
         // The double just below the group's start stays in the group before, cut off.
-        EXPECT_EQ(LongInt::MinifyDouble(below), "999" + std::string(LongInt::ShortNumbers[index - 1]))
+        EXPECT_EQ(LongInt::MinifyDouble(below),
+                  "999" + std::string(LongInt::ShortNumbers[index - 1]))
             << "below 1e" << first;
         if (index > 1) {
-            EXPECT_EQ(LongInt::Minify6DigitsDouble(below), "999.999" + std::string(LongInt::ShortNumbers[index - 1]))
+            EXPECT_EQ(LongInt::Minify6DigitsDouble(below),
+                      "999.999" + std::string(LongInt::ShortNumbers[index - 1]))
                 << "below 1e" << first;
         }
     }

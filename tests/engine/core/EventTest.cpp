@@ -27,7 +27,7 @@ struct Listener : Component {
 };
 
 class EventTest : public ::testing::Test {
-protected:
+  protected:
     testing::Harness h;
     Event<int> event;
     std::vector<std::string> log;

@@ -22,7 +22,7 @@ std::vector<std::string> Ids(const std::vector<Tagged*>& list) {
 }
 
 class HierarchyTest : public ::testing::Test {
-protected:
+  protected:
     testing::Harness h;
     SceneObject* Add(const char* id, SceneObject* parent) {
         SceneObject& o = h.scene().CreateObject(id, parent ? &parent->transform() : nullptr);
@@ -42,11 +42,13 @@ protected:
 };
 
 TEST_F(HierarchyTest, ChildrenAndSceneSearchesAreDepthFirstInSiblingOrder) {
-    EXPECT_EQ(Ids(a->GetComponentsInChildren<Tagged>()), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(Ids(a->GetComponentsInChildren<Tagged>()),
+              (std::vector<std::string>{"a", "b", "c", "d", "e"}));
     EXPECT_EQ(Ids(h.scene().FindObjectsOfType<Tagged>()),
               (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
     d->transform().SetSiblingIndex(0);
-    EXPECT_EQ(Ids(a->GetComponentsInChildren<Tagged>()), (std::vector<std::string>{"a", "d", "e", "b", "c"}));
+    EXPECT_EQ(Ids(a->GetComponentsInChildren<Tagged>()),
+              (std::vector<std::string>{"a", "d", "e", "b", "c"}));
 }
 
 TEST_F(HierarchyTest, InactiveBranchesAreSkippedUnlessAskedFor) {

@@ -14,12 +14,12 @@ namespace {
 std::vector<std::string> g_log;
 
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::string name) : id(std::move(name)) {}
     std::string id;
     std::function<void(Recorder&)> onUpdate;
 
-protected:
+  protected:
     void Awake() override { g_log.push_back(id + ".Awake"); }
     void OnEnable() override { g_log.push_back(id + ".OnEnable"); }
     void Start() override { g_log.push_back(id + ".Start"); }
@@ -38,7 +38,7 @@ Recorder& AddRecorder(SceneObject& o, std::string id) {
 }
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_log.clear(); }
     testing::Harness h{0.02f};  // one fixed step per frame
     std::vector<std::string> Take() { return std::exchange(g_log, {}); }
@@ -54,8 +54,8 @@ TEST_F(LifecycleTest, TemplateWakesAfterTheWholeTreeIsBuiltThenStartsBeforeTheFi
         g_log.push_back("built child");
     });
     h.scene().Instantiate(t);
-    EXPECT_EQ(Take(), (Log{"built root", "built child", "root.Awake", "root.OnEnable", "child.Awake",
-                           "child.OnEnable"}));
+    EXPECT_EQ(Take(), (Log{"built root", "built child", "root.Awake", "root.OnEnable",
+                           "child.Awake", "child.OnEnable"}));
     h.Step();
     EXPECT_EQ(Take(), (Log{"root.Start", "child.Start", "root.FixedUpdate", "child.FixedUpdate",
                            "root.Update", "child.Update", "root.LateUpdate", "child.LateUpdate"}));
@@ -85,7 +85,7 @@ TEST_F(LifecycleTest, ObjectsCreatedDuringAFrameStartOnTheNextOneAndTakeItsPhysi
 
 // Enables a component from the frame's pointer step, as a button press would.
 class EnablingSystem : public FrameSystem {
-public:
+  public:
     explicit EnablingSystem(Scene&) {}
     void PointerEvents() override {
         if (Component* c = std::exchange(pending, nullptr)) c->SetEnabled(true);
@@ -123,9 +123,9 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndTheObjectStaysReadab
     };
     h.Step();
     EXPECT_TRUE(readableAfterRequest);
-    EXPECT_EQ(Take(), (Log{"victim.FixedUpdate", "killer.FixedUpdate", "victim.Update", "killer.Update",
-                           "victim.LateUpdate", "killer.LateUpdate", "victim.OnDisable",
-                           "victim.OnDestroy"}));
+    EXPECT_EQ(Take(), (Log{"victim.FixedUpdate", "killer.FixedUpdate", "victim.Update",
+                           "killer.Update", "victim.LateUpdate", "killer.LateUpdate",
+                           "victim.OnDisable", "victim.OnDestroy"}));
     EXPECT_FALSE(ref);
 }
 
@@ -182,8 +182,8 @@ TEST_F(LifecycleTest, DestroyingAParentTearsDownItsChildrenAndOnDestroyMayDestro
     h.Step();
     const Log log = Take();
     const Log tail(log.end() - 6, log.end());
-    EXPECT_EQ(tail, (Log{"parent.OnDisable", "parent.OnDestroy", "child.OnDisable", "child.OnDestroy",
-                         "other.OnDisable", "other.OnDestroy"}));
+    EXPECT_EQ(tail, (Log{"parent.OnDisable", "parent.OnDestroy", "child.OnDisable",
+                         "child.OnDestroy", "other.OnDisable", "other.OnDestroy"}));
     EXPECT_TRUE(h.scene().roots().empty());
 }
 
@@ -215,7 +215,7 @@ namespace {
 struct CountsUpdates : Component {
     int updates = 0;
 
-protected:
+  protected:
     void Update() override { ++updates; }
 };
 struct InheritsUpdate : CountsUpdates {};  // the override lives in its base

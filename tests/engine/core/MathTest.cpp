@@ -24,8 +24,9 @@ TEST(MathTest, EulerAppliesZThenXThenYAndReadsBackIn0To360) {
         {{0, -90, 0}, {-1, 0, 0}, {0, 270, 0}},
         {{90, 0, 0}, {0, -1, 0}, {90, 0, 0}},
         {{0, 0, 45}, {0, 0, 1}, {0, 0, 45}},
-        {{30, 45, 60}, {std::sin(45 * kDeg2Rad) * std::cos(30 * kDeg2Rad), -0.5f,
-                        std::cos(45 * kDeg2Rad) * std::cos(30 * kDeg2Rad)},
+        {{30, 45, 60},
+         {std::sin(45 * kDeg2Rad) * std::cos(30 * kDeg2Rad), -0.5f,
+          std::cos(45 * kDeg2Rad) * std::cos(30 * kDeg2Rad)},
          {30, 45, 60}},
         {{-10, 370, -5}, {}, {350, 10, 355}},
     };
@@ -92,10 +93,10 @@ TEST(MathTest, VectorSlerpTurnsTheDirectionAndLerpsTheLength) {
         {{1, 0, 0}, {0, 0, 3}, 0.5f, Vector3(h, 0, h) * 2.0f},  // halfway round, halfway long
         {{1, 0, 0}, {0, 0, 3}, 0, {1, 0, 0}},
         {{1, 0, 0}, {0, 0, 3}, 1, {0, 0, 3}},
-        {{1, 0, 0}, {0, 0, 3}, 2, {0, 0, 3}},                   // t clamped
-        {{2, 0, 0}, {4, 0, 0}, 0.5f, {3, 0, 0}},                // same direction
-        {{0, 0, 0}, {0, 4, 0}, 0.25f, {0, 1, 0}},               // from zero: a lerp
-        {{0, 1, 0}, {0, -1, 0}, 1, {0, -1, 0}},                 // opposite: still arrives
+        {{1, 0, 0}, {0, 0, 3}, 2, {0, 0, 3}},      // t clamped
+        {{2, 0, 0}, {4, 0, 0}, 0.5f, {3, 0, 0}},   // same direction
+        {{0, 0, 0}, {0, 4, 0}, 0.25f, {0, 1, 0}},  // from zero: a lerp
+        {{0, 1, 0}, {0, -1, 0}, 1, {0, -1, 0}},    // opposite: still arrives
     };
     for (const Case& c : cases) ExpectNear(Slerp(c.a, c.b, c.t), c.expected, 1e-4f);
     // Opposite vectors pass through a direction at right angles, at full length.
@@ -117,14 +118,14 @@ TEST(MathTest, MoveTowardsAngleTurnsTheShorterWayAndLandsOnTheTarget) {
         float current, target, maxDelta, expected;
     };
     const Case cases[] = {
-        {10, 50, 15, 25},     // plain step
-        {10, 350, 15, -5},    // across 0 the short way, not 325 degrees up
-        {350, 10, 15, 365},   // across 360 upwards: the step is not wrapped
-        {350, 10, 30, 10},    // within reach: exactly the target as given
-        {0, 180, 10, 10},     // half a turn away: the positive way
-        {30, 30, 5, 30},      // already there
-        {100, 90, 0, 100},    // no step allowed
-        {720, 10, 15, 10},    // whole turns do not count
+        {10, 50, 15, 25},    // plain step
+        {10, 350, 15, -5},   // across 0 the short way, not 325 degrees up
+        {350, 10, 15, 365},  // across 360 upwards: the step is not wrapped
+        {350, 10, 30, 10},   // within reach: exactly the target as given
+        {0, 180, 10, 10},    // half a turn away: the positive way
+        {30, 30, 5, 30},     // already there
+        {100, 90, 0, 100},   // no step allowed
+        {720, 10, 15, 10},   // whole turns do not count
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.current) + " -> " +

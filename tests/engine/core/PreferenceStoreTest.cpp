@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class PreferenceStoreTest : public ::testing::Test {
-protected:
+  protected:
     testing::ScratchFolder scratch{"gs-prefs"};
     const fs::path dir = scratch.path();
     const fs::path file = dir / "prefs.json";
@@ -76,16 +76,19 @@ TEST_F(PreferenceStoreTest, AValueOfTheWrongTypeOrRangeReadsAsTheDefaultAndTheRe
         const char* value;
     };
     const Case refused[] = {
-        {"ints", "99999999999999"}, {"ints", "-99999999999999"}, {"ints", "2.75"}, {"ints", "true"},
-        {"ints", "1e30"},           {"ints", "\"7\""},           {"ints", "null"}, {"floats", "1e300"},
+        {"ints", "99999999999999"}, {"ints", "-99999999999999"},
+        {"ints", "2.75"},           {"ints", "true"},
+        {"ints", "1e30"},           {"ints", "\"7\""},
+        {"ints", "null"},           {"floats", "1e300"},
         {"floats", "\"x\""},        {"strings", "5"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(std::string(c.section) + " " + c.value);
         fs::remove_all(dir);
         fs::create_directories(dir);
-        std::ofstream(file) << "{\"ints\": {\"Kept\": 3}, \"" << c.section << "\": {\"Bad\": " << c.value
-                            << ", \"Kept2\": " << (std::string(c.section) == "strings" ? "\"ok\"" : "4") << "}}";
+        std::ofstream(file) << "{\"ints\": {\"Kept\": 3}, \"" << c.section
+                            << "\": {\"Bad\": " << c.value << ", \"Kept2\": "
+                            << (std::string(c.section) == "strings" ? "\"ok\"" : "4") << "}}";
         testing::LogCapture capture;
         FilePreferenceStore store(file);
         EXPECT_FALSE(store.HasKey("Bad"));
@@ -98,7 +101,8 @@ TEST_F(PreferenceStoreTest, AValueOfTheWrongTypeOrRangeReadsAsTheDefaultAndTheRe
         EXPECT_TRUE(capture.Contains("\"Bad\" holds ") && capture.Contains("using its default"));
     }
     // The limits themselves still load.
-    std::ofstream(file) << R"({"ints": {"Low": -2147483648, "High": 2147483647}, "floats": {"F": 2}})";
+    std::ofstream(file)
+        << R"({"ints": {"Low": -2147483648, "High": 2147483647}, "floats": {"F": 2}})";
     FilePreferenceStore store(file);
     EXPECT_EQ(store.GetInt("Low"), std::numeric_limits<int>::min());
     EXPECT_EQ(store.GetInt("High"), std::numeric_limits<int>::max());
@@ -111,7 +115,8 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsRefusedNotTakenForDamaged) {
         FilePreferenceStore store(file);
         ADD_FAILURE() << "a folder was taken for the store";
     } catch (const PreferenceStoreError& e) {
-        EXPECT_NE(std::string(e.what()).find(file.string() + ": Is a directory"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(file.string() + ": Is a directory"), std::string::npos)
+            << e.what();
     }
     EXPECT_TRUE(fs::is_directory(file)) << "nothing renamed";
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
@@ -125,7 +130,9 @@ TEST_F(PreferenceStoreTest, AFileWithoutReadPermissionIsRefusedAndLeftAlone) {
         FilePreferenceStore store(file);
         ADD_FAILURE() << "an unreadable file was taken";
     } catch (const PreferenceStoreError& e) {
-        EXPECT_NE(std::string(e.what()).find(file.string() + ": Permission denied"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(file.string() + ": Permission denied"),
+                  std::string::npos)
+            << e.what();
     }
     fs::permissions(file, fs::perms::owner_all);
     EXPECT_EQ(Read(file), R"({"ints": {"CurrentLevel": 5}})") << "nothing renamed, nothing written";
@@ -185,14 +192,19 @@ TEST_F(PreferenceStoreTest, AnythingButARegularFileOfSensibleSizeIsRefusedAndLef
         const char* reason;
     };
     const Case cases[] = {
-        {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "a symbolic link"},
-        {"link to /dev/urandom", [](const fs::path& f) { fs::create_symlink("/dev/urandom", f); }, "a symbolic link"},
-        {"link to /dev/full", [](const fs::path& f) { fs::create_symlink("/dev/full", f); }, "a symbolic link"},
+        {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         "a symbolic link"},
+        {"link to /dev/urandom", [](const fs::path& f) { fs::create_symlink("/dev/urandom", f); },
+         "a symbolic link"},
+        {"link to /dev/full", [](const fs::path& f) { fs::create_symlink("/dev/full", f); },
+         "a symbolic link"},
         {"FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "a FIFO"},
-        {"sparse 2 GiB", [](const fs::path& f) {
+        {"sparse 2 GiB",
+         [](const fs::path& f) {
              std::ofstream(f) << R"({"ints": {"CurrentLevel": 5}})";
              fs::resize_file(f, 2ull << 30);
-         }, "larger than"},
+         },
+         "larger than"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,11 +216,13 @@ TEST_F(PreferenceStoreTest, AnythingButARegularFileOfSensibleSizeIsRefusedAndLef
             FilePreferenceStore store(file);
             ADD_FAILURE() << "taken for the store";
         } catch (const PreferenceStoreError& e) {
-            EXPECT_NE(std::string(e.what()).find("cannot read " + file.string() + ": " + c.reason), std::string::npos)
+            EXPECT_NE(std::string(e.what()).find("cannot read " + file.string() + ": " + c.reason),
+                      std::string::npos)
                 << e.what();
         }
         EXPECT_EQ(fs::symlink_status(file).type(), before) << "the node is left as it was";
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "nothing set aside";
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+            << "nothing set aside";
     }
 }
 
@@ -220,7 +234,8 @@ TEST_F(PreferenceStoreTest, ASaveNeverWritesThroughANodePlantedAtATemporaryName)
     std::ofstream(victim) << "keep me";
     std::vector<fs::path> planted{dir / "prefs.json.tmp"};
     for (int n = 0; n < 40; ++n)
-        planted.push_back(dir / ("prefs.json." + std::to_string(::getpid()) + "-" + std::to_string(n) + ".tmp"));
+        planted.push_back(
+            dir / ("prefs.json." + std::to_string(::getpid()) + "-" + std::to_string(n) + ".tmp"));
     for (size_t i = 0; i < planted.size(); ++i) {
         if (i % 2 == 0)
             fs::create_symlink(victim, planted[i]);
@@ -254,7 +269,8 @@ TEST_F(PreferenceStoreTest, TwoWritersAndAReaderNeverSeeAnEmptyOrPartialFile) {
                 FilePreferenceStore store(file);
                 for (int i = 0; i < 300; ++i) {
                     store.SetInt("CurrentLevel", 2 + w);
-                    store.SetString("payload", std::string(4000 + 97 * i, static_cast<char>('a' + i % 26)));
+                    store.SetString("payload",
+                                    std::string(4000 + 97 * i, static_cast<char>('a' + i % 26)));
                     store.Save();
                 }
             } catch (...) {
@@ -272,7 +288,8 @@ TEST_F(PreferenceStoreTest, TwoWritersAndAReaderNeverSeeAnEmptyOrPartialFile) {
         ASSERT_FALSE(read.bytes.empty()) << "read " << reads << " found an empty file";
         testing::LogCapture capture;
         FilePreferenceStore seen(file);
-        ASSERT_TRUE(seen.setAside().empty()) << "read " << reads << " found a damaged file: " << read.bytes.size() << " bytes";
+        ASSERT_TRUE(seen.setAside().empty())
+            << "read " << reads << " found a damaged file: " << read.bytes.size() << " bytes";
         ASSERT_GE(seen.GetInt("CurrentLevel"), 1);
         ++reads;
         int status = 0;
@@ -289,7 +306,8 @@ TEST_F(PreferenceStoreTest, TwoWritersAndAReaderNeverSeeAnEmptyOrPartialFile) {
 // A file from a newer game may hold what this one cannot read back: it is neither loaded nor
 // rewritten in this game's layout.
 TEST_F(PreferenceStoreTest, AFileOfANewerVersionIsLeftAsItIs) {
-    const std::string newer = R"({"version": 2, "ints": {"CurrentLevel": 7}, "cloud": {"id": "x"}})";
+    const std::string newer =
+        R"({"version": 2, "ints": {"CurrentLevel": 7}, "cloud": {"id": "x"}})";
     std::ofstream(file) << newer;
     testing::LogCapture capture;
     {

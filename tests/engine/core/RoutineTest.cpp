@@ -14,7 +14,7 @@ namespace {
 struct Owner : Component {};
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     testing::Harness h;
     std::vector<std::string> log;
     Owner& MakeOwner(const char* name = "owner") {
@@ -173,9 +173,11 @@ TEST(RoutineTiming, AWaitEndingExactlyOnAFrameResumesInThatFrameAtAnyStep) {
     };
     // Frame lengths are floats summed into the clock; at 50 fps ten waits of 0.1 s would drift
     // a frame each without care.
-    const Case cases[] = {{30, 1.3f, 2}, {50, 0.1f, 10}, {50, 0.5f, 4}, {60, 1.3f, 2}, {144, 1.3f, 2}};
+    const Case cases[] = {
+        {30, 1.3f, 2}, {50, 0.1f, 10}, {50, 0.5f, 4}, {60, 1.3f, 2}, {144, 1.3f, 2}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.fps << " fps, " << c.waits << " x " << c.seconds << " s");
+        SCOPED_TRACE(::testing::Message()
+                     << c.fps << " fps, " << c.waits << " x " << c.seconds << " s");
         testing::Harness h(1.0f / c.fps);
         struct Owner : Component {};
         Owner& o = h.scene().CreateObject("o").AddComponent<Owner>();

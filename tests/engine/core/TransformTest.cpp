@@ -17,7 +17,7 @@ void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
 }
 
 class TransformTest : public ::testing::Test {
-protected:
+  protected:
     testing::Harness h;
     Transform& parent = h.scene().CreateObject("parent").transform();
     Transform& child = h.scene().CreateObject("child", &parent).transform();

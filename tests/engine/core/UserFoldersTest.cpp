@@ -32,7 +32,8 @@ TEST(UserFoldersTest, AnXdgVariableCountsOnlyWhenItIsAnAbsolutePath) {
         EXPECT_EQ(ResolveUserFolder(c.xdg, c.home, ".local/share", "gridsiege", "gridsiege-data")
                       .lexically_normal(),
                   want.lexically_normal())
-            << "XDG value " << (c.xdg ? c.xdg : "(unset)") << ", HOME " << (c.home ? c.home : "(unset)");
+            << "XDG value " << (c.xdg ? c.xdg : "(unset)") << ", HOME "
+            << (c.home ? c.home : "(unset)");
     }
 }
 

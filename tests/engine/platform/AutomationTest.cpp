@@ -26,15 +26,19 @@ TEST(AutomationParseTest, BadScriptsNameTheStepAndTheField) {
         {R"({"steps": [{"frames": 1.5}]})", "step 1, field \"frames\": expected a whole number"},
         {R"({"steps": [{"press": {"x": 1}}]})", "step 1, field \"press.y\": missing"},
         {R"({"steps": [{"press": 7}]})", "step 1, field \"press\": expected a target name"},
-        {R"({"steps": [{"tap": "shop:Home", "seconds": 1}]})", "step 1, field \"seconds\": unknown field"},
-        {R"({"steps": [{"move": "x", "seconds": "1"}]})", "step 1, field \"seconds\": expected a number"},
-        {R"({"steps": [{"expect": {"path": "purse"}}]})", "step 1, field \"expect.equals\": missing"},
+        {R"({"steps": [{"tap": "shop:Home", "seconds": 1}]})",
+         "step 1, field \"seconds\": unknown field"},
+        {R"({"steps": [{"move": "x", "seconds": "1"}]})",
+         "step 1, field \"seconds\": expected a number"},
+        {R"({"steps": [{"expect": {"path": "purse"}}]})",
+         "step 1, field \"expect.equals\": missing"},
         {R"({"steps": [{"expect": {"equals": 1}}]})", "step 1, field \"expect.path\""},
         {R"({"steps": [{"wait": 1, "frames": 2}]})", "step 1: one action per step"},
         {R"({"steps": [{"dump": ""}]})", "step 1, field \"dump\": expected a file name"},
         {R"({"steps": [{"key": "Tab"}]})", "step 1, field \"key\": expected a key name"},
         {R"({"steps": [{"key": 5}]})", "step 1, field \"key\": expected a key name"},
-        {R"({"steps": [{"key": "Q", "seconds": -1}]})", "step 1, field \"seconds\": expected a number of 0 or more"},
+        {R"({"steps": [{"key": "Q", "seconds": -1}]})",
+         "step 1, field \"seconds\": expected a number of 0 or more"},
         {R"({"steps": [)", "s.json: not valid JSON"},
     };
     for (const Case& c : cases) {
@@ -76,13 +80,15 @@ TEST(AutomationParseTest, TheNestingBoundCountsLevelsNotBracketsInTexts) {
             EXPECT_EQ(steps.size(), 1u);
         } catch (const ScriptError& e) {
             EXPECT_FALSE(c.accepted) << e.what();
-            EXPECT_NE(std::string(e.what()).find("nested more than"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("nested more than"), std::string::npos)
+                << e.what();
         }
     }
 }
 
 TEST(AutomationParseTest, PathsIndexObjectsAndArrays) {
-    const json dump = json::parse(R"({"player": [{"item": null}, {"item": {"type": "Home", "level": 1}}]})");
+    const json dump =
+        json::parse(R"({"player": [{"item": null}, {"item": {"type": "Home", "level": 1}}]})");
     ASSERT_NE(Lookup(dump, "player.1.item.type"), nullptr);
     EXPECT_EQ(*Lookup(dump, "player.1.item.type"), "Home");
     EXPECT_TRUE(Lookup(dump, "player.0.item")->is_null());
@@ -94,7 +100,7 @@ TEST(AutomationParseTest, PathsIndexObjectsAndArrays) {
 }
 
 class AutomationRunTest : public ::testing::Test {
-protected:
+  protected:
     testing::Harness h;
     Runner runner{h.app()};
     std::vector<Step> Parse(const char* text) { return ParseScriptText(text, "test"); }
@@ -115,7 +121,8 @@ TEST_F(AutomationRunTest, PointerStepsDriveTheInputAndNamedTargetsUseTheResolver
     h.scene().CreateObject("probe").AddComponent<Probe>().seen = &seen;
     std::ostringstream out, err;
     const int code = runner.RunScript(
-        Parse(R"({"steps": [{"press": "cell:player:0"}, {"move": {"x": 200, "y": 200}, "seconds": 0.05},
+        Parse(
+            R"({"steps": [{"press": "cell:player:0"}, {"move": {"x": 200, "y": 200}, "seconds": 0.05},
                             {"release": {"x": 300, "y": 100}}]})"),
         out, err);
     EXPECT_EQ(code, 0) << err.str();
@@ -139,12 +146,15 @@ TEST_F(AutomationRunTest, KeyStepsHoldTheKeyForTheirFramesThenHandItBack) {
     struct Probe : Component {
         std::vector<Frame>* seen;
         void Update() override {
-            seen->push_back({Input::GetKey(Key::Q), Input::GetKeyDown(Key::Q), Input::GetKeyUp(Key::Q)});
+            seen->push_back(
+                {Input::GetKey(Key::Q), Input::GetKeyDown(Key::Q), Input::GetKeyUp(Key::Q)});
         }
     };
     h.scene().CreateObject("probe").AddComponent<Probe>().seen = &seen;
     std::ostringstream out, err;
-    ASSERT_EQ(runner.RunScript(Parse(R"({"steps": [{"key": "Q"}, {"key": "Q", "seconds": 0.05}]})"), out, err), 0)
+    ASSERT_EQ(runner.RunScript(Parse(R"({"steps": [{"key": "Q"}, {"key": "Q", "seconds": 0.05}]})"),
+                               out, err),
+              0)
         << err.str();
     // One frame held, one released; then three held (0.05 s of 1/60 s frames), one released.
     ASSERT_EQ(seen.size(), 6u);
@@ -160,8 +170,13 @@ TEST_F(AutomationRunTest, KeyStepsHoldTheKeyForTheirFramesThenHandItBack) {
 
 TEST_F(AutomationRunTest, ExpectFailureEndsWithCodeOneAndUnknownTargetsWithTwo) {
     std::ostringstream out, err;
-    EXPECT_EQ(runner.RunScript(Parse(R"({"steps": [{"frames": 2}, {"expect": {"path": "frame", "equals": 3}}]})"), out, err), 1);
-    EXPECT_NE(err.str().find("step 2: expected frame = 3, found 2"), std::string::npos) << err.str();
+    EXPECT_EQ(
+        runner.RunScript(
+            Parse(R"({"steps": [{"frames": 2}, {"expect": {"path": "frame", "equals": 3}}]})"), out,
+            err),
+        1);
+    EXPECT_NE(err.str().find("step 2: expected frame = 3, found 2"), std::string::npos)
+        << err.str();
     err.str("");
     EXPECT_EQ(runner.RunScript(Parse(R"({"steps": [{"tap": "shop:Nothing"}]})"), out, err), 2);
     EXPECT_NE(err.str().find("\"shop:Nothing\" is unknown"), std::string::npos) << err.str();
@@ -169,7 +184,9 @@ TEST_F(AutomationRunTest, ExpectFailureEndsWithCodeOneAndUnknownTargetsWithTwo) 
 
 TEST_F(AutomationRunTest, LineModeAnswersEveryStepWithOneLine) {
     runner.AddDumpSection([](json& d) { d["purse"] = 130; });
-    std::istringstream in("{\"wait\": 0.1}\n\n{\"dump\": \"-\"}\n{\"frames\": \"x\"}\n{\"expect\": {\"path\": \"purse\", \"equals\": 5}}\n");
+    std::istringstream in(
+        "{\"wait\": 0.1}\n\n{\"dump\": \"-\"}\n{\"frames\": \"x\"}\n{\"expect\": {\"path\": "
+        "\"purse\", \"equals\": 5}}\n");
     std::ostringstream out;
     EXPECT_EQ(runner.RunLines(in, out), 0);
     std::istringstream lines(out.str());
@@ -180,9 +197,11 @@ TEST_F(AutomationRunTest, LineModeAnswersEveryStepWithOneLine) {
     EXPECT_EQ(answers[1]["purse"], 130);
     EXPECT_EQ(answers[1]["frame"], 6);
     EXPECT_EQ(answers[2]["ok"], false);
-    EXPECT_NE(answers[2]["error"].get<std::string>().find("step 3, field \"frames\""), std::string::npos);
+    EXPECT_NE(answers[2]["error"].get<std::string>().find("step 3, field \"frames\""),
+              std::string::npos);
     EXPECT_EQ(answers[3]["ok"], false);
-    EXPECT_NE(answers[3]["error"].get<std::string>().find("expected purse = 5, found 130"), std::string::npos);
+    EXPECT_NE(answers[3]["error"].get<std::string>().find("expected purse = 5, found 130"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -3,5 +3,9 @@
 // modules are unloaded before the leak check runs, so their frames read as unknown modules that
 // no suppression can name. Leak checking is therefore off in this program only; AddressSanitizer
 // still checks every access, and every other test program keeps leak checking on.
-extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __lsan_default_options() {
+    return "detect_leaks=0";
+}
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}

@@ -2,8 +2,8 @@
 // A word drawn in white in a box of screen pixels, through the canvas path (glyphs), over a
 // rounded backdrop when it has one (shapes): what the window pixel tests look for.
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
@@ -14,7 +14,8 @@ namespace engine {
 
 class TestLabel : public Component, public CanvasSource {
   public:
-    TestLabel(std::string word, Rect box, float size) : word(std::move(word)), box(box), size(size) {}
+    TestLabel(std::string word, Rect box, float size)
+        : word(std::move(word)), box(box), size(size) {}
 
     std::string word;
     Rect box;

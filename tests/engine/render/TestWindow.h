@@ -7,13 +7,13 @@
 #include "engine/platform/SdlPlatform.h"
 #include "tests/support/WindowRequirement.h"
 
-#define GS_OPEN_TEST_WINDOW(platform, width, height)                                      \
-    do {                                                                                   \
-        ::engine::SdlPlatformSettings settings_;                                           \
-        settings_.savePreferencesOnQuit = false;                                           \
-        (platform) = std::make_unique<::engine::SdlPlatform>(settings_);                   \
-        std::string error_;                                                                \
-        if (!(platform)->Open(error_)) GS_NEED_WINDOW(error_);                             \
+#define GS_OPEN_TEST_WINDOW(platform, width, height)                                            \
+    do {                                                                                        \
+        ::engine::SdlPlatformSettings settings_;                                                \
+        settings_.savePreferencesOnQuit = false;                                                \
+        (platform) = std::make_unique<::engine::SdlPlatform>(settings_);                        \
+        std::string error_;                                                                     \
+        if (!(platform)->Open(error_)) GS_NEED_WINDOW(error_);                                  \
         if ((platform)->drawableWidth() != (width) || (platform)->drawableHeight() != (height)) \
-            GTEST_SKIP() << "the display gave a drawable of another size";                 \
+            GTEST_SKIP() << "the display gave a drawable of another size";                      \
     } while (false)

@@ -69,7 +69,8 @@ class WindowProgramCacheTest : public ::testing::Test {
     std::vector<fs::path> Files(const fs::path& cache) const {
         std::vector<fs::path> files;
         std::error_code error;
-        for (const auto& entry : fs::directory_iterator(cache, error)) files.push_back(entry.path());
+        for (const auto& entry : fs::directory_iterator(cache, error))
+            files.push_back(entry.path());
         return files;
     }
 
@@ -163,8 +164,10 @@ TEST_F(WindowProgramCacheTest, NodesPlantedInTheCacheAreNeitherReadNorWrittenThr
     std::ofstream(victim) << "keep me";
     for (const fs::path& file : files) {
         fs::remove(file);
-        fs::create_symlink(victim, fs::path(file.string() + "." + std::to_string(::getpid()) + ".part"));
-        fs::create_symlink(victim, fs::path(file.string() + "." + std::to_string(::getpid()) + "-0.tmp"));
+        fs::create_symlink(victim,
+                           fs::path(file.string() + "." + std::to_string(::getpid()) + ".part"));
+        fs::create_symlink(victim,
+                           fs::path(file.string() + "." + std::to_string(::getpid()) + "-0.tmp"));
     }
     DrawInNewWindow(cache);
     EXPECT_EQ(loaded_, 0);

@@ -201,19 +201,34 @@ TEST_F(WindowSceneryLayerTest, AChangeAfterAStillSpellOfKeptFramesIsDrawn) {
         bool drawn = true;
     };
     const Case cases[] = {
-        {"a box moved a hair", [&] { mover_->transform().Translate({0.01f, 0, 0}); }},
+        {"a box moved a hair",
+         [&] {
+             mover_->transform().Translate({0.01f, 0, 0});
+         }},
         {"the box recoloured", [&] { mover_->material().SetColor(Color::Hex(0xD04848)); }},
         {"the box hidden", [&] { mover_->SetEnabled(false); }},
         {"the box shown again", [&] { mover_->SetEnabled(true); }},
         {"the scenery recoloured", [&] { ground_->SetColor(Color::Hex(0x7DBF5B)); }},
         {"the camera moved", [&] { eye_.y += 0.02f; }},
         {"a world text recoloured", [&] { pop_->SetColor(Color::Hex(0xFFD03A)); }},
-        {"a world text grown", [&] { pop_->transform().SetLocalScale({1.1f, 1.1f, 1.1f}); }},
-        {"the disc moved off screen", [&] { disc_->transform().SetPosition({30, 0.6f, 2}); }},
+        {"a world text grown",
+         [&] {
+             pop_->transform().SetLocalScale({1.1f, 1.1f, 1.1f});
+         }},
+        {"the disc moved off screen",
+         [&] {
+             disc_->transform().SetPosition({30, 0.6f, 2});
+         }},
         // Kept rightly (nothing on screen changed); the way back must still be drawn.
-        {"the disc moved further off", [&] { disc_->transform().SetPosition({35, 0.6f, 2}); },
+        {"the disc moved further off",
+         [&] {
+             disc_->transform().SetPosition({35, 0.6f, 2});
+         },
          false},
-        {"the disc back", [&] { disc_->transform().SetPosition({0.5f, 0.6f, -1}); }},
+        {"the disc back",
+         [&] {
+             disc_->transform().SetPosition({0.5f, 0.6f, -1});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);

@@ -79,8 +79,8 @@ TEST_F(CanvasTest, AMinimumScaleFloorsEitherModeAndShrinksTheCanvasInstead) {
         float scale;
     };
     const Case cases[] = {
-        {CanvasScaleMode::Expand, 960, 432, 0.3f, 0.3f},     // the floor binds: 1440 units high
-        {CanvasScaleMode::Expand, 540, 960, 0.3f, 0.5f},     // above the floor: unchanged
+        {CanvasScaleMode::Expand, 960, 432, 0.3f, 0.3f},  // the floor binds: 1440 units high
+        {CanvasScaleMode::Expand, 540, 960, 0.3f, 0.5f},  // above the floor: unchanged
         {CanvasScaleMode::MatchWidthOrHeight, 270, 480, 0.3f, 0.3f},
         {CanvasScaleMode::MatchWidthOrHeight, 1080, 960, 0.3f, 1.0f},
     };
@@ -322,8 +322,7 @@ TEST_F(CanvasTest, EveryChangeOfALookOrAPlaceShowsInTheNextLayout) {
          [&] { return item(bar).fillAmount == 0.25f; }},
         {"fill method", [&] { image.SetFillMethod(ImageFillMethod::Vertical); },
          [&] { return item(bar).fillMethod == ImageFillMethod::Vertical; }},
-        {"fill origin", [&] { image.SetFillOrigin(1); },
-         [&] { return item(bar).fillOrigin == 1; }},
+        {"fill origin", [&] { image.SetFillOrigin(1); }, [&] { return item(bar).fillOrigin == 1; }},
         {"fill direction", [&] { image.SetFillClockwise(false); },
          [&] { return !item(bar).fillClockwise; }},
         {"corner radius", [&] { image.SetCornerRadius(10); },
@@ -332,18 +331,25 @@ TEST_F(CanvasTest, EveryChangeOfALookOrAPlaceShowsInTheNextLayout) {
          [&] { return item(label).text == "Win" && item(label).runs[0].bold; }},
         {"plain text", [&] { text.SetRichText(false); },
          [&] { return item(label).text == "<b>Win</b>"; }},
-        {"font size", [&] { text.SetFontSize(50); },
-         [&] { return item(label).fontSize == 25; }},
+        {"font size", [&] { text.SetFontSize(50); }, [&] { return item(label).fontSize == 25; }},
         {"alignment", [&] { text.SetAlignment(TextAnchor::LowerRight); },
          [&] { return item(label).alignment == TextAnchor::LowerRight; }},
         {"wrapping", [&] { text.SetWrap(false); }, [&] { return !item(label).wrap; }},
-        {"shrinking", [&] { text.SetShrinkToFit(true); },
-         [&] { return item(label).shrinkToFit; }},
-        {"resized", [&] { bar.GetComponent<RectTransform>()->SetSizeDelta({300, 40}); },
+        {"shrinking", [&] { text.SetShrinkToFit(true); }, [&] { return item(label).shrinkToFit; }},
+        {"resized",
+         [&] {
+             bar.GetComponent<RectTransform>()->SetSizeDelta({300, 40});
+         },
          [&] { return item(bar).rect.width == 150; }},
-        {"the parent moved", [&] { panel.transform().SetPosition({100, 100, 0}); },
+        {"the parent moved",
+         [&] {
+             panel.transform().SetPosition({100, 100, 0});
+         },
          [&] { return item(bar).pivot == Vector2(100, 100) && item(label).pivot.x == 100; }},
-        {"the parent turned", [&] { panel.transform().SetLocalEulerAngles({0, 0, 90}); },
+        {"the parent turned",
+         [&] {
+             panel.transform().SetLocalEulerAngles({0, 0, 90});
+         },
          [&] { return near(item(bar).rotation, 90); }},
         {"the screen doubled", [&] { game.platform().SetScreenSize(1080, 1920); },
          [&] { return near(item(label).fontSize, 50) && item(still).rect.width == 100; }},

@@ -56,13 +56,11 @@ TEST_F(CameraAspectRatioScalerTest, FitsEveryWindowShapeItIsGiven) {
         float k;
     };
     const Case cases[] = {
-        {1080, 1920, 0},
-        {540, 960, 0},
-        {1080, 1080, 0.4375f},      // square: closer in
-        {1920, 1080, 0.68359375f},  // landscape
-        {720, 1920, -0.5f},         // narrower than the reference: backs away
-        {1080, 2400, -0.25f},       // a tall phone
-        {1080, 1920, 0},            // back to the reference: back to the origin
+        {1080, 1920, 0},           {540, 960, 0}, {1080, 1080, 0.4375f},  // square: closer in
+        {1920, 1080, 0.68359375f},                                        // landscape
+        {720, 1920, -0.5f},    // narrower than the reference: backs away
+        {1080, 2400, -0.25f},  // a tall phone
+        {1080, 1920, 0},       // back to the reference: back to the origin
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.width) + "x" + ::testing::PrintToString(c.height));

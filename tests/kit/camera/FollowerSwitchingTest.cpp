@@ -42,10 +42,9 @@ class FollowerSwitchingTest : public ::testing::Test {
         });
     }
     void Use(engine::Component& follower) {
-        for (engine::Component* c : {static_cast<engine::Component*>(simple),
-                                     static_cast<engine::Component*>(lookAt),
-                                     static_cast<engine::Component*>(thirdPerson),
-                                     static_cast<engine::Component*>(orbit)})
+        for (engine::Component* c :
+             {static_cast<engine::Component*>(simple), static_cast<engine::Component*>(lookAt),
+              static_cast<engine::Component*>(thirdPerson), static_cast<engine::Component*>(orbit)})
             c->SetEnabled(c == &follower);
     }
     engine::Transform& camera() { return simple->transform(); }

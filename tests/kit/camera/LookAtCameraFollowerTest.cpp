@@ -117,8 +117,8 @@ TEST_F(LookAtCameraFollowerTest, SwingsBehindATurningTarget) {
         float yaw;
         Vector3 goal;
     };
-    const Case cases[] = {{0, {2, 11, -6}}, {90, {-8, 11, 4}}, {180, {2, 11, 14}},
-                          {270, {12, 11, 4}}};
+    const Case cases[] = {
+        {0, {2, 11, -6}}, {90, {-8, 11, 4}}, {180, {2, 11, 14}}, {270, {12, 11, 4}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yaw);
         target->transform().SetRotation(math::Euler(0, c.yaw, 0));

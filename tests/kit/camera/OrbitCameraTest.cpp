@@ -63,7 +63,7 @@ TEST_F(OrbitCameraTest, HeldInputTurnsAtRotationSpeedOnUnscaledTime) {
         float yawPerSecond, pitchPerSecond;
     };
     const Case cases[] = {
-        {Key::Right, 90, 1, 90, 0},   {Key::Right, 45, 1, 45, 0},  {Key::Left, 90, 1, -90, 0},
+        {Key::Right, 90, 1, 90, 0},    {Key::Right, 45, 1, 45, 0}, {Key::Left, 90, 1, -90, 0},
         {Key::Right, 90, 0.5f, 90, 0}, {Key::D, 300, 0, 300, 0},   {Key::Down, 20, 1, 0, -20},
     };
     for (const Case& c : cases) {
@@ -170,7 +170,9 @@ TEST_F(OrbitCameraTest, AutomaticTurnStepsTowardsTheHeadingOfTravel) {
         {"no smoothing: full speed close by", 85, {0.2f, 0, 0}, 85 + full, 0},
         {"a slow focus turns slowly", 0, {0.05f, 0, 0}, 90 * 0.0025f},
         {"straight towards the camera: left alone", 270, {0.2f, 0, 0}, 270},
-        {"nearly towards the camera: slowed, the short way", 260, {0.2f, 0, 0},
+        {"nearly towards the camera: slowed, the short way",
+         260,
+         {0.2f, 0, 0},
          260 - full * 10 / 45},
         {"travel along -X is a heading of 270; wraps below 0", 0, {-0.2f, 0, 0}, 360 - full},
         {"travel along +Z", 30, {0, 0, 0.2f}, 30 - full * 30 / 45},
@@ -207,11 +209,9 @@ TEST_F(OrbitCameraTest, TheFocusPointLagsWithinItsRadiusAndIsDraggedAtTheEdge) {
     const Vector3 dragged = Vector3(4, 0, 6) - math::Normalized(Vector3(1, 0, 4));
     const Case cases[] = {
         {{1.5f, 0, 2}, {1, 0, 2}},  // inside the sphere: stays put
-        {{1, 0.9f, 2}, {1, 0, 2}},
-        {{0.4f, 0, 2.7f}, {1, 0, 2}},
-        {{4, 0, 2}, {3, 0, 2}},  // out of it: dragged along at one unit
-        {{4, 0, 6}, dragged},
-        {{4, 0, 5.5f}, dragged},  // back inside: stays again
+        {{1, 0.9f, 2}, {1, 0, 2}}, {{0.4f, 0, 2.7f}, {1, 0, 2}},
+        {{4, 0, 2}, {3, 0, 2}},                              // out of it: dragged along at one unit
+        {{4, 0, 6}, dragged},      {{4, 0, 5.5f}, dragged},  // back inside: stays again
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.focusAt.x) + "," +

@@ -50,12 +50,30 @@ TEST_F(ThirdPersonCameraFollowerTest, SettlesBehindTheCharacterWithinItsHeightBa
         {"behind", {0, 0, 0}, 0, {0, 3, -6}, {0, 0, 0}, 0, {0, 3, -6}, {0, 0, 0}},
         {"turned", {0, 0, 0}, 90, {0, 3, -6}, {0, 0, 0}, 0, {-6, 3, 0}, {0, 0, 0}},
         {"raised", {4, 5, 1}, 180, {0, 3, -6}, {0, 0, 0}, 1, {4, 8, 7}, {4, 6, 1}},
-        {"held below the band's top", {0, 0, 0}, 0, {0, 10, -6}, {0, 0, 0}, 0, {0, 4, -6},
+        {"held below the band's top",
+         {0, 0, 0},
+         0,
+         {0, 10, -6},
+         {0, 0, 0},
+         0,
+         {0, 4, -6},
          {0, 0, 0}},
-        {"held above the band's floor", {0, 0, 0}, 0, {0, 0, -6}, {0, 0, 0}, 0, {0, 2, -6},
+        {"held above the band's floor",
+         {0, 0, 0},
+         0,
+         {0, 0, -6},
+         {0, 0, 0},
+         0,
+         {0, 2, -6},
          {0, 0, 0}},
         // Facing +X the character's right is -Z: the anchor lies at (2, 0.5, -1).
-        {"shifted anchor", {0, 0, 0}, 90, {0, 3, -6}, {1, 0.5f, 2}, 0.5f, {-4, 3.5f, -1},
+        {"shifted anchor",
+         {0, 0, 0},
+         90,
+         {0, 3, -6},
+         {1, 0.5f, 2},
+         0.5f,
+         {-4, 3.5f, -1},
          {2, 1, -1}},
     };
     for (const Case& c : cases) {
@@ -81,8 +99,10 @@ TEST_F(ThirdPersonCameraFollowerTest, TheHeadingLagsByAFixedFractionPerFrame) {
         float rotationalFollow;
         float yawAfterFrames[3];  // after the character turns from 0 to 90 degrees at once
     };
-    const Case cases[] = {{0.5f, {45, 67.5f, 78.75f}}, {0.25f, {22.5f, 39.375f, 52.03125f}},
-                          {1, {90, 90, 90}}, {0, {0, 0, 0}}};
+    const Case cases[] = {{0.5f, {45, 67.5f, 78.75f}},
+                          {0.25f, {22.5f, 39.375f, 52.03125f}},
+                          {1, {90, 90, 90}},
+                          {0, {0, 0, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rotationalFollow);
         character->transform().SetRotation(math::Identity());
@@ -112,10 +132,9 @@ TEST_F(ThirdPersonCameraFollowerTest, ACharacterTiltedOnARampDoesNotTiltTheHeadi
 
 TEST_F(ThirdPersonCameraFollowerTest, ResetReturnsToTheCreationPoseAtRest) {
     const engine::Quaternion createdRotation = math::Euler(10, 20, 0);
-    ThirdPersonCameraFollower& follower =
-        PlaceFollower({5, 5, 5}, [&](ThirdPersonCameraFollower& f) {
-            f.transform().SetRotation(createdRotation);
-        });
+    ThirdPersonCameraFollower& follower = PlaceFollower(
+        {5, 5, 5},
+        [&](ThirdPersonCameraFollower& f) { f.transform().SetRotation(createdRotation); });
     ExpectNear(follower._initialPosition, {5, 5, 5});
     // Chasing a running, turning character: under way, with speed.
     for (int frame = 0; frame < 20; ++frame) {

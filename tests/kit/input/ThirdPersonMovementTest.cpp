@@ -17,9 +17,7 @@ namespace {
 // gravity, no drag) so that only the mover changes its motion.
 class ThirdPersonMovementTest : public MoverFixture {
   protected:
-    ThirdPersonMovementTest() {
-        widget = &AddJoystickWidget();
-    }
+    ThirdPersonMovementTest() { widget = &AddJoystickWidget(); }
     void Place(float feet) {
         scene().Build("Car", [&](engine::SceneObject& o) {
             body = &RunnerBody(o, feet, false);
