@@ -124,6 +124,9 @@ bool Html5Platform::Open(std::string& error) {
     attributes.stencil = EM_TRUE;  // masked sprites (StencilRole)
     attributes.antialias = EM_FALSE;
     attributes.preserveDrawingBuffer = settings_.preserveDrawingBuffer ? EM_TRUE : EM_FALSE;
+    // WebGL 2's core is all the renderer uses: turning on every extension the browser offers
+    // (Emscripten's default) costs a round trip to the GPU process for each, before any frame.
+    attributes.enableExtensionsByDefault = EM_FALSE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         emscripten_webgl_create_context(canvas, &attributes);
     if (context <= 0) {
