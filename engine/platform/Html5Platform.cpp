@@ -158,6 +158,8 @@ bool Html5Platform::Open(std::string& error) {
     renderer_.SetWindowBlankedLate(!settings_.preserveDrawingBuffer);
     renderer_.SetSceneryLayerEnabled(settings_.sceneryLayer);
     FitCanvas();
+    // The shaders compile in the GPU process while the page builds its scene.
+    renderer_.BeginPrograms();
     RenderSystem::SetBackend(&renderer_);
     return true;
 }
