@@ -42,7 +42,7 @@ Html5Platform& Of(void* user) {
 // clang-format off
 EM_JS(bool, FullScreenEnabled, (), { return !!document.fullscreenEnabled; });
 
-// Of the current context, which the page may have made before Open (Html5Platform.js).
+// Of the current context, which the page may have made before Open (web/shell.html).
 EM_JS(bool, DrawingBufferPreserved, (), {
     return !!GLctx.getContextAttributes().preserveDrawingBuffer;
 });
