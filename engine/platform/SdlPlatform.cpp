@@ -392,13 +392,16 @@ void SdlPlatform::Present(int targetFrameRate) {
 void SdlPlatform::AwaitNextFrame() {
     if (!window_ || nextPresent_ == 0) return;
     const uint64_t frequency = SDL_GetPerformanceFrequency();
+    // The system's sleep overshoots by about this much (its timer slack and the wake-up): a
+    // shorter rest is nearer its end without a sleep, and a sleep would cost a wake-up for it.
+    constexpr double kOvershoot = 60e-6;
     uint64_t now = 0;
-    // Sleeps the rest of the frame away, in two steps: the second wakes close to the deadline
-    // (the system's sleep overshoots by tens of microseconds), so no time is spent spinning.
+    // Sleeps the rest of the frame away, in two steps: the second wakes close to the deadline,
+    // so no time is spent spinning.
     for (int step = 0; step < 2 && (now = SDL_GetPerformanceCounter()) < nextPresent_; ++step) {
         const double remaining = static_cast<double>(nextPresent_ - now) / frequency;
         const double sleep = step == 0 ? remaining - 0.001 : remaining;
-        if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+        if (sleep > kOvershoot) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/core/VisibleChanges.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -23,6 +25,7 @@ Mesh::~Mesh() {
 }
 
 void Mesh::SetData(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices) {
+    VisibleChanges::Count();
     vertices_ = std::move(vertices);
     indices_ = std::move(indices);
     ++version_;

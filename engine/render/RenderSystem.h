@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/FrameSystem.h"
+#include "engine/core/VisibleChanges.h"
 #include "engine/render/CanvasBatch.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlRenderer.h"
@@ -33,6 +34,10 @@ class CanvasSource {
     virtual int canvasOrder() const { return 0; }
     // Appends this canvas's shapes, images and texts for a screen of the given size.
     virtual void BuildCanvas(CanvasBatch& batch, int screenWidth, int screenHeight) = 0;
+    // Whether everything BuildCanvas reads counts its changes (VisibleChanges), so that the
+    // same count and screen size build the same canvas. A source that does not say so makes
+    // every window frame gather what it draws to find out whether it changed.
+    virtual bool countsItsChanges() const { return false; }
 };
 
 struct ViewSetup {
@@ -48,11 +53,11 @@ class RenderSystem : public FrameSystem {
     void UpdateTweens() override;  // animators
     void Draw() override;
 
-    void Add(Renderer& renderer) { renderers_.push_back(&renderer); }
+    void Add(Renderer& renderer) { Join(renderers_, renderer); }
     void Remove(Renderer& renderer);
-    void Add(ParticleSystem& particles) { particleSystems_.push_back(&particles); }
+    void Add(ParticleSystem& particles) { Join(particleSystems_, particles); }
     void Remove(ParticleSystem& particles);
-    void Add(WorldText& text) { texts_.push_back(&text); }
+    void Add(WorldText& text) { Join(texts_, text); }
     void Remove(WorldText& text);
     void Add(Animator& animator) { animators_.push_back(&animator); }
     void Remove(Animator& animator);
@@ -87,7 +92,16 @@ class RenderSystem : public FrameSystem {
     int lastDrawCalls() const { return lastDrawCalls_; }
 
   private:
+    template <class T>
+    static void Join(std::vector<T*>& list, T& item) {
+        list.push_back(&item);
+        VisibleChanges::Count();
+    }
     void StepParticles(float dt);
+    // What a window frame is made from besides the scene's sources, which count their changes:
+    // the change count, the size, the view and the light (a camera source and the light are
+    // read, not counted). 0 when a canvas does not count its changes.
+    uint64_t InputsDigest(int width, int height, const ViewSetup& view) const;
     ViewSetup CurrentView(int width, int height) const;
     // With `keepUnchanged`, a frame that looks like the one the window shows is kept, not drawn.
     void DrawFrame(GlRenderer& gl, int width, int height, bool keepUnchanged);

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/VisibleChanges.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,10 +30,12 @@ void Canvas::OnDisable() {
 
 void Canvas::SetMatchWidthOrHeight(float match) {
     match_ = math::Clamp01(match);
+    VisibleChanges::Count();
 }
 
 void Canvas::SetSortingOrder(int order) {
     sortingOrder_ = order;
+    VisibleChanges::Count();
     if (EventSystem* events = scene().FindSystem<EventSystem>(); events && isActiveAndEnabled()) {
         events->RemoveCanvas(*this);
         events->AddCanvas(*this);

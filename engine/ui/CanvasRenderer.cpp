@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasRenderer.h"
 
+#include "engine/core/VisibleChanges.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -48,9 +50,11 @@ void CanvasRenderer::SetFonts(FontPtr regular, FontPtr bold) {
     font_ = std::move(regular);
     bold_ = std::move(bold);
     fontsChosen_ = true;
+    VisibleChanges::Count();
 }
 
 void CanvasRenderer::SetSprite(std::string name, TexturePtr texture, Rect uv) {
+    VisibleChanges::Count();
     for (SpriteEntry& entry : sprites_)
         if (entry.name == name) {
             entry.texture = std::move(texture);
