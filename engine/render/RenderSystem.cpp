@@ -256,6 +256,7 @@ void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height, bool keepUnc
 
     // Everything is gathered before anything is drawn: only the part of the screen where the
     // frame differs from the one the window shows is drawn, and nothing when that is none.
+    ++framesGathered_;
     drawList_.Clear();
     for (const Renderer* r : renderers_) r->Collect(drawList_);
     for (ParticleBatch& batch : particleBatches_) batch.Clear();

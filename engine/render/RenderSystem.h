@@ -90,6 +90,9 @@ class RenderSystem : public FrameSystem {
     // What the last Draw() produced, for tests and benchmarks.
     const DrawList& drawList() const { return drawList_; }
     int lastDrawCalls() const { return lastDrawCalls_; }
+    // How many window frames gathered what they draw; the others were known to be the frame on
+    // screen by their inputs alone.
+    uint64_t framesGathered() const { return framesGathered_; }
 
   private:
     template <class T>
@@ -131,6 +134,7 @@ class RenderSystem : public FrameSystem {
     CanvasBatch canvasBatch_;
     ScreenDamage damage_;
     int lastDrawCalls_ = 0;
+    uint64_t framesGathered_ = 0;
 };
 
 // A left-handed perspective view from `eye` towards `target` (vertical field of view in
