@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/render/PixelDifferences.h"
 #include "tests/engine/render/TestWindow.h"
 
 namespace engine {
@@ -129,19 +130,6 @@ class WindowSceneryLayerTest : public ::testing::Test {
         return image;
     }
 
-    // Pixels whose channels differ by more than `tolerance`.
-    static int Differences(const PixelImage& a, const PixelImage& b, int tolerance = 2) {
-        EXPECT_EQ(a.rgba.size(), b.rgba.size());
-        int count = 0;
-        for (size_t i = 0; i + 3 < std::min(a.rgba.size(), b.rgba.size()); i += 4)
-            for (size_t c = 0; c < 3; ++c)
-                if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > tolerance) {
-                    ++count;
-                    break;
-                }
-        return count;
-    }
-
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Application> app_;
@@ -164,7 +152,7 @@ TEST_F(WindowSceneryLayerTest, AFrameOnTheCachedLayerLooksLikeTheSameFrameDrawnW
     ASSERT_EQ(layered.width, kWidth);
     // Scenery behind the box, the box half behind a rock, the disc blended over the lot: all
     // from the cached colour and depth as from drawing it.
-    EXPECT_EQ(Differences(layered, direct), 0);
+    EXPECT_EQ(PixelDifferences(layered, direct), 0);
     // Not trivially: the scenery is there (the ground's green at the bottom centre).
     const Color32 ground = layered.At(kWidth / 2, kHeight - 4);
     EXPECT_GT(ground.g, ground.r);
@@ -199,8 +187,8 @@ TEST_F(WindowSceneryLayerTest, TheLayerIsDrawnAgainOnlyWhenTheViewOrTheSceneryCh
 
 TEST_F(WindowSceneryLayerTest, AFrameThatDrewOnlyWhatChangedLooksLikeTheWholeFrame) {
     GlRenderer& gl = platform_->renderer();
+    app_->RunFrames(2);  // the first frame with content shows whether the swap keeps it
     if (!gl.backBufferKept()) GTEST_SKIP() << "this window's swap does not keep the back buffer";
-    app_->RunFrames(2);
     // Each frame draws over the one before; a part left out would stay wrong in the end.
     for (int step = 0; step < 4; ++step) {
         SCOPED_TRACE(step);
@@ -226,7 +214,7 @@ TEST_F(WindowSceneryLayerTest, AFrameThatDrewOnlyWhatChangedLooksLikeTheWholeFra
     // The back buffer as presented: frames that each redrew only their changed part.
     glReadBuffer(GL_BACK);
     const PixelImage partial = gl.ReadPixels();
-    EXPECT_EQ(Differences(partial, Redrawn(true)), 0);
+    EXPECT_EQ(PixelDifferences(partial, Redrawn(true)), 0);
     // Nothing changed: nothing is drawn.
     app_->RunFrames(1);  // the redraw above made the next frame whole
     const uint64_t drawn = gl.frameNumber();
@@ -283,7 +271,7 @@ TEST_F(WindowSceneryLayerTest, AChangeAfterAStillSpellOfKeptFramesIsDrawn) {
         if (!gl.backBufferKept()) continue;
         glReadBuffer(GL_BACK);
         const PixelImage shown = gl.ReadPixels();
-        EXPECT_EQ(Differences(shown, Redrawn(true)), 0);
+        EXPECT_EQ(PixelDifferences(shown, Redrawn(true)), 0);
     }
 }
 
@@ -348,7 +336,7 @@ TEST_F(WindowSceneryLayerTest, AChangeAfterFramesKeptByTheirInputsAloneIsDrawn) 
         if (!gl.backBufferKept()) continue;
         glReadBuffer(GL_BACK);
         const PixelImage shown = gl.ReadPixels();
-        EXPECT_EQ(Differences(shown, Redrawn(true)), 0);
+        EXPECT_EQ(PixelDifferences(shown, Redrawn(true)), 0);
     }
 }
 
