@@ -47,7 +47,9 @@ struct ViewSetup {
 
 class RenderSystem : public FrameSystem {
   public:
-    explicit RenderSystem(Scene& scene) : scene_(scene) {}
+    // A new system's frames are no other's: counted, so that one made where a destroyed one
+    // stood never takes that one's frame on screen for its own.
+    explicit RenderSystem(Scene& scene) : scene_(scene) { VisibleChanges::Count(); }
     ~RenderSystem() override;
 
     void UpdateTweens() override;  // animators
