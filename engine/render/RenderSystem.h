@@ -9,6 +9,10 @@
 // The view comes from the camera source when one is set and answers; else from the main camera
 // (Camera::main(), after the camera brains have run); else from SetFallbackCamera's view. Nothing
 // here allocates per frame once the lists have grown to the scene's size.
+//
+// A window frame whose inputs (VisibleChanges's count, the size, the view, the light) are those
+// of the frame on screen is that frame: it is kept before anything is gathered. Otherwise what
+// it draws is gathered and compared by its digest, then by its screen tiles.
 #include <functional>
 #include <vector>
 
