@@ -20,11 +20,16 @@ bool OneColour(const std::vector<uint8_t>& rgba) {
 void BackBufferProbe::ReadRows(std::vector<uint8_t>& into) const {
     const size_t row = static_cast<size_t>(width_) * 4;
     into.resize(row * kRows);
+    // The window's own buffer, whatever the renderer last read from.
+    GLint bound = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     for (int r = 0; r < kRows; ++r)
         glReadPixels(0, height_ * (2 * r + 1) / (2 * kRows), width_, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                      into.data() + row * static_cast<size_t>(r));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
 
 void BackBufferProbe::BeforeSwap(int width, int height) {
