@@ -1,7 +1,5 @@
 #include "engine/render/Material.h"
 
-#include "engine/core/VisibleChanges.h"
-
 namespace engine {
 
 Material::Material(std::string name, Color color, ShaderKind shader)

@@ -1,8 +1,8 @@
 #include "engine/render/Mesh.h"
 
-#include "engine/core/VisibleChanges.h"
-
 #include <algorithm>
+
+#include "engine/core/VisibleChanges.h"
 
 namespace engine {
 

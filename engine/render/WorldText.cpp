@@ -1,7 +1,5 @@
 #include "engine/render/WorldText.h"
 
-#include "engine/core/VisibleChanges.h"
-
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
 

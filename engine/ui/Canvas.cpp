@@ -1,12 +1,11 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/VisibleChanges.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/core/VisibleChanges.h"
 #include "engine/math/Math.h"
 #include "engine/ui/ComponentKinds.h"
 #include "engine/ui/EventSystem.h"

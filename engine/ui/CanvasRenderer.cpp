@@ -1,11 +1,10 @@
 #include "engine/ui/CanvasRenderer.h"
 
-#include "engine/core/VisibleChanges.h"
-
 #include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/Scene.h"
+#include "engine/core/VisibleChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
