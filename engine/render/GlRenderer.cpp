@@ -166,6 +166,17 @@ void main() {
 }
 )";
 
+// By the renderer's index of each program (built_, Program).
+struct ProgramSource {
+    const char* name;
+    const char* vertex;
+    const char* fragment;
+};
+const ProgramSource kPrograms[] = {{"solid", kSurfaceVertex, kSolidFragment},
+                                   {"surface", kSurfaceVertex, kSurfaceFragment},
+                                   {"canvas", kCanvasVertex, kCanvasFragment},
+                                   {"particles", kParticleVertex, kParticleFragment}};
+
 // A vertex array with its vertex and index buffers, left bound for the attributes that follow.
 void CreateVertexArray(unsigned& vao, unsigned& vbo, unsigned& ebo) {
     glGenVertexArrays(1, &vao);
@@ -232,26 +243,43 @@ bool GlRenderer::Initialize() {
 // Programs are built on first use: a frame compiles only what it draws, and a start-up that
 // shows no particles or images never builds theirs. A program that does not build is logged
 // once and its kind draws nothing.
-bool GlRenderer::Ready(ShaderProgram& program, int& state, const char* name, const char* vertex,
-                       const char* fragment) {
-    if (state == 0) {
-        state = program.Build(name, vertex, fragment, programCache_.get()) ? 1 : -1;
+bool GlRenderer::Ready(int k) {
+    if (built_[k] == 0) {
+        const ProgramSource& source = kPrograms[k];
+        ShaderProgram& program = Program(k);
+        if (!program.pending())
+            program.Begin(source.name, source.vertex, source.fragment, programCache_.get());
+        built_[k] = program.Finish() ? 1 : -1;
         if (program.loaded()) ++programsLoaded_;
-        if (state < 0) Log::Error(std::string("Renderer: the ") + name + " shader did not build");
-        if (state > 0 && program.Uniform("uTexture") >= 0) {
+        if (built_[k] < 0)
+            Log::Error(std::string("Renderer: the ") + source.name + " shader did not build");
+        if (built_[k] > 0 && program.Uniform("uTexture") >= 0) {
             program.Use();
             glUniform1i(program.Uniform("uTexture"), 0);
         }
     }
-    return state > 0;
+    return built_[k] > 0;
+}
+
+void GlRenderer::BeginPrograms() {
+    if (!initialized_) return;
+    for (int k = 0; k < kProgramCount; ++k)
+        if (built_[k] == 0 && !Program(k).pending())
+            Program(k).Begin(kPrograms[k].name, kPrograms[k].vertex, kPrograms[k].fragment,
+                             programCache_.get());
+    // Sent now, so that the driver works on them while the caller goes on.
+    glFlush();
+}
+
+ShaderProgram& GlRenderer::Program(int k) {
+    ShaderProgram* programs[kProgramCount] = {&solid_, &surface_, &canvas_, &particles_};
+    return *programs[k];
 }
 
 bool GlRenderer::UseSurface(int k) {
     ShaderProgram& p = k == 0 ? solid_ : surface_;
     const bool fresh = built_[k] == 0;
-    if (!Ready(p, built_[k], k == 0 ? "solid" : "surface", kSurfaceVertex,
-               k == 0 ? kSolidFragment : kSurfaceFragment))
-        return false;
+    if (!Ready(k)) return false;
     if (fresh)
         su_[k] = {
             p.Uniform("uViewProjection"), p.Uniform("uLit"),       p.Uniform("uLightDirection"),
@@ -271,7 +299,7 @@ bool GlRenderer::UseSurface(int k) {
 
 bool GlRenderer::UseCanvas(const Matrix4& transform) {
     const bool fresh = built_[2] == 0;
-    if (!Ready(canvas_, built_[2], "canvas", kCanvasVertex, kCanvasFragment)) return false;
+    if (!Ready(kCanvasProgram)) return false;
     if (fresh) canvasTransform_ = canvas_.Uniform("uTransform");
     canvas_.Use();
     glUniformMatrix4fv(canvasTransform_, 1, GL_FALSE, glm::value_ptr(transform));
@@ -280,8 +308,7 @@ bool GlRenderer::UseCanvas(const Matrix4& transform) {
 
 bool GlRenderer::UseParticles(const Matrix4& viewProjection) {
     const bool fresh = built_[3] == 0;
-    if (!Ready(particles_, built_[3], "particles", kParticleVertex, kParticleFragment))
-        return false;
+    if (!Ready(kParticleProgram)) return false;
     if (fresh) particleViewProjection_ = particles_.Uniform("uViewProjection");
     particles_.Use();
     glUniformMatrix4fv(particleViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
