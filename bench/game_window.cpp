@@ -2,8 +2,10 @@
 // frame by frame. Compared with bench_bare_window by bench/render_vs_bare.sh.
 //
 //   bench_game_window play LEVEL [--from S] [--seconds T] [--paced] [--seed N]
+//                     [--screenshot FILE]
 //       the built-in player (content/autoplay, without a slip) plays level LEVEL; the frames
-//       from S seconds of play on (default 30) for T seconds (default 10) are measured. Refused
+//       from S seconds of play on (default 30) for T seconds (default 10) are measured (and
+//       the last of them saved as a PNG in FILE, to see what they showed). Refused
 //       unless a home of the player's stands and pays into the purse all along and the level
 //       is still being played when they end.
 //   bench_game_window script FILE [--level N] [--paced] [--seed N]
@@ -164,6 +166,7 @@ struct Options {
     bool paced = false;
     bool sceneryLayer = true;
     unsigned seed = 1;
+    std::string screenshot;  // of the last measured frame of play
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -186,6 +189,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.level = std::atoi(argv[++i]);
         else if (a == "--seed" && value)
             o.seed = static_cast<unsigned>(std::atoi(argv[++i]));
+        else if (a == "--screenshot" && value)
+            o.screenshot = argv[++i];
         else
             return false;
     }
@@ -214,7 +219,12 @@ std::string Play(const Options& o, engine::automation::Runner& runner, engine::A
         const double t = scene.clock().time;
         if (!window.recording() && window.recorded() == 0 && t >= o.from && t < end)
             window.StartRecording();
-        if (window.recording() && t >= end) window.StopRecording();
+        if (window.recording() && t >= end) {
+            window.StopRecording();
+            std::string error;
+            if (!o.screenshot.empty() && !window.SaveScreenshot(o.screenshot, error))
+                refused = "no screenshot: " + error;
+        }
         // Once a second of the measured frames: the home must stand, the purse must grow.
         if (!window.recording() || frame++ % 60 != 0) return;
         const json dump = runner.Dump();
@@ -264,7 +274,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, o)) {
         std::fprintf(stderr,
                      "usage: bench_game_window play LEVEL [--from S] [--seconds T] [--paced] "
-                     "[--seed N] [--no-scenery-layer]\n       bench_game_window script FILE "
+                     "[--seed N] [--screenshot FILE] [--no-scenery-layer]\n       bench_game_window script FILE "
                      "[--level N] [--paced] [--seed N] [--no-scenery-layer]\n");
         return 2;
     }
