@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Scene.h"
+#include "engine/render/Invisible.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
@@ -88,7 +89,7 @@ void CanvasRenderer::BuildCanvas(CanvasBatch& batch, int, int) {
     size_t texts = 0;
     for (const Canvas* canvas : events.canvases()) {
         for (const CanvasDrawItem& item : canvas->items()) {
-            if (item.color.a <= 0) continue;
+            if (Invisible(item.color.a)) continue;
             const size_t first = batch.vertices().size();
             if (item.kind == CanvasDrawItem::Kind::Image) {
                 DrawImage(batch, item);
