@@ -75,7 +75,9 @@ void PicturePainter::Line(Vector2 a, Vector2 b, float width, Color color) {
         glm::min(a, b) - half, glm::max(a, b) + half,
         [=](Vector2 p) {
             const Vector2 ab = b - a;
-            const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+            const float squared = glm::dot(ab, ab);  // 0 for a line whose ends meet: a dot
+            const float t =
+                squared > 0 ? std::clamp(glm::dot(p - a, ab) / squared, 0.0f, 1.0f) : 0.0f;
             return glm::length(p - a - ab * t) - width * 0.5f;
         },
         color);

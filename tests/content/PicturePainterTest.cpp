@@ -83,6 +83,11 @@ TEST(PicturePainterTest, AShapePaintsTheSamePixelsAsOverTheWholeCanvas) {
              return LineDistance(q, {-1.2f, 0.31f}, {1.3f, 0.33f}, 0.01f);
          },
          0},
+        {"line whose ends meet: a dot", 40,
+         [&](PicturePainter& p) {
+             p.Line({0.1f, 0.2f}, {0.1f, 0.2f}, 0.3f, ink);
+         },
+         [](Vector2 q) { return glm::length(q - Vector2(0.1f, 0.2f)) - 0.15f; }, 0},
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.name);
