@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -662,23 +663,43 @@ void ApplyStencil(StencilRole role) {
 }
 }  // namespace
 
-const std::vector<DrawItem>& GlRenderer::InsidePass(const std::vector<DrawItem>& items) {
-    passItems_.clear();
-    const Vector2 size(static_cast<float>(width_), static_cast<float>(height_));
+bool GlRenderer::MeetsPass(const Rect& box) const {
+    if (passArea_.empty()) return true;
     // A pixel of margin, as the damage has, for antialiased edges.
     const float x0 = static_cast<float>(passArea_.x) - 1, y0 = static_cast<float>(passArea_.y) - 1;
     const float x1 = static_cast<float>(passArea_.x + passArea_.width) + 1;
     const float y1 = static_cast<float>(passArea_.y + passArea_.height) + 1;
+    return !(box.x > x1 || box.y > y1 || box.x + box.width < x0 || box.y + box.height < y0);
+}
+
+const std::vector<DrawItem>& GlRenderer::InsidePass(const std::vector<DrawItem>& items) {
+    passItems_.clear();
+    const Vector2 size(static_cast<float>(width_), static_cast<float>(height_));
     for (const DrawItem& item : items) {
         Rect box;
         // What reaches behind the eye has no box: it stays.
         if (ScreenBox(world_.viewProjection * item.model, Corners(item.mesh->bounds()), size,
                       box) &&
-            (box.x > x1 || box.y > y1 || box.x + box.width < x0 || box.y + box.height < y0))
+            !MeetsPass(box))
             continue;
         passItems_.push_back(item);
     }
     return passItems_;
+}
+
+template <class Vertex>
+void GlRenderer::AppendQuadsInsidePass(const std::vector<Vertex>& vertices,
+                                       const std::vector<uint32_t>& indices, size_t first,
+                                       size_t count, const Matrix4& clip) {
+    const Vector2 size(static_cast<float>(width_), static_cast<float>(height_));
+    for (size_t q = first; q + 6 <= first + count; q += 6) {
+        std::array<Vector3, 6> points;
+        for (size_t k = 0; k < 6; ++k) points[k] = Position(vertices[indices[q + k]]);
+        Rect box;
+        if (ScreenBox(clip, points, size, box) && !MeetsPass(box)) continue;
+        passIndices_.insert(passIndices_.end(), indices.begin() + static_cast<std::ptrdiff_t>(q),
+                            indices.begin() + static_cast<std::ptrdiff_t>(q + 6));
+    }
 }
 
 void GlRenderer::DrawItems(const std::vector<DrawItem>& all) {
@@ -822,7 +843,17 @@ void GlRenderer::DrawTransparent(const std::vector<DrawItem>& items) {
 
 void GlRenderer::DrawParticles(const ParticleBatch& batch, const CameraMatrices& camera) {
     if (!initialized_ || batch.empty()) return;
-    if (!UseParticles(camera.projection * camera.view)) return;
+    const Matrix4 viewProjection = camera.projection * camera.view;
+    // A pass over a part of the screen draws the particles that reach into it.
+    const std::vector<uint32_t>* indices = &batch.indices();
+    if (!passArea_.empty()) {
+        passIndices_.clear();
+        AppendQuadsInsidePass(batch.vertices(), batch.indices(), 0, batch.indices().size(),
+                              viewProjection);
+        if (passIndices_.empty()) return;
+        indices = &passIndices_;
+    }
+    if (!UseParticles(viewProjection)) return;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -830,16 +861,35 @@ void GlRenderer::DrawParticles(const ParticleBatch& batch, const CameraMatrices&
     glBindVertexArray(particleVao_);
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
     Stream(GL_ARRAY_BUFFER, batch.vertices());
-    Stream(GL_ELEMENT_ARRAY_BUFFER, batch.indices());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices().size()), GL_UNSIGNED_INT,
-                   nullptr);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, *indices);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 
 void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, bool depthTest) {
-    if (!initialized_ || batch.empty() || !UseCanvas(transform)) return;
+    if (!initialized_ || batch.empty()) return;
+    // A pass over a part of the screen draws, of each command, the quads that reach into it.
+    const std::vector<uint32_t>* indices = &batch.indices();
+    const std::vector<CanvasBatch::Command>* commands = &batch.commands();
+    if (!passArea_.empty()) {
+        passIndices_.clear();
+        passCommands_.clear();
+        for (const CanvasBatch::Command& command : batch.commands()) {
+            const size_t first = passIndices_.size();
+            AppendQuadsInsidePass(batch.vertices(), batch.indices(), command.firstIndex,
+                                  command.indexCount, transform);
+            if (passIndices_.size() > first)
+                passCommands_.push_back({command.kind, command.texture,
+                                         static_cast<uint32_t>(first),
+                                         static_cast<uint32_t>(passIndices_.size() - first)});
+        }
+        if (passCommands_.empty()) return;
+        indices = &passIndices_;
+        commands = &passCommands_;
+    }
+    if (!UseCanvas(transform)) return;
     if (depthTest) {
         glEnable(GL_DEPTH_TEST);
     } else {
@@ -852,8 +902,8 @@ void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, 
     glBindVertexArray(canvasVao_);
     glBindBuffer(GL_ARRAY_BUFFER, canvasVbo_);
     Stream(GL_ARRAY_BUFFER, batch.vertices());
-    Stream(GL_ELEMENT_ARRAY_BUFFER, batch.indices());
-    for (const CanvasBatch::Command& command : batch.commands()) {
+    Stream(GL_ELEMENT_ARRAY_BUFFER, *indices);
+    for (const CanvasBatch::Command& command : *commands) {
         Bind(command.texture);  // none (a shape): the white texture
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(uint32_t)));

@@ -147,8 +147,16 @@ class GlRenderer {
     void ReleaseDestroyed();
     void DrawItems(const std::vector<DrawItem>& items);
     void DrawTransparent(const std::vector<DrawItem>& items);  // blended, depth not written
+    // Whether a screen box meets this pass's area (always, over the whole screen).
+    bool MeetsPass(const Rect& box) const;
     // The items of `items` whose screen box meets this pass's area (passItems_).
     const std::vector<DrawItem>& InsidePass(const std::vector<DrawItem>& items);
+    // Appends to passIndices_ the quads (six indices each) of `count` indices from `first` whose
+    // vertices, under `clip`, meet this pass's area; a quad reaching behind the eye stays.
+    template <class Vertex>
+    void AppendQuadsInsidePass(const std::vector<Vertex>& vertices,
+                               const std::vector<uint32_t>& indices, size_t first, size_t count,
+                               const Matrix4& clip);
     void SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light);
     static constexpr int kProgramCount = 4, kCanvasProgram = 2, kParticleProgram = 3;
     ShaderProgram& Program(int k);  // solid_, surface_, canvas_, particles_
@@ -201,6 +209,8 @@ class GlRenderer {
     // The area of the pass under way when it is a part of the screen; empty: the whole.
     PixelRect passArea_;
     std::vector<DrawItem> passItems_;
+    std::vector<uint32_t> passIndices_;
+    std::vector<CanvasBatch::Command> passCommands_;
     bool backBufferKept_ = false;
     bool windowBlankedLate_ = false;
     // The last frame drew its scenery itself while a layer could have served it.
