@@ -7,7 +7,10 @@
 //       unless a home of the player's stands and pays into the purse all along and the level
 //       is still being played when they end.
 //   bench_game_window script FILE [--level N] [--paced] [--seed N]
-//   (either with --no-scenery-layer: every frame draws its scenery itself, to compare)
+//   (either with --no-scenery-layer: every frame draws its scenery itself, to compare; with
+//   --draw-list: every draw call's fragments are counted, which stalls the pipeline, so its
+//   times mean nothing; printed first: the fragments and calls of each pass over the measured
+//   frames, the fragments per pixel drawn, and the draw list of the heaviest frame)
 //       FILE is {"setup": [steps], "measure": [steps]} in the automation's step language: the
 //       setup runs unmeasured, then the frames of the measured steps are. The script states its
 //       own premise with "expect" steps (a bomb in flight, an item moved); a failed one refuses.
@@ -38,6 +41,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -74,6 +78,8 @@ class MeasuredWindow : public engine::Platform {
     }
 
     std::function<void()> beforeFrame;
+    bool profiling = false;
+    long listFrame = -1;  // the measured frame whose draw list is printed; -1 the heaviest
 
     void StartRecording() {
         recording_ = true;
@@ -93,6 +99,53 @@ class MeasuredWindow : public engine::Platform {
     }
     bool recording() const { return recording_; }
     size_t recorded() const { return times_.size(); }
+
+    // Sums the draw list of every measured drawn frame; keeps the heaviest frame's list.
+    void Profile(const std::vector<engine::DrawRecord>& records) {
+        uint64_t fragments = 0;
+        for (const engine::DrawRecord& r : records) {
+            PassTotal& total = passes_[r.pass];
+            total.fragments += r.fragments + r.pixels;
+            total.calls += r.instances > 0 ? 1 : 0;
+            fragments += r.fragments;
+        }
+        profiledFragments_ += fragments;
+        const engine::PixelRect& area = window_.renderer().drawnArea();
+        const double screen =
+            static_cast<double>(window_.renderer().width()) * window_.renderer().height();
+        std::printf("frame %zu: area %dx%d at %d,%d, %zu calls, %.3f fragments per pixel\n",
+                    times_.size() - 1, area.width, area.height, area.x, area.y, records.size(),
+                    static_cast<double>(fragments) / screen);
+        const bool chosen = listFrame >= 0 ? times_.size() - 1 == static_cast<size_t>(listFrame)
+                                           : fragments >= heaviestFragments_;
+        if (chosen) {
+            heaviestFragments_ = fragments;
+            heaviest_ = records;
+            heaviestArea_ = window_.renderer().drawnArea();
+        }
+    }
+
+    void PrintProfile() const {
+        const double pixels = static_cast<double>(pixels_);
+        std::printf("pass              calls/frame  fragments/pixel drawn\n");
+        const double frames = static_cast<double>(std::max<uint64_t>(drawn_, 1));
+        for (const auto& [pass, total] : passes_)
+            std::printf("%-17s %11.1f  %8.3f\n", pass.c_str(),
+                        static_cast<double>(total.calls) / frames,
+                        static_cast<double>(total.fragments) / pixels);
+        std::printf("shaded fragments per pixel drawn: %.3f\n",
+                    static_cast<double>(profiledFragments_) / pixels);
+        std::printf("%s frame (area %dx%d at %d,%d): %.3f fragments per pixel\n",
+                    listFrame >= 0 ? "chosen" : "heaviest", heaviestArea_.width,
+                    heaviestArea_.height, heaviestArea_.x, heaviestArea_.y,
+                    static_cast<double>(heaviestFragments_) / screen_);
+        std::printf("  %-15s %-14s %5s %6s %5s %5s %5s %9s\n", "pass", "program", "inst", "tris",
+                    "blend", "ztest", "zwrit", "fragments");
+        for (const engine::DrawRecord& r : heaviest_)
+            std::printf("  %-15s %-14s %5d %6d %5d %5d %5d %9llu\n", r.pass, r.program, r.instances,
+                        r.triangles, r.blend, r.depthTest, r.depthWrite,
+                        static_cast<unsigned long long>(r.fragments + r.pixels));
+    }
 
     void Print() const {
         double sum = 0, worst = 0;
@@ -134,6 +187,7 @@ class MeasuredWindow : public engine::Platform {
             ++kept_;
         } else {
             calls_ += static_cast<uint64_t>(window_.renderer().drawCalls());
+            if (profiling) Profile(window_.renderer().drawRecords());
         }
     }
     void AwaitNextFrame() override {
@@ -154,6 +208,13 @@ class MeasuredWindow : public engine::Platform {
     uint64_t kept_ = 0, calls_ = 0;
     double keptSum_ = 0;
     double screen_ = 1;
+    struct PassTotal {
+        uint64_t fragments = 0, calls = 0;
+    };
+    std::map<std::string, PassTotal> passes_;
+    std::vector<engine::DrawRecord> heaviest_;
+    engine::PixelRect heaviestArea_;
+    uint64_t profiledFragments_ = 0, heaviestFragments_ = 0;
     double cpuStart_ = 0, cpu_ = 0, wall_ = 0;
 };
 
@@ -163,6 +224,8 @@ struct Options {
     double from = 30, seconds = 10;
     bool paced = false;
     bool sceneryLayer = true;
+    bool drawList = false;
+    long drawFrame = -1;
     unsigned seed = 1;
 };
 
@@ -178,6 +241,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.paced = true;
         else if (a == "--no-scenery-layer")
             o.sceneryLayer = false;
+        else if (a == "--draw-list")
+            o.drawList = true;
+        else if (a == "--draw-frame" && value)
+            o.drawFrame = std::atol(argv[++i]);
         else if (a == "--from" && value)
             o.from = std::atof(argv[++i]);
         else if (a == "--seconds" && value)
@@ -262,10 +329,11 @@ std::string Script(const Options& o, engine::automation::Runner& runner, Measure
 int main(int argc, char** argv) {
     Options o;
     if (!ParseOptions(argc, argv, o)) {
-        std::fprintf(stderr,
-                     "usage: bench_game_window play LEVEL [--from S] [--seconds T] [--paced] "
-                     "[--seed N] [--no-scenery-layer]\n       bench_game_window script FILE "
-                     "[--level N] [--paced] [--seed N] [--no-scenery-layer]\n");
+        std::fprintf(
+            stderr,
+            "usage: bench_game_window play LEVEL [--from S] [--seconds T] [--paced] "
+            "[--seed N] [--no-scenery-layer] [--draw-list]\n       bench_game_window script "
+            "FILE [--level N] [--paced] [--seed N] [--no-scenery-layer] [--draw-list]\n");
         return 2;
     }
     engine::MemoryPreferenceStore prefs;
@@ -284,7 +352,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         sdl.renderer().SetSceneryLayerEnabled(o.sceneryLayer);
+        sdl.renderer().SetDrawProfiling(o.drawList);
         MeasuredWindow window(sdl, o.paced);
+        window.profiling = o.drawList;
+        window.listFrame = o.drawFrame;
         engine::Scene scene;
         engine::Application app(window, scene);
         engine::automation::Runner runner(app);
@@ -295,6 +366,7 @@ int main(int argc, char** argv) {
         });
         refused = o.mode == "play" ? Play(o, runner, app, window) : Script(o, runner, window);
         if (refused.empty() && window.recorded() == 0) refused = "no frame was measured";
+        if (refused.empty() && o.drawList) window.PrintProfile();
         if (refused.empty()) window.Print();
         scene.DestroyAll();
     }

@@ -368,6 +368,7 @@ void GlRenderer::Shutdown() {
     if (!initialized_) return;
     ReleaseDestroyed();
     sceneryLayer_.Release();
+    profiler_.Release();
     if (offscreenFbo_) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteFramebuffers(1, &offscreenFbo_);
@@ -507,6 +508,7 @@ void GlRenderer::StartFrame(int width, int height, bool more) {
         drawCalls_ = 0;
         ++frameNumber_;
         drawnArea_ = {0, 0, width, height};
+        profiler_.StartFrame();
         ReleaseDestroyed();
     }
     glDisable(GL_SCISSOR_TEST);
@@ -519,6 +521,7 @@ void GlRenderer::Clear(const Color& clear) {
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    profiler_.Note("clear", "clear", 0);
 }
 
 void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, DrawList& list,
@@ -563,7 +566,7 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
         Clear(clear);
         if (list.scenery().empty()) return;
         SetWorldUniforms(camera, light);
-        DrawOpaque(list.scenery());
+        DrawOpaque(list.scenery(), "scenery");
         sceneryDrawn_ = true;
         sceneryDirect_ = sceneryLayerEnabled_ && !steady;  // the next frame copies the layer
         return;
@@ -579,7 +582,7 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
         flipped.projection = glm::scale(Matrix4(1.0f), Vector3(1, -1, 1)) * camera.projection;
         SetWorldUniforms(flipped, light);
         upsideDown_ = true;
-        DrawOpaque(list.scenery());
+        DrawOpaque(list.scenery(), "scenery layer");
         upsideDown_ = false;
         sceneryLayer_.Remember(digest.value());
         ++sceneryDraws_;
@@ -592,6 +595,7 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
         Clear(clear);
     }
     sceneryLayer_.CopyTo(target_, drawn);
+    profiler_.Note("copy", "scenery layer", static_cast<uint64_t>(drawn.width) * drawn.height);
     sceneryDrawn_ = true;
 }
 
@@ -653,7 +657,7 @@ const std::vector<DrawItem>& GlRenderer::InsidePass(const std::vector<DrawItem>&
     return passItems_;
 }
 
-void GlRenderer::DrawItems(const std::vector<DrawItem>& all) {
+void GlRenderer::DrawItems(const std::vector<DrawItem>& all, const char* pass) {
     // A pass over a part of the screen leaves out what lies outside it: its vertices and draw
     // calls would cost as much as inside, for pixels the scissor throws away.
     const std::vector<DrawItem>& items = passArea_.empty() ? all : InsidePass(all);
@@ -737,8 +741,11 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& all) {
                                                                 c * 3 * sizeof(float)));
         glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, is,
                               reinterpret_cast<const void*>(base + offsetof(Instance, color)));
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->indices().size()),
-                                GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
+        const auto indices = static_cast<GLsizei>(item.mesh->indices().size());
+        const auto instances = static_cast<GLsizei>(end - first);
+        profiler_.Begin();
+        glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, instances);
+        profiler_.End(pass, k == 0 ? "solid" : "surface", instances, indices / 3 * instances);
         ++drawCalls_;
         first = end;
     }
@@ -753,14 +760,14 @@ void GlRenderer::SetWorldUniforms(const CameraMatrices& camera, const Directiona
     ++worldVersion_;  // each program takes them up when it is next used
 }
 
-void GlRenderer::DrawOpaque(const std::vector<DrawItem>& items) {
+void GlRenderer::DrawOpaque(const std::vector<DrawItem>& items, const char* pass) {
     // Back faces are culled except for double-sided items, and the opaque pass runs front to
     // back so that depth testing rejects hidden fragments before shading.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    DrawItems(items);
+    DrawItems(items, pass);
 }
 
 void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,
@@ -768,24 +775,24 @@ void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,
     if (!initialized_) return;
     list.Sort(camera.position, camera.forward);
     SetWorldUniforms(camera, light);
-    if (!sceneryDrawn_) DrawOpaque(list.scenery());
-    DrawOpaque(list.opaque());
+    if (!sceneryDrawn_) DrawOpaque(list.scenery(), "scenery");
+    DrawOpaque(list.opaque(), "opaque");
 
-    DrawTransparent(list.transparent());
+    DrawTransparent(list.transparent(), "transparent");
 }
 
 void GlRenderer::DrawOverInterface(const DrawList& list) {
     if (!initialized_ || list.overInterface().empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    DrawTransparent(list.overInterface());
+    DrawTransparent(list.overInterface(), "over interface");
 }
 
-void GlRenderer::DrawTransparent(const std::vector<DrawItem>& items) {
+void GlRenderer::DrawTransparent(const std::vector<DrawItem>& items, const char* pass) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawItems(items);
+    DrawItems(items, pass);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
@@ -803,8 +810,10 @@ void GlRenderer::DrawParticles(const ParticleBatch& batch, const CameraMatrices&
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
     Stream(GL_ARRAY_BUFFER, batch.vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, batch.indices());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices().size()), GL_UNSIGNED_INT,
-                   nullptr);
+    const auto indices = static_cast<GLsizei>(batch.indices().size());
+    profiler_.Begin();
+    glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr);
+    profiler_.End("particles", "particles", 1, indices / 3);
     ++drawCalls_;
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
@@ -827,8 +836,11 @@ void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, 
     Stream(GL_ELEMENT_ARRAY_BUFFER, batch.indices());
     for (const CanvasBatch::Command& command : batch.commands()) {
         Bind(command.texture);  // none (a shape): the white texture
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+        const auto indices = static_cast<GLsizei>(command.indexCount);
+        profiler_.Begin();
+        glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(uint32_t)));
+        profiler_.End(depthTest ? "world text" : "canvas", "canvas", 1, indices / 3);
         ++drawCalls_;
     }
     glDepthMask(GL_TRUE);

@@ -16,6 +16,7 @@
 
 #include "engine/render/CanvasBatch.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawProfiler.h"
 #include "engine/render/ParticleBatch.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/ProgramBinaryCache.h"
@@ -130,13 +131,19 @@ class GlRenderer {
     // Pixels of the frames' areas drawn so far (a whole frame: all of the screen), for the
     // benchmarks: what the rasterizer was asked to cover.
     uint64_t pixelsDrawn() const { return pixelsDrawn_; }
+    // Off by default; on, drawRecords() lists the draw calls since BeginFrame with the fragments
+    // each wrote (DrawProfiler), at the cost of a stall per call.
+    void SetDrawProfiling(bool on) { profiler_.SetEnabled(on); }
+    const std::vector<DrawRecord>& drawRecords() const { return profiler_.records(); }
 
   private:
     void Upload(const Mesh& mesh);
     unsigned Bind(const Texture* texture);
     void ReleaseDestroyed();
-    void DrawItems(const std::vector<DrawItem>& items);
-    void DrawTransparent(const std::vector<DrawItem>& items);  // blended, depth not written
+    // `pass` names the items for the draw profile.
+    void DrawItems(const std::vector<DrawItem>& items, const char* pass);
+    void DrawTransparent(const std::vector<DrawItem>& items,
+                         const char* pass);  // blended, depth not written
     // The items of `items` whose screen box meets this pass's area (passItems_).
     const std::vector<DrawItem>& InsidePass(const std::vector<DrawItem>& items);
     void SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light);
@@ -147,7 +154,7 @@ class GlRenderer {
     bool UseSurface(int k);  // 0 solid_, 1 surface_
     bool UseCanvas(const Matrix4& transform);
     bool UseParticles(const Matrix4& viewProjection);
-    void DrawOpaque(const std::vector<DrawItem>& items);
+    void DrawOpaque(const std::vector<DrawItem>& items, const char* pass);
     void StartFrame(int width, int height, bool more = false);
     void Clear(const Color& clear);
 
@@ -204,6 +211,7 @@ class GlRenderer {
     unsigned instanceVbo_ = 0;
     std::vector<Mesh::GpuBuffers> releasedMeshes_;
     std::vector<unsigned> releasedTextures_;
+    DrawProfiler profiler_;
     std::vector<uint8_t> expandedCoverage_;  // WebGL 2 has no swizzle: R8 as white RGBA
 };
 
