@@ -15,7 +15,7 @@ void CanvasBatch::Clear() {
 void CanvasBatch::Use(Kind kind, const Texture* texture) {
     if (!commands_.empty() && commands_.back().kind == kind && commands_.back().texture == texture)
         return;
-    commands_.push_back({kind, texture, static_cast<uint32_t>(indices_.size()), 0});
+    commands_.push_back({kind, texture, static_cast<uint32_t>(indices_.size()), 0, 0});
 }
 
 void CanvasBatch::AddQuad(const Rect& geometry, const Rect& shape, const Rect& uv,
@@ -40,7 +40,10 @@ void CanvasBatch::AddQuad(const Rect& geometry, const Rect& shape, const Rect& u
                              radialStart, radialDirection, radialAmount});
     }
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(first + i);
-    commands_.back().indexCount += 6;
+    Command& command = commands_.back();
+    command.indexCount += 6;
+    if (radius > 0) command.cuts |= kRoundedCut;
+    if (radialAmount < 1) command.cuts |= kRadialCut;
 }
 
 namespace {

@@ -43,10 +43,14 @@ class CanvasBatch {
     // Draw calls split where the kind or the texture changes. One program draws every kind (so
     // that a first frame builds one): shapes read a white texture, glyphs pass the shape tests.
     enum class Kind : uint8_t { Shape, Glyph, Image };
+    // The cuts some quad of a command asks of the fragment shader: rounded corners, a radial
+    // fill. The backend shades each command with a program that has only these.
+    enum Cut : uint8_t { kRoundedCut = 1, kRadialCut = 2 };
     struct Command {
         Kind kind;
         const Texture* texture;  // none for shapes
         uint32_t firstIndex, indexCount;
+        uint8_t cuts = 0;
     };
 
     void Clear();

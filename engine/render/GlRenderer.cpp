@@ -48,42 +48,45 @@ void main() {
 }
 )";
 
-// Plain surfaces: no discard, so the rasteriser can reject hidden fragments before shading.
-const char* kSolidFragment = R"(#version 330 core
+// Surfaces, built per variant (SurfaceVariant) with only the work its items need: llvmpipe
+// runs both sides of a branch for every fragment, so a texture or a sprite shape left off in a
+// uniform-guarded branch would still cost its sampling and its arithmetic. TEXTURED multiplies
+// the texture in; DISC and RING cut the sprite shapes out of the quad's uv square (the ring's
+// empty arc clockwise from the top); CUTOUT drops the fragments those leave empty. The plain
+// variant (no feature) has no discard, so the rasterizer can reject hidden fragments before
+// shading.
+const char* kSurfaceFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
-out vec4 fragColor;
-void main() { fragColor = vColor; }
-)";
-
-// Textured surfaces and sprite shapes: 0 whole quad, 1 disc, 2 ring (with the empty arc
-// clockwise from the top).
-const char* kSurfaceFragment = R"(#version 330 core
-in vec4 vColor;
-in vec2 vUv;
-uniform int uTextured;
+#ifdef TEXTURED
 uniform sampler2D uTexture;
-uniform int uShape;
+#endif
+#ifdef RING
 uniform float uRingInner;
 uniform float uArcEmpty;
+#endif
 out vec4 fragColor;
 void main() {
     vec4 color = vColor;
-    if (uTextured != 0) color *= texture(uTexture, vUv);
-    if (uShape != 0) {
-        vec2 p = vUv * 2.0 - 1.0;
-        float r = length(p);
-        float aa = fwidth(r);
-        float cover = clamp((1.0 - r) / aa + 0.5, 0.0, 1.0);
-        if (uShape == 2) {
-            cover *= clamp((r - uRingInner) / aa + 0.5, 0.0, 1.0);
-            float angle = degrees(atan(p.x, p.y));
-            if (angle < 0.0) angle += 360.0;
-            if (angle < uArcEmpty) cover = 0.0;
-        }
-        color.a *= cover;
-    }
+#ifdef TEXTURED
+    color *= texture(uTexture, vUv);
+#endif
+#if defined(DISC) || defined(RING)
+    vec2 p = vUv * 2.0 - 1.0;
+    float r = length(p);
+    float aa = fwidth(r);
+    float cover = clamp((1.0 - r) / aa + 0.5, 0.0, 1.0);
+#ifdef RING
+    cover *= clamp((r - uRingInner) / aa + 0.5, 0.0, 1.0);
+    float angle = degrees(atan(p.x, p.y));
+    if (angle < 0.0) angle += 360.0;
+    if (angle < uArcEmpty) cover = 0.0;
+#endif
+    color.a *= cover;
+#endif
+#ifdef CUTOUT
     if (color.a <= 0.002) discard;
+#endif
     fragColor = color;
 }
 )";
@@ -111,32 +114,42 @@ void main() {
 }
 )";
 
-// One program for every canvas item, so that a first frame builds one (and the driver one set
-// of its variants) rather than one per kind: shapes sample the 1x1 white texture, glyphs (the
-// atlas's alpha) and images their own, and a glyph's quad has neither corner nor radial cut, so
-// the shape tests leave it as it is. Canvas units are pixels, so the antialiased edge is one unit
-// wide. No discard: blending leaves a zero-alpha pixel unchanged.
-const char* kCanvasFragment = R"(#version 330 core
+// Canvas items, built per variant (CanvasBatch::Command::cuts) for the reason the surfaces
+// are: TEXTURED samples a glyph's or an image's texture (a shape has none), ROUNDED cuts the
+// rounded-rect coverage (corner radius above zero), RADIAL a radial fill's swept part. Within a
+// variant an item that needs less passes the tests unchanged (a glyph's quad has neither corner
+// nor radial cut). Canvas units are pixels, so the antialiased edge is one unit wide. No
+// discard: blending leaves a zero-alpha pixel unchanged.
+const char* kCanvasFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShape;
 flat in vec2 vParams;
 flat in vec3 vRadial;
+#ifdef TEXTURED
 uniform sampler2D uTexture;
+#endif
 out vec4 fragColor;
 const float kTau = 6.28318530718;
 void main() {
-    vec4 color = vColor * texture(uTexture, vUv);
+    vec4 color = vColor;
+#ifdef TEXTURED
+    color *= texture(uTexture, vUv);
+#endif
+#ifdef ROUNDED
     float radius = vParams.x;
     if (radius > 0.0) {
         vec2 q = abs(vShape.xy) - vShape.zw + radius;
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
         color.a *= clamp(0.5 - d, 0.0, 1.0);
     }
+#endif
+#ifdef RADIAL
     if (vRadial.z < 1.0) {
         float swept = mod((atan(vShape.y, vShape.x) - vRadial.x) * vRadial.y, kTau);
         if (swept > vRadial.z * kTau) color.a = 0.0;
     }
+#endif
     fragColor = color;
 }
 )";
@@ -191,6 +204,33 @@ void Stream(GLenum target, const std::vector<T>& data) {
     glBufferSubData(target, 0, bytes, data.data());
 }
 
+// A variant's fragment source: the version line, a define for each bit of `variant` set
+// (`names` from bit 0 up), then `body`.
+std::string Variant(const char* body, int variant, std::initializer_list<const char*> names) {
+    std::string source = "#version 330 core\n";
+    int bit = 1;
+    for (const char* name : names) {
+        if (variant & bit) source = source + "#define " + name + "\n";
+        bit <<= 1;
+    }
+    return source + body;
+}
+
+// Surface variants: bit 0 textured, bits 1 and 2 the sprite shape (disc, ring); any of them cuts
+// out what it leaves empty.
+constexpr const char* kSurfaceNames[] = {"solid",    "textured", "disc",
+                                         "disc tex", "ring",     "ring tex"};
+int SurfaceVariant(const DrawItem& item) {
+    return (item.texture ? 1 : 0) | static_cast<int>(item.shape) << 1;
+}
+constexpr const char* kCanvasNames[] = {
+    "flat",   "textured",   "rounded",        "rounded tex",
+    "radial", "radial tex", "rounded radial", "rounded radial tex"};
+std::string SurfaceSource(int variant) {
+    return Variant(kSurfaceFragment, variant == 0 ? 0 : variant | 8,
+                   {"TEXTURED", "DISC", "RING", "CUTOUT"});
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -232,12 +272,12 @@ bool GlRenderer::Initialize() {
 // Programs are built on first use: a frame compiles only what it draws, and a start-up that
 // shows no particles or images never builds theirs. A program that does not build is logged
 // once and its kind draws nothing.
-bool GlRenderer::Ready(ShaderProgram& program, int& state, const char* name, const char* vertex,
-                       const char* fragment) {
+bool GlRenderer::Ready(ShaderProgram& program, int& state, const std::string& name,
+                       const char* vertex, const char* fragment) {
     if (state == 0) {
         state = program.Build(name, vertex, fragment, programCache_.get()) ? 1 : -1;
         if (program.loaded()) ++programsLoaded_;
-        if (state < 0) Log::Error(std::string("Renderer: the ") + name + " shader did not build");
+        if (state < 0) Log::Error("Renderer: the " + name + " shader did not build");
         if (state > 0 && program.Uniform("uTexture") >= 0) {
             program.Use();
             glUniform1i(program.Uniform("uTexture"), 0);
@@ -247,16 +287,16 @@ bool GlRenderer::Ready(ShaderProgram& program, int& state, const char* name, con
 }
 
 bool GlRenderer::UseSurface(int k) {
-    ShaderProgram& p = k == 0 ? solid_ : surface_;
-    const bool fresh = built_[k] == 0;
-    if (!Ready(p, built_[k], k == 0 ? "solid" : "surface", kSurfaceVertex,
-               k == 0 ? kSolidFragment : kSurfaceFragment))
+    ShaderProgram& p = surface_[k];
+    const bool fresh = surfaceBuilt_[k] == 0;
+    if (fresh && !Ready(p, surfaceBuilt_[k], "surface " + std::to_string(k), kSurfaceVertex,
+                        SurfaceSource(k).c_str()))
         return false;
+    if (surfaceBuilt_[k] < 0) return false;
     if (fresh)
-        su_[k] = {
-            p.Uniform("uViewProjection"), p.Uniform("uLit"),       p.Uniform("uLightDirection"),
-            p.Uniform("uLightColor"),     p.Uniform("uAmbient"),   p.Uniform("uTextured"),
-            p.Uniform("uShape"),          p.Uniform("uRingInner"), p.Uniform("uArcEmpty")};
+        su_[k] = {p.Uniform("uViewProjection"), p.Uniform("uLit"),     p.Uniform("uLightDirection"),
+                  p.Uniform("uLightColor"),     p.Uniform("uAmbient"), p.Uniform("uRingInner"),
+                  p.Uniform("uArcEmpty")};
     p.Use();
     if (worldVersion_ != uploadedWorld_[k]) {
         const SurfaceUniforms& u = su_[k];
@@ -269,18 +309,23 @@ bool GlRenderer::UseSurface(int k) {
     return true;
 }
 
-bool GlRenderer::UseCanvas(const Matrix4& transform) {
-    const bool fresh = built_[2] == 0;
-    if (!Ready(canvas_, built_[2], "canvas", kCanvasVertex, kCanvasFragment)) return false;
-    if (fresh) canvasTransform_ = canvas_.Uniform("uTransform");
-    canvas_.Use();
-    glUniformMatrix4fv(canvasTransform_, 1, GL_FALSE, glm::value_ptr(transform));
+bool GlRenderer::UseCanvas(int variant, const Matrix4& transform) {
+    ShaderProgram& p = canvas_[variant];
+    const bool fresh = canvasBuilt_[variant] == 0;
+    if (fresh &&
+        !Ready(p, canvasBuilt_[variant], "canvas " + std::to_string(variant), kCanvasVertex,
+               Variant(kCanvasFragment, variant, {"TEXTURED", "ROUNDED", "RADIAL"}).c_str()))
+        return false;
+    if (canvasBuilt_[variant] < 0) return false;
+    if (fresh) canvasTransform_[variant] = p.Uniform("uTransform");
+    p.Use();
+    glUniformMatrix4fv(canvasTransform_[variant], 1, GL_FALSE, glm::value_ptr(transform));
     return true;
 }
 
 bool GlRenderer::UseParticles(const Matrix4& viewProjection) {
-    const bool fresh = built_[3] == 0;
-    if (!Ready(particles_, built_[3], "particles", kParticleVertex, kParticleFragment))
+    const bool fresh = particlesBuilt_ == 0;
+    if (!Ready(particles_, particlesBuilt_, "particles", kParticleVertex, kParticleFragment))
         return false;
     if (fresh) particleViewProjection_ = particles_.Uniform("uViewProjection");
     particles_.Use();
@@ -385,11 +430,12 @@ void GlRenderer::Shutdown() {
     glDeleteBuffers(1, &particleVbo_);
     glDeleteBuffers(1, &particleEbo_);
     glDeleteTextures(1, &whiteTexture_);
-    solid_.Destroy();
-    surface_.Destroy();
-    canvas_.Destroy();
+    for (ShaderProgram& p : surface_) p.Destroy();
+    for (ShaderProgram& p : canvas_) p.Destroy();
     particles_.Destroy();
-    std::fill(std::begin(built_), std::end(built_), 0);
+    std::fill(std::begin(surfaceBuilt_), std::end(surfaceBuilt_), 0);
+    std::fill(std::begin(canvasBuilt_), std::end(canvasBuilt_), 0);
+    particlesBuilt_ = 0;
     std::fill(std::begin(uploadedWorld_), std::end(uploadedWorld_), 0);
     initialized_ = false;
 }
@@ -706,7 +752,7 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& all, const char* pass) {
             ApplyStencil(item.stencil);
             stencil = item.stencil;
         }
-        const int k = item.texture || item.shape != SpriteShape::None ? 1 : 0;
+        const int k = SurfaceVariant(item);
         if (k != current) {
             if (!UseSurface(k)) {
                 first = end;
@@ -716,13 +762,11 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& all, const char* pass) {
         }
         const SurfaceUniforms& u = su_[k];
         glUniform1i(u.lit, item.shader == ShaderKind::Lit ? 1 : 0);
-        if (k == 1) {
-            glUniform1i(u.textured, item.texture ? 1 : 0);
-            if (item.texture && item.texture != bound) {
-                Bind(item.texture);
-                bound = item.texture;
-            }
-            glUniform1i(u.shape, static_cast<int>(item.shape));
+        if (item.texture && item.texture != bound) {
+            Bind(item.texture);
+            bound = item.texture;
+        }
+        if (item.shape == SpriteShape::Ring) {
             glUniform1f(u.ringInner, item.ringInner);
             glUniform1f(u.arcEmpty, item.arcEmptyDegrees);
         }
@@ -745,7 +789,7 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& all, const char* pass) {
         const auto instances = static_cast<GLsizei>(end - first);
         profiler_.Begin();
         glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, instances);
-        profiler_.End(pass, k == 0 ? "solid" : "surface", instances, indices / 3 * instances);
+        profiler_.End(pass, kSurfaceNames[k], instances, indices / 3 * instances);
         ++drawCalls_;
         first = end;
     }
@@ -820,7 +864,7 @@ void GlRenderer::DrawParticles(const ParticleBatch& batch, const CameraMatrices&
 }
 
 void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, bool depthTest) {
-    if (!initialized_ || batch.empty() || !UseCanvas(transform)) return;
+    if (!initialized_ || batch.empty()) return;
     if (depthTest) {
         glEnable(GL_DEPTH_TEST);
     } else {
@@ -834,13 +878,19 @@ void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, 
     glBindBuffer(GL_ARRAY_BUFFER, canvasVbo_);
     Stream(GL_ARRAY_BUFFER, batch.vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, batch.indices());
+    int current = -1;
     for (const CanvasBatch::Command& command : batch.commands()) {
-        Bind(command.texture);  // none (a shape): the white texture
+        const int variant = (command.texture ? 1 : 0) | command.cuts << 1;
+        if (variant != current) {
+            if (!UseCanvas(variant, transform)) continue;
+            current = variant;
+        }
+        if (command.texture) Bind(command.texture);
         const auto indices = static_cast<GLsizei>(command.indexCount);
         profiler_.Begin();
         glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(uint32_t)));
-        profiler_.End(depthTest ? "world text" : "canvas", "canvas", 1, indices / 3);
+        profiler_.End(depthTest ? "world text" : "canvas", kCanvasNames[variant], 1, indices / 3);
         ++drawCalls_;
     }
     glDepthMask(GL_TRUE);

@@ -6,12 +6,15 @@
 // the screen canvas, DrawOverInterface for the sprites over it, optionally ReadPixels. Buffers are
 // reused across frames: a steady frame allocates nothing.
 //
-// Shading: one program for meshes and sprites (lit or unlit, optional texture, sprite shapes),
-// one for canvases (rounded-rect coverage, fills, glyph and image textures), one for particles;
-// each is built when first drawn with, from the program cache when one is set.
+// Shading: programs for meshes and sprites (lit or unlit, optional texture, sprite shapes) and
+// for canvases (rounded-rect coverage, fills, glyph and image textures), one variant for each
+// combination of those a frame draws, so that no fragment pays for a feature its item lacks;
+// one for particles. Each is built when first drawn with, from the program cache when one is
+// set.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/CanvasBatch.h"
@@ -147,12 +150,12 @@ class GlRenderer {
     // The items of `items` whose screen box meets this pass's area (passItems_).
     const std::vector<DrawItem>& InsidePass(const std::vector<DrawItem>& items);
     void SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light);
-    bool Ready(ShaderProgram& program, int& state, const char* name, const char* vertex,
+    bool Ready(ShaderProgram& program, int& state, const std::string& name, const char* vertex,
                const char* fragment);
     // Each builds its program on first use, makes it current with this frame's uniforms; false
     // when it does not build.
-    bool UseSurface(int k);  // 0 solid_, 1 surface_
-    bool UseCanvas(const Matrix4& transform);
+    bool UseSurface(int variant);
+    bool UseCanvas(int variant, const Matrix4& transform);
     bool UseParticles(const Matrix4& viewProjection);
     void DrawOpaque(const std::vector<DrawItem>& items, const char* pass);
     void StartFrame(int width, int height, bool more = false);
@@ -161,22 +164,24 @@ class GlRenderer {
     bool initialized_ = false;
     int width_ = 0, height_ = 0, drawCalls_ = 0;
     uint64_t frameNumber_ = 0, pixelsDrawn_ = 0;
-    ShaderProgram solid_, surface_, particles_;
-    ShaderProgram canvas_;
+    // Programs by variant, each with only the per-fragment work its items need: surfaces by
+    // texture and sprite shape, canvases by texture, corner and radial cuts (see the shaders).
+    static constexpr int kSurfaceVariants = 6, kCanvasVariants = 8;
+    ShaderProgram surface_[kSurfaceVariants], canvas_[kCanvasVariants], particles_;
     struct SurfaceUniforms {
-        int viewProjection, lit, lightDirection, lightColor, ambient, textured, shape, ringInner,
-            arcEmpty;
-    } su_[2]{};  // solid_, surface_
-    int canvasTransform_ = -1, particleViewProjection_ = -1;
-    // Per program (solid, surface, canvas, particles): 0 not built yet, 1 built, -1 failed.
-    int built_[4] = {};
+        int viewProjection, lit, lightDirection, lightColor, ambient, ringInner, arcEmpty;
+    } su_[kSurfaceVariants]{};
+    int canvasTransform_[kCanvasVariants] = {}, particleViewProjection_ = -1;
+    // Per program: 0 not built yet, 1 built, -1 failed.
+    int surfaceBuilt_[kSurfaceVariants] = {}, canvasBuilt_[kCanvasVariants] = {};
+    int particlesBuilt_ = 0;
     std::unique_ptr<ProgramBinaryCache> programCache_;
     int programsLoaded_ = 0;
     struct WorldUniforms {
         Matrix4 viewProjection{1.0f};
         Vector3 lightDirection{0, -1, 0}, lightColor{1}, ambient{0};
     } world_;
-    uint64_t worldVersion_ = 1, uploadedWorld_[2] = {};  // per surface program
+    uint64_t worldVersion_ = 1, uploadedWorld_[kSurfaceVariants] = {};  // per surface program
     unsigned canvasVao_ = 0, canvasVbo_ = 0, canvasEbo_ = 0;
     unsigned particleVao_ = 0, particleVbo_ = 0, particleEbo_ = 0;
     unsigned whiteTexture_ = 0;

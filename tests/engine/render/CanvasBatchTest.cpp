@@ -76,6 +76,51 @@ TEST(CanvasBatchTest, CommandsSplitWhereTheKindOrTextureChanges) {
     }
 }
 
+// A command's cuts are those some quad of it needs, and only those: the backend shades the
+// command with a program that has no other per-fragment work.
+TEST(CanvasBatchTest, ACommandCarriesTheCutsItsQuadsNeed) {
+    Texture image(1, 1, TextureFormat::RGBA8, {});
+    constexpr uint8_t kRounded = CanvasBatch::kRoundedCut, kRadial = CanvasBatch::kRadialCut;
+    struct Case {
+        const char* name;
+        bool textured;
+        float radius;
+        ImageFill fill;
+        uint8_t cuts;
+    };
+    const Case cases[] = {
+        {"a square rect", false, 0, {}, 0},
+        {"a rounded rect", false, 3, {}, kRounded},
+        {"a radial fill", false, 0, {FillMethod::Radial360, 0.4f}, kRadial},
+        {"a radial fill that is full", false, 0, {FillMethod::Radial360, 1.0f}, 0},
+        {"a horizontal fill", false, 0, {FillMethod::Horizontal, 0.4f}, 0},
+        {"a plain image", true, 0, {}, 0},
+        {"a rounded image with a radial fill",
+         true,
+         2,
+         {FillMethod::Radial360, 0.4f},
+         kRounded | kRadial},
+    };
+    for (const Case& c : cases) {
+        CanvasBatch batch;
+        // A square quad first: the command takes the cuts of any quad in it.
+        for (const float radius : {0.0f, c.radius}) {
+            if (c.textured)
+                batch.AddImage({0, 0, 9, 9}, image, Color::White(), radius, c.fill);
+            else
+                batch.AddRect({0, 0, 9, 9}, Color::White(), radius, c.fill);
+        }
+        ASSERT_EQ(batch.commands().size(), 1u) << c.name;
+        EXPECT_EQ(batch.commands()[0].cuts, c.cuts) << c.name;
+    }
+    // A new command starts without the cuts of the one before.
+    CanvasBatch batch;
+    batch.AddRect({0, 0, 9, 9}, Color::White(), 3);
+    batch.AddImage({0, 0, 9, 9}, image, Color::White());
+    ASSERT_EQ(batch.commands().size(), 2u);
+    EXPECT_EQ(batch.commands()[1].cuts, 0);
+}
+
 TEST(CanvasBatchTest, CornerRadiusIsClampedToHalfTheShortSide) {
     CanvasBatch batch;
     batch.AddRect({0, 0, 40, 10}, Color::White(), 100);
