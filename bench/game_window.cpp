@@ -24,12 +24,14 @@
 // the built-in player between frames are outside every figure):
 //
 //   frames=N drawn=D area=A mean_ms=M worst_ms=W cpu_ms=P cpu_per_s=C kept_us=K calls=G
+//   raster_ms=R
 //
 // D is the share of frames drawn (the others looked like the one on screen and were kept), A
 // the share of the screen drawn per frame (a whole frame is 1; a part redrawn is less), P the
 // processor time of a frame (every thread), steadier than its wall time on a loaded machine, K
 // the mean wall time of a frame that was kept (0 when none was), G the draw calls of a drawn
-// frame.
+// frame, R the part of P spent by Mesa's rasterizer threads (shading the pixels; 0 on a
+// driver without them).
 // Exit code 3, with the reason, when the premise does not hold.
 #include <sys/resource.h>
 
@@ -38,6 +40,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -61,6 +64,22 @@ namespace {
 
 using clock_type = std::chrono::steady_clock;
 using nlohmann::json;
+
+// The processor time of Mesa's rasterizer threads (llvmpipe's, named "llvmpipe-N"), from the
+// scheduler's nanosecond account of each: the part of a frame's cost that is shading pixels.
+double RasterizerSeconds() {
+    double seconds = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (!std::getline(comm, name) || name.rfind("llvmpipe", 0) != 0) continue;
+        std::ifstream schedstat(task.path() / "schedstat");
+        double nanoseconds = 0;
+        if (schedstat >> nanoseconds) seconds += nanoseconds / 1e9;
+    }
+    return seconds;
+}
 
 double ProcessorSeconds() {
     rusage usage{};
@@ -86,12 +105,14 @@ class MeasuredWindow : public engine::Platform {
         drawnStart_ = window_.renderer().frameNumber();
         pixelsStart_ = window_.renderer().pixelsDrawn();
         cpuStart_ = ProcessorSeconds();
+        rasterStart_ = RasterizerSeconds();
         wallStart_ = clock_type::now();
     }
     void StopRecording() {
         if (!recording_) return;
         recording_ = false;
         cpu_ = ProcessorSeconds() - cpuStart_;
+        raster_ = RasterizerSeconds() - rasterStart_;
         wall_ = std::chrono::duration<double>(clock_type::now() - wallStart_).count();
         drawn_ = window_.renderer().frameNumber() - drawnStart_;
         pixels_ = window_.renderer().pixelsDrawn() - pixelsStart_;
@@ -156,11 +177,12 @@ class MeasuredWindow : public engine::Platform {
         const double n = static_cast<double>(times_.size());
         std::printf(
             "frames=%zu drawn=%.3f area=%.3f mean_ms=%.3f worst_ms=%.3f cpu_ms=%.3f "
-            "cpu_per_s=%.4f kept_us=%.1f calls=%.0f\n",
+            "cpu_per_s=%.4f kept_us=%.1f calls=%.0f raster_ms=%.3f\n",
             times_.size(), static_cast<double>(drawn_) / n,
             static_cast<double>(pixels_) / (n * screen_), sum / n, worst, cpu_ * 1000 / n,
             cpu_ / wall_, kept_ ? keptSum_ * 1000 / static_cast<double>(kept_) : 0.0,
-            static_cast<double>(calls_) / std::max(1.0, n - static_cast<double>(kept_)));
+            static_cast<double>(calls_) / std::max(1.0, n - static_cast<double>(kept_)),
+            raster_ * 1000 / n);
     }
 
     bool PollEvents(engine::InputState& input, engine::ScreenState& screen) override {
@@ -215,7 +237,7 @@ class MeasuredWindow : public engine::Platform {
     std::vector<engine::DrawRecord> heaviest_;
     engine::PixelRect heaviestArea_;
     uint64_t profiledFragments_ = 0, heaviestFragments_ = 0;
-    double cpuStart_ = 0, cpu_ = 0, wall_ = 0;
+    double cpuStart_ = 0, cpu_ = 0, wall_ = 0, rasterStart_ = 0, raster_ = 0;
 };
 
 struct Options {

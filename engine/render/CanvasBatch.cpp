@@ -12,20 +12,22 @@ void CanvasBatch::Clear() {
     commands_.clear();
 }
 
-void CanvasBatch::Use(Kind kind, const Texture* texture) {
-    if (!commands_.empty() && commands_.back().kind == kind && commands_.back().texture == texture)
+void CanvasBatch::Use(Kind kind, const Texture* texture, uint8_t cuts) {
+    if (!commands_.empty() && commands_.back().kind == kind &&
+        commands_.back().texture == texture && commands_.back().cuts == cuts)
         return;
-    commands_.push_back({kind, texture, static_cast<uint32_t>(indices_.size()), 0, 0});
+    commands_.push_back({kind, texture, static_cast<uint32_t>(indices_.size()), 0, cuts});
 }
 
 void CanvasBatch::AddQuad(const Rect& geometry, const Rect& shape, const Rect& uv,
                           const Color& color, float radius, float kind, float radialStart,
                           float radialDirection, float radialAmount, const Texture* texture) {
     if (geometry.width <= 0 || geometry.height <= 0) return;
-    Use(!texture ? Kind::Shape : kind == 1.0f ? Kind::Glyph : Kind::Image, texture);
     const Vector2 centre = shape.center();
     const float hw = shape.width * 0.5f, hh = shape.height * 0.5f;
     radius = math::Clamp(radius, 0.0f, std::min(hw, hh));
+    const uint8_t cuts = (radius > 0 ? kRoundedCut : 0) | (radialAmount < 1 ? kRadialCut : 0);
+    Use(!texture ? Kind::Shape : kind == 1.0f ? Kind::Glyph : Kind::Image, texture, cuts);
     const uint32_t first = static_cast<uint32_t>(vertices_.size());
     const float xs[2] = {geometry.x, geometry.x + geometry.width};
     const float ys[2] = {geometry.y, geometry.y + geometry.height};
@@ -40,10 +42,7 @@ void CanvasBatch::AddQuad(const Rect& geometry, const Rect& shape, const Rect& u
                              radialStart, radialDirection, radialAmount});
     }
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(first + i);
-    Command& command = commands_.back();
-    command.indexCount += 6;
-    if (radius > 0) command.cuts |= kRoundedCut;
-    if (radialAmount < 1) command.cuts |= kRadialCut;
+    commands_.back().indexCount += 6;
 }
 
 namespace {

@@ -3,9 +3,8 @@
 // with y up (screen pixels for the interface) and drawn by the backend in as few draw calls as
 // textures allow. Shapes are rounded rectangles cut in the fragment shader (antialiased, any
 // corner radius), optionally filled to an amount horizontally, vertically or radially; glyphs
-// and images are textured quads. Consecutive items of one kind and texture share a draw call.
-// Clear() keeps capacity, so rebuilding each frame is
-// allocation-free once warm.
+// and images are textured quads. Consecutive items of one kind, texture and cuts share a draw
+// call. Clear() keeps capacity, so rebuilding each frame is allocation-free once warm.
 #include <cstdint>
 #include <vector>
 
@@ -40,11 +39,11 @@ struct CanvasVertex {
 
 class CanvasBatch {
   public:
-    // Draw calls split where the kind or the texture changes. One program draws every kind (so
-    // that a first frame builds one): shapes read a white texture, glyphs pass the shape tests.
+    // Draw calls split where the kind, the texture or the cuts change.
     enum class Kind : uint8_t { Shape, Glyph, Image };
-    // The cuts some quad of a command asks of the fragment shader: rounded corners, a radial
-    // fill. The backend shades each command with a program that has only these.
+    // What the quads of a command ask of the fragment shader beyond colour and texture: rounded
+    // corners, a radial fill. The backend shades each command with a program that has only
+    // these, so that a square panel pays nothing for its neighbour's rounded corners.
     enum Cut : uint8_t { kRoundedCut = 1, kRadialCut = 2 };
     struct Command {
         Kind kind;
@@ -82,7 +81,7 @@ class CanvasBatch {
     void AddQuad(const Rect& geometry, const Rect& shape, const Rect& uv, const Color& color,
                  float radius, float kind, float radialStart, float radialDirection,
                  float radialAmount, const Texture* texture);
-    void Use(Kind kind, const Texture* texture);
+    void Use(Kind kind, const Texture* texture, uint8_t cuts);
 
     std::vector<CanvasVertex> vertices_;
     std::vector<uint32_t> indices_;

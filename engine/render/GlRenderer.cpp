@@ -687,10 +687,11 @@ void ApplyStencil(StencilRole role) {
 const std::vector<DrawItem>& GlRenderer::InsidePass(const std::vector<DrawItem>& items) {
     passItems_.clear();
     const Vector2 size(static_cast<float>(width_), static_cast<float>(height_));
+    const PixelRect area = passArea_.empty() ? PixelRect{0, 0, width_, height_} : passArea_;
     // A pixel of margin, as the damage has, for antialiased edges.
-    const float x0 = static_cast<float>(passArea_.x) - 1, y0 = static_cast<float>(passArea_.y) - 1;
-    const float x1 = static_cast<float>(passArea_.x + passArea_.width) + 1;
-    const float y1 = static_cast<float>(passArea_.y + passArea_.height) + 1;
+    const float x0 = static_cast<float>(area.x) - 1, y0 = static_cast<float>(area.y) - 1;
+    const float x1 = static_cast<float>(area.x + area.width) + 1;
+    const float y1 = static_cast<float>(area.y + area.height) + 1;
     for (const DrawItem& item : items) {
         Rect box;
         // What reaches behind the eye has no box: it stays.
@@ -704,9 +705,9 @@ const std::vector<DrawItem>& GlRenderer::InsidePass(const std::vector<DrawItem>&
 }
 
 void GlRenderer::DrawItems(const std::vector<DrawItem>& all, const char* pass) {
-    // A pass over a part of the screen leaves out what lies outside it: its vertices and draw
-    // calls would cost as much as inside, for pixels the scissor throws away.
-    const std::vector<DrawItem>& items = passArea_.empty() ? all : InsidePass(all);
+    // A pass leaves out what lies outside its part of the screen (off screen for a whole
+    // frame): its vertices and draw calls would cost as much as inside, for no pixel.
+    const std::vector<DrawItem>& items = InsidePass(all);
     if (items.empty()) return;
     // Every item's per-instance data goes up in one buffer; runs of alike items then draw as
     // one instanced call each.

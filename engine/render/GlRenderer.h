@@ -147,7 +147,8 @@ class GlRenderer {
     void DrawItems(const std::vector<DrawItem>& items, const char* pass);
     void DrawTransparent(const std::vector<DrawItem>& items,
                          const char* pass);  // blended, depth not written
-    // The items of `items` whose screen box meets this pass's area (passItems_).
+    // The items of `items` whose screen box meets this pass's area, the whole screen when it has
+    // none (passItems_).
     const std::vector<DrawItem>& InsidePass(const std::vector<DrawItem>& items);
     void SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light);
     bool Ready(ShaderProgram& program, int& state, const std::string& name, const char* vertex,

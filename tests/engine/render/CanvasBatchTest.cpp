@@ -76,49 +76,37 @@ TEST(CanvasBatchTest, CommandsSplitWhereTheKindOrTextureChanges) {
     }
 }
 
-// A command's cuts are those some quad of it needs, and only those: the backend shades the
-// command with a program that has no other per-fragment work.
-TEST(CanvasBatchTest, ACommandCarriesTheCutsItsQuadsNeed) {
+// A command's cuts are exactly those its quads need: the backend shades the command with a
+// program that has no other per-fragment work, so quads of other cuts start a command of their
+// own.
+TEST(CanvasBatchTest, CommandsSplitWhereTheCutsChange) {
     Texture image(1, 1, TextureFormat::RGBA8, {});
     constexpr uint8_t kRounded = CanvasBatch::kRoundedCut, kRadial = CanvasBatch::kRadialCut;
-    struct Case {
-        const char* name;
-        bool textured;
-        float radius;
-        ImageFill fill;
-        uint8_t cuts;
-    };
-    const Case cases[] = {
-        {"a square rect", false, 0, {}, 0},
-        {"a rounded rect", false, 3, {}, kRounded},
-        {"a radial fill", false, 0, {FillMethod::Radial360, 0.4f}, kRadial},
-        {"a radial fill that is full", false, 0, {FillMethod::Radial360, 1.0f}, 0},
-        {"a horizontal fill", false, 0, {FillMethod::Horizontal, 0.4f}, 0},
-        {"a plain image", true, 0, {}, 0},
-        {"a rounded image with a radial fill",
-         true,
-         2,
-         {FillMethod::Radial360, 0.4f},
-         kRounded | kRadial},
-    };
-    for (const Case& c : cases) {
-        CanvasBatch batch;
-        // A square quad first: the command takes the cuts of any quad in it.
-        for (const float radius : {0.0f, c.radius}) {
-            if (c.textured)
-                batch.AddImage({0, 0, 9, 9}, image, Color::White(), radius, c.fill);
-            else
-                batch.AddRect({0, 0, 9, 9}, Color::White(), radius, c.fill);
-        }
-        ASSERT_EQ(batch.commands().size(), 1u) << c.name;
-        EXPECT_EQ(batch.commands()[0].cuts, c.cuts) << c.name;
-    }
-    // A new command starts without the cuts of the one before.
+    const ImageFill radial{FillMethod::Radial360, 0.4f};
     CanvasBatch batch;
+    batch.AddRect({0, 0, 9, 9}, Color::White());
+    batch.AddRect({0, 0, 9, 9}, Color::White(), 0, {FillMethod::Horizontal, 0.4f});
+    batch.AddRect({0, 0, 9, 9}, Color::White(), 0, {FillMethod::Radial360, 1.0f});  // full
     batch.AddRect({0, 0, 9, 9}, Color::White(), 3);
+    batch.AddRect({0, 0, 9, 9}, Color::White(), 3);
+    batch.AddRect({0, 0, 9, 9}, Color::White(), 0, radial);
+    batch.AddImage({0, 0, 9, 9}, image, Color::White(), 2, radial);
     batch.AddImage({0, 0, 9, 9}, image, Color::White());
-    ASSERT_EQ(batch.commands().size(), 2u);
-    EXPECT_EQ(batch.commands()[1].cuts, 0);
+    batch.AddRect({0, 0, 9, 9}, Color::White());
+    struct Expected {
+        const Texture* texture;
+        uint8_t cuts;
+        uint32_t count;
+    };
+    const Expected expected[] = {{nullptr, 0, 18},      {nullptr, kRounded, 12},
+                                 {nullptr, kRadial, 6}, {&image, kRounded | kRadial, 6},
+                                 {&image, 0, 6},        {nullptr, 0, 6}};
+    ASSERT_EQ(batch.commands().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(batch.commands()[i].texture, expected[i].texture) << i;
+        EXPECT_EQ(batch.commands()[i].cuts, expected[i].cuts) << i;
+        EXPECT_EQ(batch.commands()[i].indexCount, expected[i].count) << i;
+    }
 }
 
 TEST(CanvasBatchTest, CornerRadiusIsClampedToHalfTheShortSide) {
