@@ -98,6 +98,16 @@ void CanvasBatch::AddGlyph(const Rect& rect, const Rect& uv, const Font& font, c
     AddQuad(rect, rect, uv, color, 0.0f, 1.0f, 0.0f, 1.0f, 2.0f, &font.atlas());
 }
 
+Rect CanvasBatch::Bounds(const Command& command) const {
+    Vector2 lo(1e30f), hi(-1e30f);
+    for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+        const CanvasVertex& v = vertices_[indices_[i]];
+        lo = glm::min(lo, Vector2(v.x, v.y));
+        hi = glm::max(hi, Vector2(v.x, v.y));
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 void CanvasBatch::Rotate(size_t firstVertex, Vector2 pivot, float cosAngle, float sinAngle) {
     for (size_t i = firstVertex; i < vertices_.size(); ++i) {
         CanvasVertex& v = vertices_[i];

@@ -75,6 +75,8 @@ class CanvasBatch {
     const std::vector<CanvasVertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
     const std::vector<Command>& commands() const { return commands_; }
+    // The box around the vertices of `command`, in the batch's units.
+    Rect Bounds(const Command& command) const;
     bool empty() const { return indices_.empty(); }
 
   private:

@@ -684,23 +684,24 @@ void ApplyStencil(StencilRole role) {
 }
 }  // namespace
 
-const std::vector<DrawItem>& GlRenderer::InsidePass(const std::vector<DrawItem>& items) {
-    passItems_.clear();
+template <class Points>
+bool GlRenderer::OutsidePass(const Matrix4& clip, const Points& points) const {
     const Vector2 size(static_cast<float>(width_), static_cast<float>(height_));
     const PixelRect area = passArea_.empty() ? PixelRect{0, 0, width_, height_} : passArea_;
     // A pixel of margin, as the damage has, for antialiased edges.
     const float x0 = static_cast<float>(area.x) - 1, y0 = static_cast<float>(area.y) - 1;
     const float x1 = static_cast<float>(area.x + area.width) + 1;
     const float y1 = static_cast<float>(area.y + area.height) + 1;
-    for (const DrawItem& item : items) {
-        Rect box;
-        // What reaches behind the eye has no box: it stays.
-        if (ScreenBox(world_.viewProjection * item.model, Corners(item.mesh->bounds()), size,
-                      box) &&
-            (box.x > x1 || box.y > y1 || box.x + box.width < x0 || box.y + box.height < y0))
-            continue;
-        passItems_.push_back(item);
-    }
+    Rect box;
+    return ScreenBox(clip, points, size, box) &&
+           (box.x > x1 || box.y > y1 || box.x + box.width < x0 || box.y + box.height < y0);
+}
+
+const std::vector<DrawItem>& GlRenderer::InsidePass(const std::vector<DrawItem>& items) {
+    passItems_.clear();
+    for (const DrawItem& item : items)
+        if (!OutsidePass(world_.viewProjection * item.model, Corners(item.mesh->bounds())))
+            passItems_.push_back(item);
     return passItems_;
 }
 
@@ -881,6 +882,9 @@ void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, 
     Stream(GL_ELEMENT_ARRAY_BUFFER, batch.indices());
     int current = -1;
     for (const CanvasBatch::Command& command : batch.commands()) {
+        // A pass over a part of the screen leaves out the commands outside it, as DrawItems
+        // does the items.
+        if (!passArea_.empty() && OutsidePass(transform, Corners(batch.Bounds(command)))) continue;
         const int variant = (command.texture ? 1 : 0) | command.cuts << 1;
         if (variant != current) {
             if (!UseCanvas(variant, transform)) continue;

@@ -150,6 +150,10 @@ class GlRenderer {
     // The items of `items` whose screen box meets this pass's area, the whole screen when it has
     // none (passItems_).
     const std::vector<DrawItem>& InsidePass(const std::vector<DrawItem>& items);
+    // Whether `points` under `clip` lie wholly outside this pass's area (never what reaches
+    // behind the eye, which has no box).
+    template <class Points>
+    bool OutsidePass(const Matrix4& clip, const Points& points) const;
     void SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light);
     bool Ready(ShaderProgram& program, int& state, const std::string& name, const char* vertex,
                const char* fragment);

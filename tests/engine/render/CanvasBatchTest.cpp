@@ -122,6 +122,15 @@ TEST(CanvasBatchTest, RotateTurnsOnlyTheNewVerticesAndKeepsTheShapeFrame) {
     batch.AddRect({10, 0, 20, 10}, Color::White(), 4);  // pivot at its centre (20, 5)
     batch.Rotate(first, {20, 5}, 0.0f, 1.0f);           // a quarter turn
     EXPECT_EQ(Extent(batch), (Rect{0, -5, 25, 20})) << "the first rect stays; the second stands";
+    // Each command's box is that of its own quads as they were turned: a pass over a part of
+    // the screen leaves out the commands outside it by these.
+    ASSERT_EQ(batch.commands().size(), 2u);
+    EXPECT_EQ(batch.Bounds(batch.commands()[0]), (Rect{0, 0, 10, 10}));
+    const Rect turned = batch.Bounds(batch.commands()[1]);
+    EXPECT_NEAR(turned.x, 15, 1e-4f);
+    EXPECT_NEAR(turned.y, -5, 1e-4f);
+    EXPECT_NEAR(turned.width, 10, 1e-4f);
+    EXPECT_NEAR(turned.height, 20, 1e-4f);
     for (size_t i = first; i < batch.vertices().size(); ++i) {
         const CanvasVertex& v = batch.vertices()[i];
         EXPECT_NEAR(std::abs(v.localX), 10.0f, 1e-4f) << "corners cut in the shape's own frame";
