@@ -289,8 +289,8 @@ bool GlRenderer::Ready(ShaderProgram& program, int& state, const std::string& na
 bool GlRenderer::UseSurface(int k) {
     ShaderProgram& p = surface_[k];
     const bool fresh = surfaceBuilt_[k] == 0;
-    if (fresh && !Ready(p, surfaceBuilt_[k], "surface " + std::to_string(k), kSurfaceVertex,
-                        SurfaceSource(k).c_str()))
+    if (fresh && !Ready(p, surfaceBuilt_[k], std::string("surface ") + kSurfaceNames[k],
+                        kSurfaceVertex, SurfaceSource(k).c_str()))
         return false;
     if (surfaceBuilt_[k] < 0) return false;
     if (fresh)
@@ -313,7 +313,8 @@ bool GlRenderer::UseCanvas(int variant, const Matrix4& transform) {
     ShaderProgram& p = canvas_[variant];
     const bool fresh = canvasBuilt_[variant] == 0;
     if (fresh &&
-        !Ready(p, canvasBuilt_[variant], "canvas " + std::to_string(variant), kCanvasVertex,
+        !Ready(p, canvasBuilt_[variant], std::string("canvas ") + kCanvasNames[variant],
+               kCanvasVertex,
                Variant(kCanvasFragment, variant, {"TEXTURED", "ROUNDED", "RADIAL"}).c_str()))
         return false;
     if (canvasBuilt_[variant] < 0) return false;
