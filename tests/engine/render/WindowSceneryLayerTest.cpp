@@ -311,6 +311,9 @@ TEST_F(WindowSceneryLayerTest, AChangeAfterFramesKeptByTheirInputsAloneIsDrawn) 
          }},
         {"particles burst", [&] { sparks_->Play(); }},
         {"particles cleared", [&] { sparks_->Stop(true, true); }, true, false},
+        // The window's size is read, not counted.
+        {"the window made fullscreen", [&] { platform_->SetFullscreen(true); }},
+        {"the window back", [&] { platform_->SetFullscreen(false); }},
         // Touched as they stand: nothing to gather either.
         {"a panel's colour set again", [&] { panel_->SetColor(Color::Hex(0x203044)); }, false},
         {"an object placed where it stands",
