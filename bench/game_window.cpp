@@ -10,7 +10,10 @@
 //       unless a home of the player's stands and pays into the purse all along and the level
 //       is still being played when they end.
 //   bench_game_window script FILE [--level N] [--paced] [--seed N]
-//   (either with --no-scenery-layer: every frame draws its scenery itself, to compare)
+//   (either with --no-scenery-layer: every frame draws its scenery itself, to compare; with
+//   --draw-list: every draw call's fragments are counted, which stalls the pipeline, so its
+//   times mean nothing; printed first: the fragments and calls of each pass over the measured
+//   frames, the fragments per pixel drawn, and the draw list of the heaviest frame)
 //       FILE is {"setup": [steps], "measure": [steps]} in the automation's step language: the
 //       setup runs unmeasured, then the frames of the measured steps are. The script states its
 //       own premise with "expect" steps (a bomb in flight, an item moved); a failed one refuses.
@@ -24,12 +27,14 @@
 // the built-in player between frames are outside every figure):
 //
 //   frames=N drawn=D area=A mean_ms=M worst_ms=W cpu_ms=P cpu_per_s=C kept_us=K calls=G
+//   raster_ms=R
 //
 // D is the share of frames drawn (the others looked like the one on screen and were kept), A
 // the share of the screen drawn per frame (a whole frame is 1; a part redrawn is less), P the
 // processor time of a frame (every thread), steadier than its wall time on a loaded machine, K
 // the mean wall time of a frame that was kept (0 when none was), G the draw calls of a drawn
-// frame.
+// frame, R the part of P spent by Mesa's rasterizer threads (shading the pixels; 0 on a
+// driver without them).
 // Exit code 3, with the reason, when the premise does not hold.
 #include <sys/resource.h>
 
@@ -38,9 +43,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -62,6 +69,22 @@ namespace {
 using clock_type = std::chrono::steady_clock;
 using nlohmann::json;
 
+// The processor time of Mesa's rasterizer threads (llvmpipe's, named "llvmpipe-N"), from the
+// scheduler's nanosecond account of each: the part of a frame's cost that is shading pixels.
+double RasterizerSeconds() {
+    double seconds = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (!std::getline(comm, name) || name.rfind("llvmpipe", 0) != 0) continue;
+        std::ifstream schedstat(task.path() / "schedstat");
+        double nanoseconds = 0;
+        if (schedstat >> nanoseconds) seconds += nanoseconds / 1e9;
+    }
+    return seconds;
+}
+
 double ProcessorSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -78,18 +101,22 @@ class MeasuredWindow : public engine::Platform {
     }
 
     std::function<void()> beforeFrame;
+    bool profiling = false;
+    long listFrame = -1;  // the measured frame whose draw list is printed; -1 the heaviest
 
     void StartRecording() {
         recording_ = true;
         drawnStart_ = window_.renderer().frameNumber();
         pixelsStart_ = window_.renderer().pixelsDrawn();
         cpuStart_ = ProcessorSeconds();
+        rasterStart_ = RasterizerSeconds();
         wallStart_ = clock_type::now();
     }
     void StopRecording() {
         if (!recording_) return;
         recording_ = false;
         cpu_ = ProcessorSeconds() - cpuStart_;
+        raster_ = RasterizerSeconds() - rasterStart_;
         wall_ = std::chrono::duration<double>(clock_type::now() - wallStart_).count();
         drawn_ = window_.renderer().frameNumber() - drawnStart_;
         pixels_ = window_.renderer().pixelsDrawn() - pixelsStart_;
@@ -97,6 +124,53 @@ class MeasuredWindow : public engine::Platform {
     }
     bool recording() const { return recording_; }
     size_t recorded() const { return times_.size(); }
+
+    // Sums the draw list of every measured drawn frame; keeps the heaviest frame's list.
+    void Profile(const std::vector<engine::DrawRecord>& records) {
+        uint64_t fragments = 0;
+        for (const engine::DrawRecord& r : records) {
+            PassTotal& total = passes_[r.pass];
+            total.fragments += r.fragments + r.pixels;
+            total.calls += r.instances > 0 ? 1 : 0;
+            fragments += r.fragments;
+        }
+        profiledFragments_ += fragments;
+        const engine::PixelRect& area = window_.renderer().drawnArea();
+        const double screen =
+            static_cast<double>(window_.renderer().width()) * window_.renderer().height();
+        std::printf("frame %zu: area %dx%d at %d,%d, %zu calls, %.3f fragments per pixel\n",
+                    times_.size() - 1, area.width, area.height, area.x, area.y, records.size(),
+                    static_cast<double>(fragments) / screen);
+        const bool chosen = listFrame >= 0 ? times_.size() - 1 == static_cast<size_t>(listFrame)
+                                           : fragments >= heaviestFragments_;
+        if (chosen) {
+            heaviestFragments_ = fragments;
+            heaviest_ = records;
+            heaviestArea_ = window_.renderer().drawnArea();
+        }
+    }
+
+    void PrintProfile() const {
+        const double pixels = static_cast<double>(pixels_);
+        std::printf("pass              calls/frame  fragments/pixel drawn\n");
+        const double frames = static_cast<double>(std::max<uint64_t>(drawn_, 1));
+        for (const auto& [pass, total] : passes_)
+            std::printf("%-17s %11.1f  %8.3f\n", pass.c_str(),
+                        static_cast<double>(total.calls) / frames,
+                        static_cast<double>(total.fragments) / pixels);
+        std::printf("shaded fragments per pixel drawn: %.3f\n",
+                    static_cast<double>(profiledFragments_) / pixels);
+        std::printf("%s frame (area %dx%d at %d,%d): %.3f fragments per pixel\n",
+                    listFrame >= 0 ? "chosen" : "heaviest", heaviestArea_.width,
+                    heaviestArea_.height, heaviestArea_.x, heaviestArea_.y,
+                    static_cast<double>(heaviestFragments_) / screen_);
+        std::printf("  %-15s %-14s %5s %6s %5s %5s %5s %9s\n", "pass", "program", "inst", "tris",
+                    "blend", "ztest", "zwrit", "fragments");
+        for (const engine::DrawRecord& r : heaviest_)
+            std::printf("  %-15s %-14s %5d %6d %5d %5d %5d %9llu\n", r.pass, r.program, r.instances,
+                        r.triangles, r.blend, r.depthTest, r.depthWrite,
+                        static_cast<unsigned long long>(r.fragments + r.pixels));
+    }
 
     void Print() const {
         double sum = 0, worst = 0;
@@ -107,11 +181,12 @@ class MeasuredWindow : public engine::Platform {
         const double n = static_cast<double>(times_.size());
         std::printf(
             "frames=%zu drawn=%.3f area=%.3f mean_ms=%.3f worst_ms=%.3f cpu_ms=%.3f "
-            "cpu_per_s=%.4f kept_us=%.1f calls=%.0f\n",
+            "cpu_per_s=%.4f kept_us=%.1f calls=%.0f raster_ms=%.3f\n",
             times_.size(), static_cast<double>(drawn_) / n,
             static_cast<double>(pixels_) / (n * screen_), sum / n, worst, cpu_ * 1000 / n,
             cpu_ / wall_, kept_ ? keptSum_ * 1000 / static_cast<double>(kept_) : 0.0,
-            static_cast<double>(calls_) / std::max(1.0, n - static_cast<double>(kept_)));
+            static_cast<double>(calls_) / std::max(1.0, n - static_cast<double>(kept_)),
+            raster_ * 1000 / n);
     }
 
     bool PollEvents(engine::InputState& input, engine::ScreenState& screen) override {
@@ -138,6 +213,7 @@ class MeasuredWindow : public engine::Platform {
             ++kept_;
         } else {
             calls_ += static_cast<uint64_t>(window_.renderer().drawCalls());
+            if (profiling) Profile(window_.renderer().drawRecords());
         }
     }
     void AwaitNextFrame() override {
@@ -170,7 +246,14 @@ class MeasuredWindow : public engine::Platform {
     uint64_t kept_ = 0, calls_ = 0;
     double keptSum_ = 0;
     double screen_ = 1;
-    double cpuStart_ = 0, cpu_ = 0, wall_ = 0;
+    struct PassTotal {
+        uint64_t fragments = 0, calls = 0;
+    };
+    std::map<std::string, PassTotal> passes_;
+    std::vector<engine::DrawRecord> heaviest_;
+    engine::PixelRect heaviestArea_;
+    uint64_t profiledFragments_ = 0, heaviestFragments_ = 0;
+    double cpuStart_ = 0, cpu_ = 0, wall_ = 0, rasterStart_ = 0, raster_ = 0;
 };
 
 struct Options {
@@ -179,6 +262,8 @@ struct Options {
     double from = 30, seconds = 10;
     bool paced = false;
     bool sceneryLayer = true;
+    bool drawList = false;
+    long drawFrame = -1;
     unsigned seed = 1;
     std::string screenshot;  // of the last measured frame of play
 };
@@ -195,6 +280,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.paced = true;
         else if (a == "--no-scenery-layer")
             o.sceneryLayer = false;
+        else if (a == "--draw-list")
+            o.drawList = true;
+        else if (a == "--draw-frame" && value)
+            o.drawFrame = std::atol(argv[++i]);
         else if (a == "--from" && value)
             o.from = std::atof(argv[++i]);
         else if (a == "--seconds" && value)
@@ -292,9 +381,11 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, o)) {
         std::fprintf(stderr,
                      "usage: bench_game_window play LEVEL [--from S] [--seconds T] [--paced] "
-                     "[--seed N] [--screenshot FILE] [--no-scenery-layer]\n       "
+                     "[--seed N] [--screenshot FILE] [--no-scenery-layer] [--draw-list "
+                     "[--draw-frame N]]\n       "
                      "bench_game_window script FILE "
-                     "[--level N] [--paced] [--seed N] [--no-scenery-layer]\n");
+                     "[--level N] [--paced] [--seed N] [--no-scenery-layer] [--draw-list "
+                     "[--draw-frame N]]\n");
         return 2;
     }
     engine::MemoryPreferenceStore prefs;
@@ -313,7 +404,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         sdl.renderer().SetSceneryLayerEnabled(o.sceneryLayer);
+        sdl.renderer().SetDrawProfiling(o.drawList);
         MeasuredWindow window(sdl, o.paced);
+        window.profiling = o.drawList;
+        window.listFrame = o.drawFrame;
         engine::Scene scene;
         engine::Application app(window, scene);
         engine::automation::Runner runner(app);
@@ -324,6 +418,7 @@ int main(int argc, char** argv) {
         });
         refused = o.mode == "play" ? Play(o, runner, app, window) : Script(o, runner, window);
         if (refused.empty() && window.recorded() == 0) refused = "no frame was measured";
+        if (refused.empty() && o.drawList) window.PrintProfile();
         if (refused.empty()) window.Print();
         scene.DestroyAll();
     }

@@ -12,20 +12,22 @@ void CanvasBatch::Clear() {
     commands_.clear();
 }
 
-void CanvasBatch::Use(Kind kind, const Texture* texture) {
-    if (!commands_.empty() && commands_.back().kind == kind && commands_.back().texture == texture)
+void CanvasBatch::Use(Kind kind, const Texture* texture, uint8_t cuts) {
+    if (!commands_.empty() && commands_.back().kind == kind &&
+        commands_.back().texture == texture && commands_.back().cuts == cuts)
         return;
-    commands_.push_back({kind, texture, static_cast<uint32_t>(indices_.size()), 0});
+    commands_.push_back({kind, texture, static_cast<uint32_t>(indices_.size()), 0, cuts});
 }
 
 void CanvasBatch::AddQuad(const Rect& geometry, const Rect& shape, const Rect& uv,
                           const Color& color, float radius, float kind, float radialStart,
                           float radialDirection, float radialAmount, const Texture* texture) {
     if (geometry.width <= 0 || geometry.height <= 0) return;
-    Use(!texture ? Kind::Shape : kind == 1.0f ? Kind::Glyph : Kind::Image, texture);
     const Vector2 centre = shape.center();
     const float hw = shape.width * 0.5f, hh = shape.height * 0.5f;
     radius = math::Clamp(radius, 0.0f, std::min(hw, hh));
+    const uint8_t cuts = (radius > 0 ? kRoundedCut : 0) | (radialAmount < 1 ? kRadialCut : 0);
+    Use(!texture ? Kind::Shape : kind == 1.0f ? Kind::Glyph : Kind::Image, texture, cuts);
     const uint32_t first = static_cast<uint32_t>(vertices_.size());
     const float xs[2] = {geometry.x, geometry.x + geometry.width};
     const float ys[2] = {geometry.y, geometry.y + geometry.height};
@@ -94,6 +96,16 @@ void CanvasBatch::AddText(const TextLayout& layout, const Font& font, const Colo
 
 void CanvasBatch::AddGlyph(const Rect& rect, const Rect& uv, const Font& font, const Color& color) {
     AddQuad(rect, rect, uv, color, 0.0f, 1.0f, 0.0f, 1.0f, 2.0f, &font.atlas());
+}
+
+Rect CanvasBatch::Bounds(const Command& command) const {
+    Vector2 lo(1e30f), hi(-1e30f);
+    for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+        const CanvasVertex& v = vertices_[indices_[i]];
+        lo = glm::min(lo, Vector2(v.x, v.y));
+        hi = glm::max(hi, Vector2(v.x, v.y));
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 void CanvasBatch::Rotate(size_t firstVertex, Vector2 pivot, float cosAngle, float sinAngle) {

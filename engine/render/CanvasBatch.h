@@ -3,9 +3,8 @@
 // with y up (screen pixels for the interface) and drawn by the backend in as few draw calls as
 // textures allow. Shapes are rounded rectangles cut in the fragment shader (antialiased, any
 // corner radius), optionally filled to an amount horizontally, vertically or radially; glyphs
-// and images are textured quads. Consecutive items of one kind and texture share a draw call.
-// Clear() keeps capacity, so rebuilding each frame is
-// allocation-free once warm.
+// and images are textured quads. Consecutive items of one kind, texture and cuts share a draw
+// call. Clear() keeps capacity, so rebuilding each frame is allocation-free once warm.
 #include <cstdint>
 #include <vector>
 
@@ -44,13 +43,17 @@ inline Vector3 Position(const CanvasVertex& v) {
 
 class CanvasBatch {
   public:
-    // Draw calls split where the kind or the texture changes. One program draws every kind (so
-    // that a first frame builds one): shapes read a white texture, glyphs pass the shape tests.
+    // Draw calls split where the kind, the texture or the cuts change.
     enum class Kind : uint8_t { Shape, Glyph, Image };
+    // What the quads of a command ask of the fragment shader beyond colour and texture: rounded
+    // corners, a radial fill. The backend shades each command with a program that has only
+    // these, so that a square panel pays nothing for its neighbour's rounded corners.
+    enum Cut : uint8_t { kRoundedCut = 1, kRadialCut = 2 };
     struct Command {
         Kind kind;
         const Texture* texture;  // none for shapes
         uint32_t firstIndex, indexCount;
+        uint8_t cuts = 0;
     };
 
     void Clear();
@@ -76,13 +79,15 @@ class CanvasBatch {
     const std::vector<CanvasVertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
     const std::vector<Command>& commands() const { return commands_; }
+    // The box around the vertices of `command`, in the batch's units.
+    Rect Bounds(const Command& command) const;
     bool empty() const { return indices_.empty(); }
 
   private:
     void AddQuad(const Rect& geometry, const Rect& shape, const Rect& uv, const Color& color,
                  float radius, float kind, float radialStart, float radialDirection,
                  float radialAmount, const Texture* texture);
-    void Use(Kind kind, const Texture* texture);
+    void Use(Kind kind, const Texture* texture, uint8_t cuts);
 
     std::vector<CanvasVertex> vertices_;
     std::vector<uint32_t> indices_;

@@ -49,42 +49,45 @@ void main() {
 }
 )";
 
-// Plain surfaces: no discard, so the rasteriser can reject hidden fragments before shading.
-const char* kSolidFragment = R"(#version 330 core
+// Surfaces, built per variant (SurfaceVariant) with only the work its items need: llvmpipe
+// runs both sides of a branch for every fragment, so a texture or a sprite shape left off in a
+// uniform-guarded branch would still cost its sampling and its arithmetic. TEXTURED multiplies
+// the texture in; DISC and RING cut the sprite shapes out of the quad's uv square (the ring's
+// empty arc clockwise from the top); CUTOUT drops the fragments those leave empty. The plain
+// variant (no feature) has no discard, so the rasterizer can reject hidden fragments before
+// shading.
+const char* kSurfaceFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
-out vec4 fragColor;
-void main() { fragColor = vColor; }
-)";
-
-// Textured surfaces and sprite shapes: 0 whole quad, 1 disc, 2 ring (with the empty arc
-// clockwise from the top).
-const char* kSurfaceFragment = R"(#version 330 core
-in vec4 vColor;
-in vec2 vUv;
-uniform int uTextured;
+#ifdef TEXTURED
 uniform sampler2D uTexture;
-uniform int uShape;
+#endif
+#ifdef RING
 uniform float uRingInner;
 uniform float uArcEmpty;
+#endif
 out vec4 fragColor;
 void main() {
     vec4 color = vColor;
-    if (uTextured != 0) color *= texture(uTexture, vUv);
-    if (uShape != 0) {
-        vec2 p = vUv * 2.0 - 1.0;
-        float r = length(p);
-        float aa = fwidth(r);
-        float cover = clamp((1.0 - r) / aa + 0.5, 0.0, 1.0);
-        if (uShape == 2) {
-            cover *= clamp((r - uRingInner) / aa + 0.5, 0.0, 1.0);
-            float angle = degrees(atan(p.x, p.y));
-            if (angle < 0.0) angle += 360.0;
-            if (angle < uArcEmpty) cover = 0.0;
-        }
-        color.a *= cover;
-    }
+#ifdef TEXTURED
+    color *= texture(uTexture, vUv);
+#endif
+#if defined(DISC) || defined(RING)
+    vec2 p = vUv * 2.0 - 1.0;
+    float r = length(p);
+    float aa = fwidth(r);
+    float cover = clamp((1.0 - r) / aa + 0.5, 0.0, 1.0);
+#ifdef RING
+    cover *= clamp((r - uRingInner) / aa + 0.5, 0.0, 1.0);
+    float angle = degrees(atan(p.x, p.y));
+    if (angle < 0.0) angle += 360.0;
+    if (angle < uArcEmpty) cover = 0.0;
+#endif
+    color.a *= cover;
+#endif
+#ifdef CUTOUT
     if (color.a <= 0.002) discard;
+#endif
     fragColor = color;
 }
 )";
@@ -112,32 +115,42 @@ void main() {
 }
 )";
 
-// One program for every canvas item, so that a first frame builds one (and the driver one set
-// of its variants) rather than one per kind: shapes sample the 1x1 white texture, glyphs (the
-// atlas's alpha) and images their own, and a glyph's quad has neither corner nor radial cut, so
-// the shape tests leave it as it is. Canvas units are pixels, so the antialiased edge is one unit
-// wide. No discard: blending leaves a zero-alpha pixel unchanged.
-const char* kCanvasFragment = R"(#version 330 core
+// Canvas items, built per variant (CanvasBatch::Command::cuts) for the reason the surfaces
+// are: TEXTURED samples a glyph's or an image's texture (a shape has none), ROUNDED cuts the
+// rounded-rect coverage (corner radius above zero), RADIAL a radial fill's swept part. Within a
+// variant an item that needs less passes the tests unchanged (a glyph's quad has neither corner
+// nor radial cut). Canvas units are pixels, so the antialiased edge is one unit wide. No
+// discard: blending leaves a zero-alpha pixel unchanged.
+const char* kCanvasFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShape;
 flat in vec2 vParams;
 flat in vec3 vRadial;
+#ifdef TEXTURED
 uniform sampler2D uTexture;
+#endif
 out vec4 fragColor;
 const float kTau = 6.28318530718;
 void main() {
-    vec4 color = vColor * texture(uTexture, vUv);
+    vec4 color = vColor;
+#ifdef TEXTURED
+    color *= texture(uTexture, vUv);
+#endif
+#ifdef ROUNDED
     float radius = vParams.x;
     if (radius > 0.0) {
         vec2 q = abs(vShape.xy) - vShape.zw + radius;
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
         color.a *= clamp(0.5 - d, 0.0, 1.0);
     }
+#endif
+#ifdef RADIAL
     if (vRadial.z < 1.0) {
         float swept = mod((atan(vShape.y, vShape.x) - vRadial.x) * vRadial.y, kTau);
         if (swept > vRadial.z * kTau) color.a = 0.0;
     }
+#endif
     fragColor = color;
 }
 )";
@@ -167,17 +180,6 @@ void main() {
 }
 )";
 
-// By the renderer's index of each program (built_, Program).
-struct ProgramSource {
-    const char* name;
-    const char* vertex;
-    const char* fragment;
-};
-const ProgramSource kPrograms[] = {{"solid", kSurfaceVertex, kSolidFragment},
-                                   {"surface", kSurfaceVertex, kSurfaceFragment},
-                                   {"canvas", kCanvasVertex, kCanvasFragment},
-                                   {"particles", kParticleVertex, kParticleFragment}};
-
 // A vertex array with its vertex and index buffers, left bound for the attributes that follow.
 void CreateVertexArray(unsigned& vao, unsigned& vbo, unsigned& ebo) {
     glGenVertexArrays(1, &vao);
@@ -201,6 +203,74 @@ void Stream(GLenum target, const std::vector<T>& data) {
     const GLsizeiptr bytes = static_cast<GLsizeiptr>(data.size() * sizeof(T));
     glBufferData(target, bytes, nullptr, GL_STREAM_DRAW);
     glBufferSubData(target, 0, bytes, data.data());
+}
+
+// A variant's fragment source: the version line, a define for each bit of `variant` set
+// (`names` from bit 0 up), then `body`.
+std::string Variant(const char* body, int variant, std::initializer_list<const char*> names) {
+    std::string source = "#version 330 core\n";
+    int bit = 1;
+    for (const char* name : names) {
+        if (variant & bit) source = source + "#define " + name + "\n";
+        bit <<= 1;
+    }
+    return source + body;
+}
+
+// Surface variants: bit 0 textured, bits 1 and 2 the sprite shape (disc, ring); any of them cuts
+// out what it leaves empty.
+constexpr const char* kSurfaceNames[] = {"solid",    "textured", "disc",
+                                         "disc tex", "ring",     "ring tex"};
+int SurfaceVariant(const DrawItem& item) {
+    return (item.texture ? 1 : 0) | static_cast<int>(item.shape) << 1;
+}
+constexpr const char* kCanvasNames[] = {
+    "flat",   "textured",   "rounded",        "rounded tex",
+    "radial", "radial tex", "rounded radial", "rounded radial tex"};
+std::string SurfaceSource(int variant) {
+    return Variant(kSurfaceFragment, variant == 0 ? 0 : variant | 8,
+                   {"TEXTURED", "DISC", "RING", "CUTOUT"});
+}
+
+}  // namespace
+
+// Each program's sources, generated once and kept: a program begun early reads them until it is
+// finished, frames later.
+struct ProgramSource {
+    std::string name;
+    const char* vertex;
+    std::string fragment;
+};
+
+namespace {
+
+template <size_t N, class Make>
+const ProgramSource& Source(int variant, Make make) {
+    static const std::array<ProgramSource, N> sources = [&] {
+        std::array<ProgramSource, N> all;
+        for (size_t k = 0; k < N; ++k) all[k] = make(static_cast<int>(k));
+        return all;
+    }();
+    return sources[static_cast<size_t>(variant)];
+}
+
+const ProgramSource& SurfaceProgram(int variant) {
+    return Source<std::size(kSurfaceNames)>(variant, [](int k) {
+        return ProgramSource{std::string("surface ") + kSurfaceNames[k], kSurfaceVertex,
+                             SurfaceSource(k)};
+    });
+}
+
+const ProgramSource& CanvasProgram(int variant) {
+    return Source<std::size(kCanvasNames)>(variant, [](int k) {
+        return ProgramSource{std::string("canvas ") + kCanvasNames[k], kCanvasVertex,
+                             Variant(kCanvasFragment, k, {"TEXTURED", "ROUNDED", "RADIAL"})};
+    });
+}
+
+const ProgramSource& ParticleProgram() {
+    static const ProgramSource source{"particles", kParticleVertex, kParticleFragment};
+    return source;
 }
 
 }  // namespace
@@ -244,48 +314,47 @@ bool GlRenderer::Initialize() {
 // Programs are built on first use: a frame compiles only what it draws, and a start-up that
 // shows no particles or images never builds theirs. A program that does not build is logged
 // once and its kind draws nothing.
-bool GlRenderer::Ready(int k) {
-    if (built_[k] == 0) {
-        const ProgramSource& source = kPrograms[k];
-        ShaderProgram& program = Program(k);
+bool GlRenderer::Ready(ShaderProgram& program, int& state, const ProgramSource& source) {
+    if (state == 0) {
         if (!program.pending())
-            program.Begin(source.name, source.vertex, source.fragment, programCache_.get());
-        built_[k] = program.Finish() ? 1 : -1;
+            program.Begin(source.name, source.vertex, source.fragment.c_str(), programCache_.get());
+        state = program.Finish() ? 1 : -1;
         if (program.loaded()) ++programsLoaded_;
-        if (built_[k] < 0)
-            Log::Error(std::string("Renderer: the ") + source.name + " shader did not build");
-        if (built_[k] > 0 && program.Uniform("uTexture") >= 0) {
+        if (state < 0) Log::Error("Renderer: the " + source.name + " shader did not build");
+        if (state > 0 && program.Uniform("uTexture") >= 0) {
             program.Use();
             glUniform1i(program.Uniform("uTexture"), 0);
         }
     }
-    return built_[k] > 0;
+    return state > 0;
+}
+
+void GlRenderer::Begin(ShaderProgram& program, int state, const ProgramSource& source) {
+    if (state == 0 && !program.pending())
+        program.Begin(source.name, source.vertex, source.fragment.c_str(), programCache_.get());
 }
 
 void GlRenderer::BeginPrograms() {
     if (!initialized_) return;
-    for (int k = 0; k < kProgramCount; ++k)
-        if (built_[k] == 0 && !Program(k).pending())
-            Program(k).Begin(kPrograms[k].name, kPrograms[k].vertex, kPrograms[k].fragment,
-                             programCache_.get());
+    // What the first screens draw: solid meshes, flat, rounded and textured interface shapes
+    // (panels, buttons, glyphs, icons) and particles. The rest are built at their first use.
+    Begin(surface_[0], surfaceBuilt_[0], SurfaceProgram(0));
+    for (int variant : {0, 1, 2, 3})
+        Begin(canvas_[variant], canvasBuilt_[variant], CanvasProgram(variant));
+    Begin(particles_, particlesBuilt_, ParticleProgram());
     // Sent now, so that the driver works on them while the caller goes on.
     glFlush();
 }
 
-ShaderProgram& GlRenderer::Program(int k) {
-    ShaderProgram* programs[kProgramCount] = {&solid_, &surface_, &canvas_, &particles_};
-    return *programs[k];
-}
-
 bool GlRenderer::UseSurface(int k) {
-    ShaderProgram& p = k == 0 ? solid_ : surface_;
-    const bool fresh = built_[k] == 0;
-    if (!Ready(k)) return false;
+    ShaderProgram& p = surface_[k];
+    const bool fresh = surfaceBuilt_[k] == 0;
+    if (fresh && !Ready(p, surfaceBuilt_[k], SurfaceProgram(k))) return false;
+    if (surfaceBuilt_[k] < 0) return false;
     if (fresh)
-        su_[k] = {
-            p.Uniform("uViewProjection"), p.Uniform("uLit"),       p.Uniform("uLightDirection"),
-            p.Uniform("uLightColor"),     p.Uniform("uAmbient"),   p.Uniform("uTextured"),
-            p.Uniform("uShape"),          p.Uniform("uRingInner"), p.Uniform("uArcEmpty")};
+        su_[k] = {p.Uniform("uViewProjection"), p.Uniform("uLit"),     p.Uniform("uLightDirection"),
+                  p.Uniform("uLightColor"),     p.Uniform("uAmbient"), p.Uniform("uRingInner"),
+                  p.Uniform("uArcEmpty")};
     p.Use();
     if (worldVersion_ != uploadedWorld_[k]) {
         const SurfaceUniforms& u = su_[k];
@@ -298,18 +367,20 @@ bool GlRenderer::UseSurface(int k) {
     return true;
 }
 
-bool GlRenderer::UseCanvas(const Matrix4& transform) {
-    const bool fresh = built_[2] == 0;
-    if (!Ready(kCanvasProgram)) return false;
-    if (fresh) canvasTransform_ = canvas_.Uniform("uTransform");
-    canvas_.Use();
-    glUniformMatrix4fv(canvasTransform_, 1, GL_FALSE, glm::value_ptr(transform));
+bool GlRenderer::UseCanvas(int variant, const Matrix4& transform) {
+    ShaderProgram& p = canvas_[variant];
+    const bool fresh = canvasBuilt_[variant] == 0;
+    if (fresh && !Ready(p, canvasBuilt_[variant], CanvasProgram(variant))) return false;
+    if (canvasBuilt_[variant] < 0) return false;
+    if (fresh) canvasTransform_[variant] = p.Uniform("uTransform");
+    p.Use();
+    glUniformMatrix4fv(canvasTransform_[variant], 1, GL_FALSE, glm::value_ptr(transform));
     return true;
 }
 
 bool GlRenderer::UseParticles(const Matrix4& viewProjection) {
-    const bool fresh = built_[3] == 0;
-    if (!Ready(kParticleProgram)) return false;
+    const bool fresh = particlesBuilt_ == 0;
+    if (!Ready(particles_, particlesBuilt_, ParticleProgram())) return false;
     if (fresh) particleViewProjection_ = particles_.Uniform("uViewProjection");
     particles_.Use();
     glUniformMatrix4fv(particleViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -397,6 +468,7 @@ void GlRenderer::Shutdown() {
     if (!initialized_) return;
     ReleaseDestroyed();
     sceneryLayer_.Release();
+    profiler_.Release();
     if (offscreenFbo_) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteFramebuffers(1, &offscreenFbo_);
@@ -413,11 +485,12 @@ void GlRenderer::Shutdown() {
     glDeleteBuffers(1, &particleVbo_);
     glDeleteBuffers(1, &particleEbo_);
     glDeleteTextures(1, &whiteTexture_);
-    solid_.Destroy();
-    surface_.Destroy();
-    canvas_.Destroy();
+    for (ShaderProgram& p : surface_) p.Destroy();
+    for (ShaderProgram& p : canvas_) p.Destroy();
     particles_.Destroy();
-    std::fill(std::begin(built_), std::end(built_), 0);
+    std::fill(std::begin(surfaceBuilt_), std::end(surfaceBuilt_), 0);
+    std::fill(std::begin(canvasBuilt_), std::end(canvasBuilt_), 0);
+    particlesBuilt_ = 0;
     std::fill(std::begin(uploadedWorld_), std::end(uploadedWorld_), 0);
     initialized_ = false;
 }
@@ -536,6 +609,7 @@ void GlRenderer::StartFrame(int width, int height, bool more) {
         drawCalls_ = 0;
         ++frameNumber_;
         drawnArea_ = {0, 0, width, height};
+        profiler_.StartFrame();
         ReleaseDestroyed();
     }
     glDisable(GL_SCISSOR_TEST);
@@ -548,6 +622,7 @@ void GlRenderer::Clear(const Color& clear) {
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    profiler_.Note("clear", "clear", 0);
 }
 
 void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, DrawList& list,
@@ -592,7 +667,7 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
         Clear(clear);
         if (list.scenery().empty()) return;
         SetWorldUniforms(camera, light);
-        DrawOpaque(list.scenery());
+        DrawOpaque(list.scenery(), "scenery");
         sceneryDrawn_ = true;
         sceneryDirect_ = sceneryLayerEnabled_ && !steady;  // the next frame copies the layer
         return;
@@ -608,7 +683,7 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
         flipped.projection = glm::scale(Matrix4(1.0f), Vector3(1, -1, 1)) * camera.projection;
         SetWorldUniforms(flipped, light);
         upsideDown_ = true;
-        DrawOpaque(list.scenery());
+        DrawOpaque(list.scenery(), "scenery layer");
         upsideDown_ = false;
         sceneryLayer_.Remember(digest.value());
         ++sceneryDraws_;
@@ -621,6 +696,7 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
         Clear(clear);
     }
     sceneryLayer_.CopyTo(target_, drawn);
+    profiler_.Note("copy", "scenery layer", static_cast<uint64_t>(drawn.width) * drawn.height);
     sceneryDrawn_ = true;
 }
 
@@ -663,27 +739,24 @@ void ApplyStencil(StencilRole role) {
 }
 }  // namespace
 
-bool GlRenderer::MeetsPass(const Rect& box) const {
-    if (passArea_.empty()) return true;
+template <class Points>
+bool GlRenderer::OutsidePass(const Matrix4& clip, const Points& points) const {
+    const Vector2 size(static_cast<float>(width_), static_cast<float>(height_));
+    const PixelRect area = passArea_.empty() ? PixelRect{0, 0, width_, height_} : passArea_;
     // A pixel of margin, as the damage has, for antialiased edges.
-    const float x0 = static_cast<float>(passArea_.x) - 1, y0 = static_cast<float>(passArea_.y) - 1;
-    const float x1 = static_cast<float>(passArea_.x + passArea_.width) + 1;
-    const float y1 = static_cast<float>(passArea_.y + passArea_.height) + 1;
-    return !(box.x > x1 || box.y > y1 || box.x + box.width < x0 || box.y + box.height < y0);
+    const float x0 = static_cast<float>(area.x) - 1, y0 = static_cast<float>(area.y) - 1;
+    const float x1 = static_cast<float>(area.x + area.width) + 1;
+    const float y1 = static_cast<float>(area.y + area.height) + 1;
+    Rect box;
+    return ScreenBox(clip, points, size, box) &&
+           (box.x > x1 || box.y > y1 || box.x + box.width < x0 || box.y + box.height < y0);
 }
 
 const std::vector<DrawItem>& GlRenderer::InsidePass(const std::vector<DrawItem>& items) {
     passItems_.clear();
-    const Vector2 size(static_cast<float>(width_), static_cast<float>(height_));
-    for (const DrawItem& item : items) {
-        Rect box;
-        // What reaches behind the eye has no box: it stays.
-        if (ScreenBox(world_.viewProjection * item.model, Corners(item.mesh->bounds()), size,
-                      box) &&
-            !MeetsPass(box))
-            continue;
-        passItems_.push_back(item);
-    }
+    for (const DrawItem& item : items)
+        if (!OutsidePass(world_.viewProjection * item.model, Corners(item.mesh->bounds())))
+            passItems_.push_back(item);
     return passItems_;
 }
 
@@ -691,21 +764,19 @@ template <class Vertex>
 void GlRenderer::AppendQuadsInsidePass(const std::vector<Vertex>& vertices,
                                        const std::vector<uint32_t>& indices, size_t first,
                                        size_t count, const Matrix4& clip) {
-    const Vector2 size(static_cast<float>(width_), static_cast<float>(height_));
     for (size_t q = first; q + 6 <= first + count; q += 6) {
         std::array<Vector3, 6> points;
         for (size_t k = 0; k < 6; ++k) points[k] = Position(vertices[indices[q + k]]);
-        Rect box;
-        if (ScreenBox(clip, points, size, box) && !MeetsPass(box)) continue;
+        if (OutsidePass(clip, points)) continue;
         passIndices_.insert(passIndices_.end(), indices.begin() + static_cast<std::ptrdiff_t>(q),
                             indices.begin() + static_cast<std::ptrdiff_t>(q + 6));
     }
 }
 
-void GlRenderer::DrawItems(const std::vector<DrawItem>& all) {
-    // A pass over a part of the screen leaves out what lies outside it: its vertices and draw
-    // calls would cost as much as inside, for pixels the scissor throws away.
-    const std::vector<DrawItem>& items = passArea_.empty() ? all : InsidePass(all);
+void GlRenderer::DrawItems(const std::vector<DrawItem>& all, const char* pass) {
+    // A pass leaves out what lies outside its part of the screen (off screen for a whole
+    // frame): its vertices and draw calls would cost as much as inside, for no pixel.
+    const std::vector<DrawItem>& items = InsidePass(all);
     if (items.empty()) return;
     // Every item's per-instance data goes up in one buffer; runs of alike items then draw as
     // one instanced call each.
@@ -751,7 +822,7 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& all) {
             ApplyStencil(item.stencil);
             stencil = item.stencil;
         }
-        const int k = item.texture || item.shape != SpriteShape::None ? 1 : 0;
+        const int k = SurfaceVariant(item);
         if (k != current) {
             if (!UseSurface(k)) {
                 first = end;
@@ -761,13 +832,11 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& all) {
         }
         const SurfaceUniforms& u = su_[k];
         glUniform1i(u.lit, item.shader == ShaderKind::Lit ? 1 : 0);
-        if (k == 1) {
-            glUniform1i(u.textured, item.texture ? 1 : 0);
-            if (item.texture && item.texture != bound) {
-                Bind(item.texture);
-                bound = item.texture;
-            }
-            glUniform1i(u.shape, static_cast<int>(item.shape));
+        if (item.texture && item.texture != bound) {
+            Bind(item.texture);
+            bound = item.texture;
+        }
+        if (item.shape == SpriteShape::Ring) {
             glUniform1f(u.ringInner, item.ringInner);
             glUniform1f(u.arcEmpty, item.arcEmptyDegrees);
         }
@@ -786,8 +855,11 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& all) {
                                                                 c * 3 * sizeof(float)));
         glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, is,
                               reinterpret_cast<const void*>(base + offsetof(Instance, color)));
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->indices().size()),
-                                GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
+        const auto indices = static_cast<GLsizei>(item.mesh->indices().size());
+        const auto instances = static_cast<GLsizei>(end - first);
+        profiler_.Begin();
+        glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, instances);
+        profiler_.End(pass, kSurfaceNames[k], instances, indices / 3 * instances);
         ++drawCalls_;
         first = end;
     }
@@ -802,14 +874,14 @@ void GlRenderer::SetWorldUniforms(const CameraMatrices& camera, const Directiona
     ++worldVersion_;  // each program takes them up when it is next used
 }
 
-void GlRenderer::DrawOpaque(const std::vector<DrawItem>& items) {
+void GlRenderer::DrawOpaque(const std::vector<DrawItem>& items, const char* pass) {
     // Back faces are culled except for double-sided items, and the opaque pass runs front to
     // back so that depth testing rejects hidden fragments before shading.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    DrawItems(items);
+    DrawItems(items, pass);
 }
 
 void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,
@@ -817,24 +889,24 @@ void GlRenderer::DrawWorld(DrawList& list, const CameraMatrices& camera,
     if (!initialized_) return;
     list.Sort(camera.position, camera.forward);
     SetWorldUniforms(camera, light);
-    if (!sceneryDrawn_) DrawOpaque(list.scenery());
-    DrawOpaque(list.opaque());
+    if (!sceneryDrawn_) DrawOpaque(list.scenery(), "scenery");
+    DrawOpaque(list.opaque(), "opaque");
 
-    DrawTransparent(list.transparent());
+    DrawTransparent(list.transparent(), "transparent");
 }
 
 void GlRenderer::DrawOverInterface(const DrawList& list) {
     if (!initialized_ || list.overInterface().empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    DrawTransparent(list.overInterface());
+    DrawTransparent(list.overInterface(), "over interface");
 }
 
-void GlRenderer::DrawTransparent(const std::vector<DrawItem>& items) {
+void GlRenderer::DrawTransparent(const std::vector<DrawItem>& items, const char* pass) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawItems(items);
+    DrawItems(items, pass);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
@@ -862,7 +934,10 @@ void GlRenderer::DrawParticles(const ParticleBatch& batch, const CameraMatrices&
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
     Stream(GL_ARRAY_BUFFER, batch.vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, *indices);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_INT, nullptr);
+    const auto count = static_cast<GLsizei>(indices->size());
+    profiler_.Begin();
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    profiler_.End("particles", "particles", 1, count / 3);
     ++drawCalls_;
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
@@ -870,26 +945,28 @@ void GlRenderer::DrawParticles(const ParticleBatch& batch, const CameraMatrices&
 
 void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, bool depthTest) {
     if (!initialized_ || batch.empty()) return;
-    // A pass over a part of the screen draws, of each command, the quads that reach into it.
+    // A pass over a part of the screen draws, of each command that reaches into it, the quads
+    // that do.
     const std::vector<uint32_t>* indices = &batch.indices();
     const std::vector<CanvasBatch::Command>* commands = &batch.commands();
     if (!passArea_.empty()) {
         passIndices_.clear();
         passCommands_.clear();
         for (const CanvasBatch::Command& command : batch.commands()) {
+            if (OutsidePass(transform, Corners(batch.Bounds(command)))) continue;
             const size_t first = passIndices_.size();
             AppendQuadsInsidePass(batch.vertices(), batch.indices(), command.firstIndex,
                                   command.indexCount, transform);
-            if (passIndices_.size() > first)
-                passCommands_.push_back({command.kind, command.texture,
-                                         static_cast<uint32_t>(first),
-                                         static_cast<uint32_t>(passIndices_.size() - first)});
+            if (passIndices_.size() == first) continue;
+            CanvasBatch::Command inside = command;
+            inside.firstIndex = static_cast<uint32_t>(first);
+            inside.indexCount = static_cast<uint32_t>(passIndices_.size() - first);
+            passCommands_.push_back(inside);
         }
         if (passCommands_.empty()) return;
         indices = &passIndices_;
         commands = &passCommands_;
     }
-    if (!UseCanvas(transform)) return;
     if (depthTest) {
         glEnable(GL_DEPTH_TEST);
     } else {
@@ -903,10 +980,19 @@ void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, 
     glBindBuffer(GL_ARRAY_BUFFER, canvasVbo_);
     Stream(GL_ARRAY_BUFFER, batch.vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, *indices);
+    int current = -1;
     for (const CanvasBatch::Command& command : *commands) {
-        Bind(command.texture);  // none (a shape): the white texture
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+        const int variant = (command.texture ? 1 : 0) | command.cuts << 1;
+        if (variant != current) {
+            if (!UseCanvas(variant, transform)) continue;
+            current = variant;
+        }
+        if (command.texture) Bind(command.texture);
+        const auto indices = static_cast<GLsizei>(command.indexCount);
+        profiler_.Begin();
+        glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(uint32_t)));
+        profiler_.End(depthTest ? "world text" : "canvas", kCanvasNames[variant], 1, indices / 3);
         ++drawCalls_;
     }
     glDepthMask(GL_TRUE);

@@ -6,16 +6,20 @@
 // the screen canvas, DrawOverInterface for the sprites over it, optionally ReadPixels. Buffers are
 // reused across frames: a steady frame allocates nothing.
 //
-// Shading: one program for meshes and sprites (lit or unlit, optional texture, sprite shapes),
-// one for canvases (rounded-rect coverage, fills, glyph and image textures), one for particles;
-// each is built when first drawn with, from the program cache when one is set.
+// Shading: programs for meshes and sprites (lit or unlit, optional texture, sprite shapes) and
+// for canvases (rounded-rect coverage, fills, glyph and image textures), one variant for each
+// combination of those a frame draws, so that no fragment pays for a feature its item lacks;
+// one for particles. Each is built when first drawn with, from the program cache when one is
+// set.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/CanvasBatch.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawProfiler.h"
 #include "engine/render/ParticleBatch.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/ProgramBinaryCache.h"
@@ -24,6 +28,8 @@
 #include "engine/render/ShaderProgram.h"
 
 namespace engine {
+
+struct ProgramSource;
 
 struct CameraMatrices {
     Matrix4 view{1.0f};
@@ -81,9 +87,9 @@ class GlRenderer {
     // The current read framebuffer's pixels, rows top to bottom.
     PixelImage ReadPixels() const;
 
-    // Starts building every program not built yet, without waiting for the driver: a browser
-    // compiles them in its GPU process while the page goes on building its scene, and the
-    // first frame then finds them done. Without it each program is built at its first use.
+    // Starts building the programs the first screens draw, without waiting for the driver: a
+    // browser compiles them in its GPU process while the page goes on building its scene, and
+    // the first frame then finds them done. Without it each program is built at its first use.
     void BeginPrograms();
     // Keeps the linked programs in `folder` (ProgramBinaryCache) from now on: a later run loads
     // them instead of compiling. An empty path: every program is compiled, nothing is kept.
@@ -140,55 +146,66 @@ class GlRenderer {
     // Pixels of the frames' areas drawn so far (a whole frame: all of the screen), for the
     // benchmarks: what the rasterizer was asked to cover.
     uint64_t pixelsDrawn() const { return pixelsDrawn_; }
+    // Off by default; on, drawRecords() lists the draw calls since BeginFrame with the fragments
+    // each wrote (DrawProfiler), at the cost of a stall per call.
+    void SetDrawProfiling(bool on) { profiler_.SetEnabled(on); }
+    const std::vector<DrawRecord>& drawRecords() const { return profiler_.records(); }
 
   private:
     void Upload(const Mesh& mesh);
     unsigned Bind(const Texture* texture);
     void ReleaseDestroyed();
-    void DrawItems(const std::vector<DrawItem>& items);
-    void DrawTransparent(const std::vector<DrawItem>& items);  // blended, depth not written
-    // Whether a screen box meets this pass's area (always, over the whole screen).
-    bool MeetsPass(const Rect& box) const;
-    // The items of `items` whose screen box meets this pass's area (passItems_).
+    // `pass` names the items for the draw profile.
+    void DrawItems(const std::vector<DrawItem>& items, const char* pass);
+    void DrawTransparent(const std::vector<DrawItem>& items,
+                         const char* pass);  // blended, depth not written
+    // The items of `items` whose screen box meets this pass's area, the whole screen when it has
+    // none (passItems_).
     const std::vector<DrawItem>& InsidePass(const std::vector<DrawItem>& items);
+    // Whether `points` under `clip` lie wholly outside this pass's area (never what reaches
+    // behind the eye, which has no box).
+    template <class Points>
+    bool OutsidePass(const Matrix4& clip, const Points& points) const;
+    void SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light);
+    // Builds the program on its first use (finishing it when begun early); false when it fails.
+    bool Ready(ShaderProgram& program, int& state, const ProgramSource& source);
+    void Begin(ShaderProgram& program, int state, const ProgramSource& source);
     // Appends to passIndices_ the quads (six indices each) of `count` indices from `first` whose
     // vertices, under `clip`, meet this pass's area; a quad reaching behind the eye stays.
     template <class Vertex>
     void AppendQuadsInsidePass(const std::vector<Vertex>& vertices,
                                const std::vector<uint32_t>& indices, size_t first, size_t count,
                                const Matrix4& clip);
-    void SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light);
-    static constexpr int kProgramCount = 4, kCanvasProgram = 2, kParticleProgram = 3;
-    ShaderProgram& Program(int k);  // solid_, surface_, canvas_, particles_
-    bool Ready(int k);
     // Each builds its program on first use, makes it current with this frame's uniforms; false
     // when it does not build.
-    bool UseSurface(int k);  // 0 solid_, 1 surface_
-    bool UseCanvas(const Matrix4& transform);
+    bool UseSurface(int variant);
+    bool UseCanvas(int variant, const Matrix4& transform);
     bool UseParticles(const Matrix4& viewProjection);
-    void DrawOpaque(const std::vector<DrawItem>& items);
+    void DrawOpaque(const std::vector<DrawItem>& items, const char* pass);
     void StartFrame(int width, int height, bool more = false);
     void Clear(const Color& clear);
 
     bool initialized_ = false;
     int width_ = 0, height_ = 0, drawCalls_ = 0;
     uint64_t frameNumber_ = 0, pixelsDrawn_ = 0;
-    ShaderProgram solid_, surface_, particles_;
-    ShaderProgram canvas_;
+    // Programs by variant, each with only the per-fragment work its items need: surfaces by
+    // texture and sprite shape, canvases by texture, corner and radial cuts (see the shaders).
+    static constexpr int kSurfaceVariants = 6, kCanvasVariants = 8;
+    ShaderProgram surface_[kSurfaceVariants], canvas_[kCanvasVariants], particles_;
     struct SurfaceUniforms {
-        int viewProjection, lit, lightDirection, lightColor, ambient, textured, shape, ringInner,
-            arcEmpty;
-    } su_[2]{};  // solid_, surface_
-    int canvasTransform_ = -1, particleViewProjection_ = -1;
-    // Per program (solid, surface, canvas, particles): 0 not built yet, 1 built, -1 failed.
-    int built_[kProgramCount] = {};
+        int viewProjection, lit, lightDirection, lightColor, ambient, ringInner, arcEmpty;
+    } su_[kSurfaceVariants]{};
+    int canvasTransform_[kCanvasVariants] = {}, particleViewProjection_ = -1;
+    // Per program: 0 not built yet, 1 built, -1 failed.
+    int surfaceBuilt_[kSurfaceVariants] = {}, canvasBuilt_[kCanvasVariants] = {};
+    int particlesBuilt_ = 0;
     std::unique_ptr<ProgramBinaryCache> programCache_;
     int programsLoaded_ = 0;
     struct WorldUniforms {
         Matrix4 viewProjection{1.0f};
         Vector3 lightDirection{0, -1, 0}, lightColor{1}, ambient{0};
     } world_;
-    uint64_t worldVersion_ = 1, uploadedWorld_[2] = {};  // per surface program
+    uint64_t worldVersion_ = 1, uploadedWorld_[kSurfaceVariants] = {};  // per surface program
     unsigned canvasVao_ = 0, canvasVbo_ = 0, canvasEbo_ = 0;
     unsigned particleVao_ = 0, particleVbo_ = 0, particleEbo_ = 0;
     unsigned whiteTexture_ = 0;
@@ -226,6 +243,7 @@ class GlRenderer {
     unsigned instanceVbo_ = 0;
     std::vector<Mesh::GpuBuffers> releasedMeshes_;
     std::vector<unsigned> releasedTextures_;
+    DrawProfiler profiler_;
     std::vector<uint8_t> expandedCoverage_;  // WebGL 2 has no swizzle: R8 as white RGBA
 };
 

@@ -32,4 +32,10 @@ inline std::array<Vector3, 8> Corners(const Bounds& b) {
     return corners;
 }
 
+// A rectangle's corners in the z = 0 plane (a canvas's units).
+inline std::array<Vector3, 4> Corners(const Rect& r) {
+    return {Vector3(r.x, r.y, 0), Vector3(r.x + r.width, r.y, 0), Vector3(r.x, r.y + r.height, 0),
+            Vector3(r.x + r.width, r.y + r.height, 0)};
+}
+
 }  // namespace engine

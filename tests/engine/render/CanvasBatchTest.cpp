@@ -76,6 +76,39 @@ TEST(CanvasBatchTest, CommandsSplitWhereTheKindOrTextureChanges) {
     }
 }
 
+// A command's cuts are exactly those its quads need: the backend shades the command with a
+// program that has no other per-fragment work, so quads of other cuts start a command of their
+// own.
+TEST(CanvasBatchTest, CommandsSplitWhereTheCutsChange) {
+    Texture image(1, 1, TextureFormat::RGBA8, {});
+    constexpr uint8_t kRounded = CanvasBatch::kRoundedCut, kRadial = CanvasBatch::kRadialCut;
+    const ImageFill radial{FillMethod::Radial360, 0.4f};
+    CanvasBatch batch;
+    batch.AddRect({0, 0, 9, 9}, Color::White());
+    batch.AddRect({0, 0, 9, 9}, Color::White(), 0, {FillMethod::Horizontal, 0.4f});
+    batch.AddRect({0, 0, 9, 9}, Color::White(), 0, {FillMethod::Radial360, 1.0f});  // full
+    batch.AddRect({0, 0, 9, 9}, Color::White(), 3);
+    batch.AddRect({0, 0, 9, 9}, Color::White(), 3);
+    batch.AddRect({0, 0, 9, 9}, Color::White(), 0, radial);
+    batch.AddImage({0, 0, 9, 9}, image, Color::White(), 2, radial);
+    batch.AddImage({0, 0, 9, 9}, image, Color::White());
+    batch.AddRect({0, 0, 9, 9}, Color::White());
+    struct Expected {
+        const Texture* texture;
+        uint8_t cuts;
+        uint32_t count;
+    };
+    const Expected expected[] = {{nullptr, 0, 18},      {nullptr, kRounded, 12},
+                                 {nullptr, kRadial, 6}, {&image, kRounded | kRadial, 6},
+                                 {&image, 0, 6},        {nullptr, 0, 6}};
+    ASSERT_EQ(batch.commands().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(batch.commands()[i].texture, expected[i].texture) << i;
+        EXPECT_EQ(batch.commands()[i].cuts, expected[i].cuts) << i;
+        EXPECT_EQ(batch.commands()[i].indexCount, expected[i].count) << i;
+    }
+}
+
 TEST(CanvasBatchTest, CornerRadiusIsClampedToHalfTheShortSide) {
     CanvasBatch batch;
     batch.AddRect({0, 0, 40, 10}, Color::White(), 100);
@@ -89,6 +122,15 @@ TEST(CanvasBatchTest, RotateTurnsOnlyTheNewVerticesAndKeepsTheShapeFrame) {
     batch.AddRect({10, 0, 20, 10}, Color::White(), 4);  // pivot at its centre (20, 5)
     batch.Rotate(first, {20, 5}, 0.0f, 1.0f);           // a quarter turn
     EXPECT_EQ(Extent(batch), (Rect{0, -5, 25, 20})) << "the first rect stays; the second stands";
+    // Each command's box is that of its own quads as they were turned: a pass over a part of
+    // the screen leaves out the commands outside it by these.
+    ASSERT_EQ(batch.commands().size(), 2u);
+    EXPECT_EQ(batch.Bounds(batch.commands()[0]), (Rect{0, 0, 10, 10}));
+    const Rect turned = batch.Bounds(batch.commands()[1]);
+    EXPECT_NEAR(turned.x, 15, 1e-4f);
+    EXPECT_NEAR(turned.y, -5, 1e-4f);
+    EXPECT_NEAR(turned.width, 10, 1e-4f);
+    EXPECT_NEAR(turned.height, 20, 1e-4f);
     for (size_t i = first; i < batch.vertices().size(); ++i) {
         const CanvasVertex& v = batch.vertices()[i];
         EXPECT_NEAR(std::abs(v.localX), 10.0f, 1e-4f) << "corners cut in the shape's own frame";

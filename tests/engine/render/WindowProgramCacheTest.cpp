@@ -30,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kWidth = 540, kHeight = 960;
-constexpr int kPrograms = 2;  // solid meshes, the canvas
+constexpr int kPrograms = 3;  // solid meshes, the canvas's rounded shapes and its glyphs
 
 class WindowProgramCacheTest : public ::testing::Test {
   protected:

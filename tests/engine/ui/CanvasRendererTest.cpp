@@ -85,7 +85,10 @@ TEST_F(CanvasRendererTest, EmitsTheItemsInDrawingOrderWithTheirRectanglesAndColo
     ExpectRect(quads[2].extent, {220, 320, 25, 20});  // filled to a quarter from the left
     EXPECT_EQ(quads[2].color, kBlue);
     ExpectRect(quads[3].extent, {265, 475, 10, 10});
-    EXPECT_EQ(batch.commands().size(), 1u) << "plain shapes share one draw call";
+    // The rounded back, then the plain shapes after it, which share one draw call.
+    ASSERT_EQ(batch.commands().size(), 2u);
+    EXPECT_EQ(batch.commands()[0].indexCount, 6u);
+    EXPECT_EQ(batch.commands()[1].indexCount, 18u) << "plain shapes share one draw call";
 }
 
 TEST_F(CanvasRendererTest, TurnedItemsTurnAboutTheirPivotWithTheirShape) {
