@@ -29,7 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWidth = 540, kHeight = 960;
+using testing::kHeight;
+using testing::kWidth;
 constexpr int kPrograms = 2;  // solid meshes, the canvas
 
 class WindowProgramCacheTest : public ::testing::Test {
