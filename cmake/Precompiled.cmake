@@ -6,11 +6,11 @@
 # per build, the game's libraries they drive keep their optimisation, and the optimiser's passes
 # were a third of a test unit's compile time. A test unit's header must be built the same way.
 #
-# A test program's units are compiled in batches of GS_TEST_UNITY_BATCH (CMake's unity build):
+# A test program's units are compiled in batches of GS_UNITY_BATCH (CMake's unity build):
 # they instantiate the same GoogleTest, JSON and container templates, and a batch emits each
 # once instead of once per unit. A file-local name in a test is then shared by its batch: keep
 # helpers that several tests need in a small header of their folder.
-set(GS_TEST_UNITY_BATCH 8)
+set(GS_UNITY_BATCH 8)
 set(GS_TEST_OPTIMISATION $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
 if(EMSCRIPTEN)
   # The browser build keeps its units as they were: it is built apart, by its own test.
