@@ -14,6 +14,16 @@ target_compile_options(gs_options INTERFACE -Wall -Wextra -Wpedantic -Werror
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(gs_options INTERFACE -Wno-array-bounds -Wno-stringop-overflow)
 endif()
+# LLVM's linker where the system has it (Debian's lld): the test programs and benchmarks carry
+# the whole game with its debug information, and the default linker spent more processor time
+# on them than the compiler spent on most libraries.
+if(NOT EMSCRIPTEN)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld GS_HAS_LLD)
+  if(GS_HAS_LLD)
+    target_link_options(gs_options INTERFACE -fuse-ld=lld)
+  endif()
+endif()
 # The whole tree on the include path: only for what sits above every layer (content, app,
 # tests, benchmarks, fuzz targets); each library has its own root (cmake/Layers.cmake).
 add_library(gs_source_root INTERFACE)
