@@ -92,7 +92,8 @@ void ThreatIndicator::Show(int cell, float secondsLeft, const char* itemName, fl
         char line[64];
         std::snprintf(line, sizeof line, "Your %s is hit in %d.%d s!", itemName, tenths / 10,
                       tenths % 10);
-        _text->SetText(std::string(line));
+        line_.assign(line);  // into the capacity of the last figure: no allocation a tenth
+        _text->SetText(line_);
     }
     shownCell_ = cell;
     shownTenths_ = tenths;

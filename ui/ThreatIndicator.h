@@ -8,6 +8,7 @@
 // It also keeps the tally of strikes that landed on the player's items, and of those whose
 // warning ran, at any moment, while the player was aiming (the autoplayer reports the share).
 #include <array>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -48,6 +49,7 @@ class ThreatIndicator : public engine::Component {
     int shownCell_ = -1;
     float secondsLeft_ = 0;
     int shownTenths_ = -1;  // the text is rewritten only when its figure changes
+    std::string line_;
     int landed_ = 0;
     int landedWhileAiming_ = 0;
     struct Watch {
