@@ -6,18 +6,25 @@
 # per build, the game's libraries they drive keep their optimisation, and the optimiser's passes
 # were a third of a test unit's compile time. A test unit's header must be built the same way.
 #
-# A test program's units are compiled in batches of GS_UNITY_BATCH (CMake's unity build):
-# they instantiate the same GoogleTest, JSON and container templates, and a batch emits each
-# once instead of once per unit. A file-local name in a test is then shared by its batch: keep
-# helpers that several tests need in a small header of their folder.
-set(GS_UNITY_BATCH 8)
+# gs_batch_units(target): a library's or test program's units are compiled eight at a time, as
+# one unit (CMake's unity build): they read the same headers and instantiate the same
+# GoogleTest, JSON and container templates, and a batch does that once instead of eight times.
+# A file-local name (anonymous namespace, static) is then seen by the rest of its batch: name it
+# after what it serves, and keep a helper that several tests need in a small header of their
+# folder.
 set(GS_TEST_OPTIMISATION $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
 if(EMSCRIPTEN)
   # The browser build keeps its units as they were: it is built apart, by its own test.
   function(gs_reuse_pch target kind)
   endfunction()
+  function(gs_batch_units target)
+  endfunction()
   return()
 endif()
+
+function(gs_batch_units target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
 
 add_library(gs_pch_game OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch/Carrier.cpp)
 target_link_libraries(gs_pch_game PRIVATE gs_options glm::glm)
