@@ -22,8 +22,14 @@ if(EMSCRIPTEN)
   return()
 endif()
 
+# Off, every unit is compiled on its own, as the browser build compiles the libraries' units: the
+# sanitizer preset builds so, and finds a unit that compiles only beside its batch mates (an
+# include it lacks, a name it takes from another file).
+option(GS_BATCH_UNITS "Compile each library's and test program's units in batches" ON)
 function(gs_batch_units target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(GS_BATCH_UNITS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
 endfunction()
 
 add_library(gs_pch_game OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch/Carrier.cpp)
