@@ -60,7 +60,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (object_) ++object_->scene().structureVersion_;
+    if (object_) object_->scene().StructureChanged();
     if (!awake_ || !object_->live() || !object_->activeInHierarchy() || tornDown_) return;
     if (enabled && !enabledCalled_) {
         enabledCalled_ = true;

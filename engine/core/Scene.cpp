@@ -25,7 +25,7 @@ Scene::~Scene() {
 
 SceneObject& Scene::Place(std::unique_ptr<SceneObject> object, SceneObject* parent) {
     SceneObject& ref = *object;
-    ++structureVersion_;
+    StructureChanged();
     ref.parent_ = parent;
     if (building_ > 0) {
         ref.staged_ = true;
@@ -96,7 +96,7 @@ SceneObject& Scene::Instantiate(const Template& tmpl, Vector3 position, Quaterni
 void Scene::UnstageBuilt() {
     std::vector<SceneObject*> built;
     built.swap(staged_);
-    ++structureVersion_;
+    StructureChanged();
     for (SceneObject* o : built) o->staged_ = false;
     // Wake the trees in hierarchy order: parents first, siblings in order.
     for (SceneObject* o : built)
@@ -198,7 +198,7 @@ void Scene::Reparent(SceneObject& object, SceneObject* newParent, bool worldPosi
         std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &object; });
     std::unique_ptr<SceneObject> owned = std::move(*it);
     from.erase(it);
-    ++structureVersion_;
+    StructureChanged();
     object.parent_ = newParent;
     (newParent ? newParent->children_ : roots_).push_back(std::move(owned));
     t.dirty_ = false;
@@ -229,7 +229,7 @@ void Scene::SetSiblingIndex(SceneObject& object, int index) {
     if (from < 0 || from == to) return;
     std::unique_ptr<SceneObject> owned = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
-    ++structureVersion_;
+    StructureChanged();
     list.insert(list.begin() + to, std::move(owned));
 }
 
@@ -257,13 +257,13 @@ void Scene::TearDownComponent(Component& c) {
     routines_.StopAll(c);
     c.tornDown_ = true;
     componentsDirty_ = true;
-    ++structureVersion_;
+    StructureChanged();
 }
 
 void Scene::TearDown(SceneObject& object, std::vector<SceneObject*>& dead) {
     object.destroyRequested_ = true;
     object.tornDown_ = true;
-    ++structureVersion_;
+    StructureChanged();
     for (size_t i = 0; i < object.components_.size(); ++i)
         TearDownComponent(*object.components_[i]);
     for (size_t i = 0; i < object.children_.size(); ++i) TearDown(*object.children_[i], dead);

@@ -27,6 +27,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/VisibleChanges.h"
 
 namespace engine {
 
@@ -139,6 +140,12 @@ class Scene {
     friend class SceneObject;
     friend class Component;
     friend class Transform;
+
+    // Whatever changes the structure may change what is drawn.
+    void StructureChanged() {
+        ++structureVersion_;
+        VisibleChanges::Count();
+    }
 
     // Hierarchy plumbing for SceneObject and Transform.
     void Reparent(SceneObject& object, SceneObject* newParent, bool worldPositionStays);

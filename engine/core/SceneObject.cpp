@@ -18,7 +18,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     components_.push_back(std::move(component));
-    ++scene_->structureVersion_;
+    scene_->StructureChanged();
     scene_->Register(c);
     if (live() && activeInHierarchy_) scene_->OnActivated(c);
 }
@@ -33,7 +33,7 @@ void SceneObject::RefreshActive(bool parentActive) {
     const bool now = activeSelf_ && parentActive;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    ++scene_->structureVersion_;
+    scene_->StructureChanged();
     if (live()) {
         // By index: a callback may add components to this object.
         for (size_t i = 0; i < components_.size(); ++i) {

@@ -8,11 +8,14 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/VisibleChanges.h"
 #include "engine/math/Math.h"
 
 namespace engine {
 
 void Transform::MarkDirty() {
+    // Counted even when already dirty: the world matrix may not have been read since.
+    VisibleChanges::Count();
     if (dirty_) return;
     dirty_ = true;
     for (const auto& child : object_->children_) child->transform_.MarkDirty();
@@ -52,15 +55,21 @@ void Transform::Recompute() const {
     ++worldVersion_;
 }
 
+// A pose set again as it stands (a follower or a tween at rest, every frame) changes nothing:
+// neither the world matrix nor the frame on screen need to be found again.
 void Transform::SetLocalPosition(Vector3 p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
     MarkDirty();
 }
 void Transform::SetLocalRotation(Quaternion q) {
-    localRotation_ = glm::normalize(q);
+    q = glm::normalize(q);
+    if (q == localRotation_) return;
+    localRotation_ = q;
     MarkDirty();
 }
 void Transform::SetLocalScale(Vector3 s) {
+    if (s == localScale_) return;
     localScale_ = s;
     MarkDirty();
 }

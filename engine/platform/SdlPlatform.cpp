@@ -204,28 +204,11 @@ bool SdlPlatform::Open(std::string& error) {
         return false;
     }
     UpdateDrawableSize();
-    renderer_.SetBackBufferKept(SwapKeepsBackBuffer());
+    // Whole frames until the first frame with content shows whether the swap keeps them.
+    renderer_.SetBackBufferKept(false);
     RenderSystem::SetBackend(&renderer_);
     lastFrame_ = SDL_GetPerformanceCounter();
     return true;
-}
-
-bool SdlPlatform::SwapKeepsBackBuffer() {
-    // Two black frames that differ in one blue step: where each is still in the back buffer
-    // after its swap, the swap copies (a software driver) rather than flips, and a frame may
-    // draw only what changed over the one before. Anything else (flipping, buffers of unknown
-    // content) reads another value at least once.
-    bool kept = true;
-    for (int step = 0; step < 2 && kept; ++step) {
-        renderer_.BeginFrame(drawableWidth_, drawableHeight_, Color(0, 0, step / 255.0f, 1));
-        SDL_GL_SwapWindow(window_);
-        glReadBuffer(GL_BACK);
-        unsigned char pixel[4] = {};
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-        kept = pixel[0] == 0 && pixel[1] == 0 && pixel[2] == step;
-    }
-    return kept;
 }
 
 void SdlPlatform::MakeCurrent() {
@@ -378,7 +361,11 @@ void SdlPlatform::Present(int targetFrameRate) {
             renderer_.BeginFrame(drawableWidth_, drawableHeight_, Color::Black());
         }
         presentedFrame_ = renderer_.frameNumber();
+        // Until the probe has decided every frame is whole (the back buffer is not known kept).
+        const bool probing = !probe_.decided();
+        if (probing) probe_.BeforeSwap(renderer_.width(), renderer_.height());
         SDL_GL_SwapWindow(window_);
+        if (probing && probe_.AfterSwap()) renderer_.SetBackBufferKept(probe_.kept());
     }
 
     const int fps = targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate;
@@ -392,13 +379,16 @@ void SdlPlatform::Present(int targetFrameRate) {
 void SdlPlatform::AwaitNextFrame() {
     if (!window_ || nextPresent_ == 0) return;
     const uint64_t frequency = SDL_GetPerformanceFrequency();
+    // The system's sleep overshoots by about this much (its timer slack and the wake-up): a
+    // shorter rest is nearer its end without a sleep, and a sleep would cost a wake-up for it.
+    constexpr double kOvershoot = 60e-6;
     uint64_t now = 0;
-    // Sleeps the rest of the frame away, in two steps: the second wakes close to the deadline
-    // (the system's sleep overshoots by tens of microseconds), so no time is spent spinning.
+    // Sleeps the rest of the frame away, in two steps: the second wakes close to the deadline,
+    // so no time is spent spinning.
     for (int step = 0; step < 2 && (now = SDL_GetPerformanceCounter()) < nextPresent_; ++step) {
         const double remaining = static_cast<double>(nextPresent_ - now) / frequency;
         const double sleep = step == 0 ? remaining - 0.001 : remaining;
-        if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+        if (sleep > kOvershoot) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
     }
 }
 

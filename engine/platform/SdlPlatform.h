@@ -17,6 +17,7 @@
 #include "engine/core/PointerQueue.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WindowFit.h"
+#include "engine/render/BackBufferProbe.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PixelImage.h"
 
@@ -67,6 +68,9 @@ class SdlPlatform : public Platform {
     // Makes this window's GL context the current one (after another context was used).
     void MakeCurrent();
     GlRenderer& renderer() { return renderer_; }
+    // Whether a frame with content has shown if the swap keeps the back buffer (until then,
+    // whole frames), for tests.
+    bool backBufferProbed() const { return probe_.decided(); }
     // The drawable's size in pixels.
     int drawableWidth() const { return drawableWidth_; }
     int drawableHeight() const { return drawableHeight_; }
@@ -76,8 +80,6 @@ class SdlPlatform : public Platform {
     // Fullscreen with no window manager to ask: the window itself covers its display, and
     // comes back to where it was. False: the display's bounds are unknown.
     bool CoverDisplay(bool cover);
-    // Whether the back buffer still holds the presented frame after a swap (probed).
-    bool SwapKeepsBackBuffer();
     Vector2 ToScreen(float windowX, float windowY) const;  // window points -> drawable pixels
     Vector2 FingerToScreen(float x, float y) const;        // 0..1 of the window -> pixels
     void Quit();
@@ -86,6 +88,7 @@ class SdlPlatform : public Platform {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     GlRenderer renderer_;
+    BackBufferProbe probe_;  // whether a swap keeps the back buffer, from the first frames
     int drawableWidth_ = 0, drawableHeight_ = 0;
     int windowWidth_ = 0, windowHeight_ = 0;
     bool fullscreen_ = false;

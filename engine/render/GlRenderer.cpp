@@ -349,9 +349,10 @@ bool GlRenderer::ShowsContent(uint64_t content) const {
     return target_ == 0 && shownValid_ && content != 0 && shown_.content() == content;
 }
 
-void GlRenderer::SetShownFrame(const ScreenDamage& frame) {
+void GlRenderer::SetShownFrame(const ScreenDamage& frame, uint64_t inputs) {
     if (target_ != 0) return;
     shown_ = frame;
+    shownInputs_ = inputs;
     // The scenery drawn straight into the frame and the same scenery copied from the layer
     // differ by the rasteriser's rounding along some edges (the river's): a frame of the
     // first kind is no base for later frames of the second that draw only their changes.

@@ -105,7 +105,13 @@ class GlRenderer {
     // Whether the frame on screen drew exactly this content (ScreenDamage::content), so that a
     // frame of it can be kept without finding its tiles.
     bool ShowsContent(uint64_t content) const;
-    void SetShownFrame(const ScreenDamage& frame);
+    // What the frame on screen was made from (RenderSystem's digest of its inputs, 0 unknown):
+    // a frame of the same inputs is the same frame.
+    void SetShownFrame(const ScreenDamage& frame, uint64_t inputs = 0);
+    void SetShownInputs(uint64_t inputs) { shownInputs_ = inputs; }
+    bool ShowsInputs(uint64_t inputs) const {
+        return target_ == 0 && shownValid_ && inputs != 0 && shownInputs_ == inputs;
+    }
     void ForgetShownFrame() { shownValid_ = false; }
     void SetBackBufferKept(bool kept) { backBufferKept_ = kept; }
     bool backBufferKept() const { return backBufferKept_; }
@@ -184,6 +190,7 @@ class GlRenderer {
     uint64_t sceneryDraws_ = 0;
     uint64_t lastScenery_ = 0;  // digest of the last frame's scenery
     ScreenDamage shown_;
+    uint64_t shownInputs_ = 0;
     bool shownValid_ = false;
     PixelRect drawnArea_;
     // The area of the pass under way when it is a part of the screen; empty: the whole.

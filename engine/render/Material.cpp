@@ -6,6 +6,7 @@ Material::Material(std::string name, Color color, ShaderKind shader)
     : name_(std::move(name)), color_(color), shader_(shader) {}
 
 void Material::SetFloat(std::string_view property, float value) {
+    VisibleChanges::Count();
     for (auto& [key, v] : floats_)
         if (key == property) {
             v = value;

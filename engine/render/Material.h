@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/VisibleChanges.h"
 #include "engine/math/Types.h"
 
 namespace engine {
@@ -34,12 +35,22 @@ class Material {
 
     // The main colour ("_Color").
     const Color& color() const { return color_; }
-    void SetColor(const Color& color) { color_ = color; }
+    void SetColor(const Color& color) {
+        if (color_ == color) return;  // a fade at rest, or an animator's colour, every frame
+        color_ = color;
+        VisibleChanges::Count();
+    }
 
     ShaderKind shader() const { return shader_; }
-    void SetShader(ShaderKind shader) { shader_ = shader; }
+    void SetShader(ShaderKind shader) {
+        shader_ = shader;
+        VisibleChanges::Count();
+    }
     RenderMode renderMode() const { return renderMode_; }
-    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    void SetRenderMode(RenderMode mode) {
+        renderMode_ = mode;
+        VisibleChanges::Count();
+    }
     bool IsTransparent() const { return renderMode_ == RenderMode::Transparent || color_.a < 1.0f; }
 
     // Named float properties read by particular shaders (the ring sprite's "_Arc2": the empty
@@ -73,6 +84,7 @@ class MaterialSlot {
     void SetShared(MaterialPtr material) {
         material_ = std::move(material);
         own_ = false;
+        VisibleChanges::Count();
     }
     // The holder's own copy, cloned from the shared one on first call; `makeDefault()` gives
     // one when there was none.
@@ -81,6 +93,7 @@ class MaterialSlot {
         if (!own_) {
             material_ = material_ ? material_->Clone() : makeDefault();
             own_ = true;
+            VisibleChanges::Count();
         }
         return *material_;
     }

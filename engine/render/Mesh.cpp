@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/VisibleChanges.h"
+
 namespace engine {
 
 namespace {
@@ -23,6 +25,7 @@ Mesh::~Mesh() {
 }
 
 void Mesh::SetData(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices) {
+    VisibleChanges::Count();
     vertices_ = std::move(vertices);
     indices_ = std::move(indices);
     ++version_;

@@ -2,6 +2,7 @@
 // Draws a mesh with a material. The material is shared by default: recolouring it recolours
 // every renderer that holds it. material() gives this renderer its own copy on first use (and
 // from then on), so changing it touches nothing else; sharedMaterial() reads whichever is in use.
+#include "engine/core/VisibleChanges.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
@@ -15,7 +16,10 @@ class MeshRenderer : public Renderer {
         : mesh_(std::move(mesh)), material_(std::move(material)) {}
 
     const MeshPtr& mesh() const { return mesh_; }
-    void SetMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
+    void SetMesh(MeshPtr mesh) {
+        mesh_ = std::move(mesh);
+        VisibleChanges::Count();
+    }
 
     const MaterialPtr& sharedMaterial() const { return material_.shared(); }
     // Drops any instance made by material().

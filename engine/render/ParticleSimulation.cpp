@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/VisibleChanges.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ void ParticleSimulation::SetSettings(const ParticleSettings& settings) {
     std::sort(settings_.bursts.begin(), settings_.bursts.end(),
               [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
     pool_.assign(static_cast<size_t>(settings_.maxParticles), Particle{});
-    count_ = 0;
+    Clear();
 }
 
 void ParticleSimulation::Play() {
@@ -34,6 +35,7 @@ void ParticleSimulation::Stop(bool clear) {
 }
 
 void ParticleSimulation::Clear() {
+    if (count_ > 0) VisibleChanges::Count();
     count_ = 0;
 }
 
@@ -55,6 +57,7 @@ Vector3 ParticleSimulation::RandomInsideSphere() {
 void ParticleSimulation::Emit(int count, const Matrix4& emitter) {
     const glm::mat3 basis(emitter);
     const Vector3 origin(emitter[3]);
+    if (count > 0 && count_ < settings_.maxParticles) VisibleChanges::Count();
     for (int i = 0; i < count && count_ < settings_.maxParticles; ++i) {
         Vector3 offset{0}, direction{0, 1, 0};
         switch (settings_.shape) {
@@ -95,6 +98,8 @@ void ParticleSimulation::Emit(int count, const Matrix4& emitter) {
 
 void ParticleSimulation::Step(float dt, const Matrix4& emitter) {
     if (dt < 0) dt = 0;
+    // Live particles age, move and fade (or die) with every step that takes time.
+    if (count_ > 0 && dt > 0) VisibleChanges::Count();
     // Age and move the live particles first, so that those born this step start fresh.
     const Vector3 gravity{0, -9.81f * settings_.gravityModifier, 0};
     const float damping = std::max(0.0f, 1.0f - settings_.drag * dt);

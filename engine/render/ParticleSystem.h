@@ -4,6 +4,7 @@
 // their parent (an explosion where an item was). It simulates on scaled time at step 9 while its
 // object is active and draws as camera-facing soft discs.
 #include "engine/core/Component.h"
+#include "engine/core/VisibleChanges.h"
 #include "engine/render/ParticleSimulation.h"
 
 namespace engine {
@@ -26,7 +27,10 @@ class ParticleSystem : public Component {
     // Drawn after the interface instead of before it (a celebration over a panel); still
     // hidden by the world's geometry in front of it.
     bool drawsOverInterface() const { return overInterface_; }
-    void SetDrawOverInterface(bool over) { overInterface_ = over; }
+    void SetDrawOverInterface(bool over) {
+        overInterface_ = over;
+        VisibleChanges::Count();
+    }
 
     void Play(bool withChildren = true);
     // Ends emission; live particles play out unless `clear`.

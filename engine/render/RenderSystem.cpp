@@ -24,7 +24,9 @@ RenderSystem* gLastDrawn = nullptr;
 template <class T>
 void Erase(std::vector<T*>& list, T* item) {
     auto it = std::find(list.begin(), list.end(), item);
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return;
+    list.erase(it);
+    VisibleChanges::Count();
 }
 }  // namespace
 
@@ -67,6 +69,7 @@ void RenderSystem::AddCanvas(CanvasSource& canvas) {
                                    return a->canvasOrder() < b->canvasOrder();
                                });
     canvases_.insert(at, &canvas);
+    VisibleChanges::Count();
 }
 
 void RenderSystem::RemoveCanvas(CanvasSource& canvas) {
@@ -160,6 +163,23 @@ void AddQuads(Sink& sink, const std::vector<Vertex>& vertices, const Matrix4& cl
 }
 }  // namespace
 
+uint64_t RenderSystem::InputsDigest(int width, int height, const ViewSetup& view) const {
+    for (const CanvasSource* canvas : canvases_)
+        if (!canvas->countsItsChanges()) return 0;
+    FrameDigest inputs;
+    inputs.Add(this);
+    inputs.Add(VisibleChanges::count());
+    inputs.Add(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
+    inputs.Add(view.background);
+    inputs.Add(view.camera);
+    // The camera's axes turn the particles to face it.
+    inputs.AddBytes(&view.camera.position, sizeof view.camera.position);
+    inputs.AddBytes(&view.camera.right, sizeof view.camera.right);
+    inputs.AddBytes(&view.camera.up, sizeof view.camera.up);
+    inputs.Add(light_);
+    return inputs.value();
+}
+
 uint64_t RenderSystem::WholeDigest(int width, int height, const ViewSetup& view) const {
     FrameDigest whole;
     whole.Add(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
@@ -224,9 +244,19 @@ void RenderSystem::TrackDamage(int width, int height, const ViewSetup& view, uin
 void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height, bool keepUnchanged) {
     const ViewSetup view = CurrentView(width, height);
     const CameraMatrices& camera = view.camera;
+    const auto keep = [&] {
+        gl.KeepFrame();
+        lastDrawCalls_ = 0;
+    };
+    // Nothing counted a change since the frame on screen was made from the same view: it is
+    // this frame, known without gathering it. Taken before the gathering, which may count
+    // changes of its own (a layout placing what moved), so that the next frame looks again.
+    const uint64_t inputs = keepUnchanged ? InputsDigest(width, height, view) : 0;
+    if (keepUnchanged && gl.ShowsInputs(inputs)) return keep();
 
     // Everything is gathered before anything is drawn: only the part of the screen where the
     // frame differs from the one the window shows is drawn, and nothing when that is none.
+    ++framesGathered_;
     drawList_.Clear();
     for (const Renderer* r : renderers_) r->Collect(drawList_);
     for (ParticleBatch& batch : particleBatches_) batch.Clear();
@@ -238,19 +268,18 @@ void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height, bool keepUnc
     DamageAreas areas;
     areas.count = 1;  // an empty rectangle: the whole screen
     if (keepUnchanged) {
-        const auto keep = [&] {
-            gl.KeepFrame();
-            lastDrawCalls_ = 0;
-        };
         const uint64_t whole = WholeDigest(width, height, view);
         const uint64_t content = ContentDigest(width, height, view, whole);
-        if (gl.ShowsContent(content)) return keep();
+        if (gl.ShowsContent(content)) {
+            gl.SetShownInputs(inputs);
+            return keep();
+        }
         TrackDamage(width, height, view, whole, content);
         areas = gl.ChangedAreas(damage_);
         if (areas.empty()) {
             // Its tiles are the shown frame's, so is its picture, whatever moved off screen:
             // the next frame like it is known by its content alone.
-            gl.SetShownFrame(damage_);
+            gl.SetShownFrame(damage_, inputs);
             return keep();
         }
     }
@@ -267,7 +296,7 @@ void RenderSystem::DrawFrame(GlRenderer& gl, int width, int height, bool keepUnc
         DrawEffects(gl, camera, true);
     }
     lastDrawCalls_ = gl.drawCalls();
-    if (keepUnchanged) gl.SetShownFrame(damage_);
+    if (keepUnchanged) gl.SetShownFrame(damage_, inputs);
 }
 
 void RenderSystem::DrawEffects(GlRenderer& gl, const CameraMatrices& camera, bool overInterface) {

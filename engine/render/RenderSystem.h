@@ -9,10 +9,15 @@
 // The view comes from the camera source when one is set and answers; else from the main camera
 // (Camera::main(), after the camera brains have run); else from SetFallbackCamera's view. Nothing
 // here allocates per frame once the lists have grown to the scene's size.
+//
+// A window frame whose inputs (VisibleChanges's count, the size, the view, the light) are those
+// of the frame on screen is that frame: it is kept before anything is gathered. Otherwise what
+// it draws is gathered and compared by its digest, then by its screen tiles.
 #include <functional>
 #include <vector>
 
 #include "engine/core/FrameSystem.h"
+#include "engine/core/VisibleChanges.h"
 #include "engine/render/CanvasBatch.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlRenderer.h"
@@ -33,6 +38,10 @@ class CanvasSource {
     virtual int canvasOrder() const { return 0; }
     // Appends this canvas's shapes, images and texts for a screen of the given size.
     virtual void BuildCanvas(CanvasBatch& batch, int screenWidth, int screenHeight) = 0;
+    // Whether everything BuildCanvas reads counts its changes (VisibleChanges), so that the
+    // same count and screen size build the same canvas. A source that does not say so makes
+    // every window frame gather what it draws to find out whether it changed.
+    virtual bool countsItsChanges() const { return false; }
 };
 
 struct ViewSetup {
@@ -42,17 +51,19 @@ struct ViewSetup {
 
 class RenderSystem : public FrameSystem {
   public:
-    explicit RenderSystem(Scene& scene) : scene_(scene) {}
+    // A new system's frames are no other's: counted, so that one made where a destroyed one
+    // stood never takes that one's frame on screen for its own.
+    explicit RenderSystem(Scene& scene) : scene_(scene) { VisibleChanges::Count(); }
     ~RenderSystem() override;
 
     void UpdateTweens() override;  // animators
     void Draw() override;
 
-    void Add(Renderer& renderer) { renderers_.push_back(&renderer); }
+    void Add(Renderer& renderer) { Join(renderers_, renderer); }
     void Remove(Renderer& renderer);
-    void Add(ParticleSystem& particles) { particleSystems_.push_back(&particles); }
+    void Add(ParticleSystem& particles) { Join(particleSystems_, particles); }
     void Remove(ParticleSystem& particles);
-    void Add(WorldText& text) { texts_.push_back(&text); }
+    void Add(WorldText& text) { Join(texts_, text); }
     void Remove(WorldText& text);
     void Add(Animator& animator) { animators_.push_back(&animator); }
     void Remove(Animator& animator);
@@ -85,9 +96,21 @@ class RenderSystem : public FrameSystem {
     // What the last Draw() produced, for tests and benchmarks.
     const DrawList& drawList() const { return drawList_; }
     int lastDrawCalls() const { return lastDrawCalls_; }
+    // How many window frames gathered what they draw; the others were known to be the frame on
+    // screen by their inputs alone.
+    uint64_t framesGathered() const { return framesGathered_; }
 
   private:
+    template <class T>
+    static void Join(std::vector<T*>& list, T& item) {
+        list.push_back(&item);
+        VisibleChanges::Count();
+    }
     void StepParticles(float dt);
+    // What a window frame is made from besides the scene's sources, which count their changes:
+    // the change count, the size, the view and the light (a camera source and the light are
+    // read, not counted). 0 when a canvas does not count its changes.
+    uint64_t InputsDigest(int width, int height, const ViewSetup& view) const;
     ViewSetup CurrentView(int width, int height) const;
     // With `keepUnchanged`, a frame that looks like the one the window shows is kept, not drawn.
     void DrawFrame(GlRenderer& gl, int width, int height, bool keepUnchanged);
@@ -117,6 +140,7 @@ class RenderSystem : public FrameSystem {
     CanvasBatch canvasBatch_;
     ScreenDamage damage_;
     int lastDrawCalls_ = 0;
+    uint64_t framesGathered_ = 0;
 };
 
 // A left-handed perspective view from `eye` towards `target` (vertical field of view in

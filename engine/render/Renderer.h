@@ -3,6 +3,7 @@
 // renderer is drawn while its object is active and it is enabled: it joins the scene's
 // RenderSystem on enable and leaves it on disable, so the frame walks only what is visible.
 #include "engine/core/Component.h"
+#include "engine/core/VisibleChanges.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -13,12 +14,18 @@ class Renderer : public Component {
 
     // Transparent items at equal depth draw in ascending order.
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        VisibleChanges::Count();
+    }
     // Static scenery (ground, trees, tiles): its opaque items go into the scenery layer, drawn
     // once and copied into each frame while neither they nor the view change. A static
     // renderer may still move or be recoloured; the layer is then drawn again.
     bool isStatic() const { return static_; }
-    void SetStatic(bool isStatic) { static_ = isStatic; }
+    void SetStatic(bool isStatic) {
+        static_ = isStatic;
+        VisibleChanges::Count();
+    }
     // The world-space box of what this renderer draws.
     virtual Bounds bounds() const = 0;
     // Adds this frame's draw items.

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/VisibleChanges.h"
+
 namespace engine {
 
 namespace {
@@ -22,6 +24,7 @@ Texture::~Texture() {
 }
 
 void Texture::SetPixels(std::vector<uint8_t> pixels) {
+    VisibleChanges::Count();
     pixels_ = std::move(pixels);
     pixels_.resize(static_cast<size_t>(width_) * height_ * (format_ == TextureFormat::R8 ? 1 : 4));
     ++version_;

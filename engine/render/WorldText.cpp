@@ -12,34 +12,35 @@ WorldText::~WorldText() {
 void WorldText::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    dirty_ = true;
+    Changed();
 }
 
 void WorldText::SetFontSize(float size) {
     style_.size = size;
-    dirty_ = true;
+    Changed();
 }
 
 void WorldText::SetAlignment(TextAlignment alignment) {
     style_.alignment = alignment;
-    dirty_ = true;
+    Changed();
 }
 
 void WorldText::SetBoxSize(Vector2 size) {
     box_ = size;
     style_.wrap = size.x > 0;
-    dirty_ = true;
+    Changed();
 }
 
 void WorldText::SetFont(FontPtr font) {
     font_ = std::move(font);
-    dirty_ = true;
+    Changed();
 }
 
 void WorldText::SetOutline(Color color, float width) {
     outline_ = color;
     outlineWidth_ = width;
     batchColor_ = Color::Clear();  // rebuilt on the next Batch
+    VisibleChanges::Count();
     if (color_ == batchColor_) dirty_ = true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/VisibleChanges.h"
 #include "engine/render/CanvasBatch.h"
 #include "engine/render/Font.h"
 
@@ -22,7 +23,11 @@ class WorldText : public Component {
     const std::string& text() const { return text_; }
     void SetText(std::string text);
     const Color& color() const { return color_; }
-    void SetColor(const Color& color) { color_ = color; }
+    void SetColor(const Color& color) {
+        if (color_ == color) return;  // a fade at rest, or an animator's colour, every frame
+        color_ = color;
+        VisibleChanges::Count();
+    }
     float fontSize() const { return style_.size; }
     void SetFontSize(float size);
     TextAlignment alignment() const { return style_.alignment; }
@@ -30,7 +35,10 @@ class WorldText : public Component {
     // The layout box, centred on the object (world units at scale 1); width 0: no wrapping.
     void SetBoxSize(Vector2 size);
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        VisibleChanges::Count();
+    }
     // Null font: the default interface font.
     void SetFont(FontPtr font);
 
@@ -45,7 +53,10 @@ class WorldText : public Component {
     // Drawn after the interface instead of before it; still hidden by the world's geometry
     // in front of it.
     bool drawsOverInterface() const { return overInterface_; }
-    void SetDrawOverInterface(bool over) { overInterface_ = over; }
+    void SetDrawOverInterface(bool over) {
+        overInterface_ = over;
+        VisibleChanges::Count();
+    }
 
   protected:
     void OnEnable() override;
@@ -54,6 +65,11 @@ class WorldText : public Component {
 
   private:
     void Leave();
+    // The layout is stale.
+    void Changed() {
+        dirty_ = true;
+        VisibleChanges::Count();
+    }
 
     std::string text_;
     Color color_ = Color::White();

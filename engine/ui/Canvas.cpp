@@ -5,6 +5,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/core/VisibleChanges.h"
 #include "engine/math/Math.h"
 #include "engine/ui/ComponentKinds.h"
 #include "engine/ui/EventSystem.h"
@@ -28,10 +29,12 @@ void Canvas::OnDisable() {
 
 void Canvas::SetMatchWidthOrHeight(float match) {
     match_ = math::Clamp01(match);
+    VisibleChanges::Count();
 }
 
 void Canvas::SetSortingOrder(int order) {
     sortingOrder_ = order;
+    VisibleChanges::Count();
     if (EventSystem* events = scene().FindSystem<EventSystem>(); events && isActiveAndEnabled()) {
         events->RemoveCanvas(*this);
         events->AddCanvas(*this);

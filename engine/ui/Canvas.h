@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/VisibleChanges.h"
 #include "engine/math/Types.h"
 #include "engine/ui/CanvasDrawItem.h"
 
@@ -38,16 +39,25 @@ class Canvas : public Component {
     ~Canvas() override;
 
     Vector2 referenceResolution() const { return reference_; }
-    void SetReferenceResolution(Vector2 size) { reference_ = size; }
+    void SetReferenceResolution(Vector2 size) {
+        reference_ = size;
+        VisibleChanges::Count();
+    }
     float matchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match);  // 0..1
     CanvasScaleMode scaleMode() const { return mode_; }
-    void SetScaleMode(CanvasScaleMode mode) { mode_ = mode; }
+    void SetScaleMode(CanvasScaleMode mode) {
+        mode_ = mode;
+        VisibleChanges::Count();
+    }
     // Screen pixels per canvas unit at least this (0: no floor), whatever the mode gives: on a
     // window too small for the reference layout its texts keep a readable size, and the layout
     // gets a canvas smaller than the reference to fit in instead.
     float minimumScale() const { return minimumScale_; }
-    void SetMinimumScale(float scale) { minimumScale_ = scale; }
+    void SetMinimumScale(float scale) {
+        minimumScale_ = scale;
+        VisibleChanges::Count();
+    }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order);
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Scene.h"
+#include "engine/core/VisibleChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
@@ -48,9 +49,11 @@ void CanvasRenderer::SetFonts(FontPtr regular, FontPtr bold) {
     font_ = std::move(regular);
     bold_ = std::move(bold);
     fontsChosen_ = true;
+    VisibleChanges::Count();
 }
 
 void CanvasRenderer::SetSprite(std::string name, TexturePtr texture, Rect uv) {
+    VisibleChanges::Count();
     for (SpriteEntry& entry : sprites_)
         if (entry.name == name) {
             entry.texture = std::move(texture);

@@ -39,6 +39,7 @@ class CanvasRenderer : public Component, public CanvasSource {
 
     int canvasOrder() const override { return 0; }
     void BuildCanvas(CanvasBatch& batch, int screenWidth, int screenHeight) override;
+    bool countsItsChanges() const override { return true; }
 
   protected:
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/core/VisibleChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -60,14 +61,25 @@ void EventSystem::AddCanvas(Canvas& canvas) {
         return c->sortingOrder() > canvas.sortingOrder();
     });
     canvases_.insert(at, &canvas);
+    laidOutAt_ = 0;
 }
 
 void EventSystem::RemoveCanvas(Canvas& canvas) {
     canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &canvas), canvases_.end());
+    laidOutAt_ = 0;
 }
 
 void EventSystem::UpdateCanvases() {
+    const ScreenState& screen = scene_.screen();
+    const uint64_t before = VisibleChanges::count();
+    if (before == laidOutAt_ && screen.width == laidOutWidth_ && screen.height == laidOutHeight_)
+        return;
     for (size_t i = 0; i < canvases_.size(); ++i) canvases_[i]->Rebuild();
+    // A layout that placed something counted it; only the next one, changing nothing, shows
+    // that the layout has settled.
+    laidOutAt_ = VisibleChanges::count() == before ? before : 0;
+    laidOutWidth_ = screen.width;
+    laidOutHeight_ = screen.height;
 }
 
 SceneObject* EventSystem::Raycast(Vector2 screen) const {

@@ -38,6 +38,7 @@
 //
 // A handler that is inactive or disabled when its notification is due receives nothing; a
 // target destroyed meanwhile reads as none.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/FrameSystem.h"
@@ -58,7 +59,9 @@ class EventSystem : public FrameSystem {
 
     void PointerEvents() override;
 
-    // Lays out every enabled canvas (see Canvas::Rebuild).
+    // Lays out every enabled canvas (see Canvas::Rebuild). Nothing is done while no change was
+    // counted (VisibleChanges) and the screen has the same size since a layout that changed
+    // nothing itself: it would lay out the same again.
     void UpdateCanvases();
     // Enabled canvases in drawing order.
     const std::vector<Canvas*>& canvases() const { return canvases_; }
@@ -92,6 +95,9 @@ class EventSystem : public FrameSystem {
 
     Scene& scene_;
     std::vector<Canvas*> canvases_;
+    // The change count and screen size of the last layout that was a fixed point (0: none).
+    uint64_t laidOutAt_ = 0;
+    int laidOutWidth_ = 0, laidOutHeight_ = 0;
     PointerEventData data_;
     Vector2 last_{0};
     bool seen_ = false;

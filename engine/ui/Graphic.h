@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/VisibleChanges.h"
 #include "engine/math/Types.h"
 
 namespace engine {
@@ -25,7 +26,10 @@ class Graphic : public Component {
 
   protected:
     Graphic() = default;
-    void Changed() { ++revision_; }
+    void Changed() {
+        ++revision_;
+        VisibleChanges::Count();
+    }
     // Setters that tweens call every frame with the same value count no change.
     template <typename T>
     void Assign(T& field, const T& value) {

@@ -26,34 +26,34 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     anchorMin_ = v;
-    stale_ = true;
+    MarkStale();
     Refresh();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
     anchorMax_ = v;
-    stale_ = true;
+    MarkStale();
     Refresh();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     anchorMin_ = min;
     anchorMax_ = max;
-    stale_ = true;
+    MarkStale();
     Refresh();
 }
 void RectTransform::SetPivot(Vector2 v) {
     pivot_ = v;
-    stale_ = true;
+    MarkStale();
     Refresh();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     anchoredPosition_ = v;
     placed_ = false;  // the new value wins over any direct move of the Transform
-    stale_ = true;
+    MarkStale();
     Apply();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
     sizeDelta_ = v;
-    stale_ = true;
+    MarkStale();
     Refresh();
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/VisibleChanges.h"
 #include "engine/math/Types.h"
 
 namespace engine {
@@ -50,6 +51,10 @@ class RectTransform : public Component {
   private:
     friend class Canvas;
 
+    void MarkStale() {
+        stale_ = true;
+        VisibleChanges::Count();
+    }
     void Apply();  // this element only
     // parent: the parent object's, or none. Inline, as the canvas asks it of every element each
     // frame: the same inputs give the same layout, so it is skipped unless a setter, the parent's

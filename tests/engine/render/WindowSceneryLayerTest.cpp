@@ -3,7 +3,8 @@
 // view or the scenery changed (and then held for a frame), and a frame that drew only its changed
 // part (over the back buffer's last frame, changes far apart in boxes of their own, a text grown in
 // place) looks like the whole frame drawn afresh, and a change after a still spell of kept frames
-// is drawn. Needs a display (Xvfb).
+// is drawn; a change after a spell of frames kept by their inputs alone (nothing gathered) is drawn
+// as well, and touching something without changing it keeps the frame. Needs a display (Xvfb).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,8 +15,15 @@
 #include "engine/render/Gl.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/render/PixelDifferences.h"
 #include "tests/engine/render/TestWindow.h"
 
 namespace engine {
@@ -83,6 +91,35 @@ class WindowSceneryLayerTest : public ::testing::Test {
         pop_->SetColor(Color::Hex(0xFFD23A));
     }
 
+    // A canvas over the world: a panel, a bar that fills and a label.
+    void BuildInterface() {
+        scene_->CreateObject("Interface").AddComponent<CanvasRenderer>();
+        canvas_ = &scene_->CreateObject("Canvas").AddComponent<Canvas>();
+        const auto element = [&](const char* name, Vector2 at, Vector2 size) -> SceneObject& {
+            SceneObject& o = scene_->CreateObject(name, &canvas_->transform());
+            auto& rect = o.AddComponent<RectTransform>();
+            rect.SetSizeDelta(size);
+            rect.SetAnchoredPosition(at);
+            return o;
+        };
+        panel_ = &element("Panel", {0, 700}, {600, 200}).AddComponent<Image>();
+        panel_->SetColor(Color::Hex(0x203040));
+        bar_ = &element("Bar", {0, -700}, {800, 60}).AddComponent<Image>();
+        bar_->SetType(ImageType::Filled);
+        bar_->SetFillAmount(0.4f);
+        label_ = &element("Label", {0, 700}, {500, 120}).AddComponent<Text>();
+        label_->SetText("Level 3");
+        label_->SetFontSize(64);
+        ParticleSettings sparks;
+        sparks.bursts = {{0.0f, 30}};
+        sparks.startLifetime = {30, 30};  // alive all through the frames that look
+        sparks.maxParticles = 30;
+        SceneObject& at = scene_->CreateObject("Sparks");
+        at.transform().SetPosition({-1, 0.5f, 0});
+        sparks_ = &at.AddComponent<ParticleSystem>(sparks);
+        sparks_->SetPlayOnAwake(false);
+    }
+
     // The last frame drawn again, whole, into the back buffer, with or without the layer.
     PixelImage Redrawn(bool layered) {
         GlRenderer& gl = platform_->renderer();
@@ -94,19 +131,6 @@ class WindowSceneryLayerTest : public ::testing::Test {
         return image;
     }
 
-    // Pixels whose channels differ by more than `tolerance`.
-    static int Differences(const PixelImage& a, const PixelImage& b, int tolerance = 2) {
-        EXPECT_EQ(a.rgba.size(), b.rgba.size());
-        int count = 0;
-        for (size_t i = 0; i + 3 < std::min(a.rgba.size(), b.rgba.size()); i += 4)
-            for (size_t c = 0; c < 3; ++c)
-                if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > tolerance) {
-                    ++count;
-                    break;
-                }
-        return count;
-    }
-
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Application> app_;
@@ -114,6 +138,11 @@ class WindowSceneryLayerTest : public ::testing::Test {
     MeshRenderer* mover_ = nullptr;
     SceneObject* disc_ = nullptr;
     WorldText* pop_ = nullptr;
+    Canvas* canvas_ = nullptr;
+    Image* panel_ = nullptr;
+    Image* bar_ = nullptr;
+    Text* label_ = nullptr;
+    ParticleSystem* sparks_ = nullptr;
     Vector3 eye_{0, 9, -9};
 };
 
@@ -124,7 +153,7 @@ TEST_F(WindowSceneryLayerTest, AFrameOnTheCachedLayerLooksLikeTheSameFrameDrawnW
     ASSERT_EQ(layered.width, kWidth);
     // Scenery behind the box, the box half behind a rock, the disc blended over the lot: all
     // from the cached colour and depth as from drawing it.
-    EXPECT_EQ(Differences(layered, direct), 0);
+    EXPECT_EQ(PixelDifferences(layered, direct), 0);
     // Not trivially: the scenery is there (the ground's green at the bottom centre).
     const Color32 ground = layered.At(kWidth / 2, kHeight - 4);
     EXPECT_GT(ground.g, ground.r);
@@ -159,8 +188,8 @@ TEST_F(WindowSceneryLayerTest, TheLayerIsDrawnAgainOnlyWhenTheViewOrTheSceneryCh
 
 TEST_F(WindowSceneryLayerTest, AFrameThatDrewOnlyWhatChangedLooksLikeTheWholeFrame) {
     GlRenderer& gl = platform_->renderer();
+    app_->RunFrames(2);  // the first frame with content shows whether the swap keeps it
     if (!gl.backBufferKept()) GTEST_SKIP() << "this window's swap does not keep the back buffer";
-    app_->RunFrames(2);
     // Each frame draws over the one before; a part left out would stay wrong in the end.
     for (int step = 0; step < 4; ++step) {
         SCOPED_TRACE(step);
@@ -186,7 +215,7 @@ TEST_F(WindowSceneryLayerTest, AFrameThatDrewOnlyWhatChangedLooksLikeTheWholeFra
     // The back buffer as presented: frames that each redrew only their changed part.
     glReadBuffer(GL_BACK);
     const PixelImage partial = gl.ReadPixels();
-    EXPECT_EQ(Differences(partial, Redrawn(true)), 0);
+    EXPECT_EQ(PixelDifferences(partial, Redrawn(true)), 0);
     // Nothing changed: nothing is drawn.
     app_->RunFrames(1);  // the redraw above made the next frame whole
     const uint64_t drawn = gl.frameNumber();
@@ -243,7 +272,75 @@ TEST_F(WindowSceneryLayerTest, AChangeAfterAStillSpellOfKeptFramesIsDrawn) {
         if (!gl.backBufferKept()) continue;
         glReadBuffer(GL_BACK);
         const PixelImage shown = gl.ReadPixels();
-        EXPECT_EQ(Differences(shown, Redrawn(true)), 0);
+        EXPECT_EQ(PixelDifferences(shown, Redrawn(true)), 0);
+    }
+}
+
+TEST_F(WindowSceneryLayerTest, AChangeAfterFramesKeptByTheirInputsAloneIsDrawn) {
+    BuildInterface();
+    GlRenderer& gl = platform_->renderer();
+    const RenderSystem& render = scene_->GetSystem<RenderSystem>();
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool drawn = true;
+        bool stillBefore = true;  // false: the change before left something moving
+    };
+    SceneObject* added = nullptr;
+    const Case cases[] = {
+        {"a panel recoloured", [&] { panel_->SetColor(Color::Hex(0x203044)); }},
+        {"a label's text", [&] { label_->SetText("Level 4"); }},
+        {"a bar filled", [&] { bar_->SetFillAmount(0.45f); }},
+        {"a panel moved",
+         [&] {
+             panel_->GetComponent<RectTransform>()->SetAnchoredPosition({0, 690});
+         }},
+        {"a label hidden", [&] { label_->gameObject().SetActive(false); }},
+        {"the canvas scaled",
+         [&] {
+             canvas_->SetReferenceResolution({1000, 1800});
+         }},
+        {"the light dimmed", [&] { scene_->GetSystem<RenderSystem>().light().intensity = 0.8f; }},
+        {"a world text's text", [&] { pop_->SetText("+15"); }},
+        {"the box's mesh", [&] { mover_->SetMesh(MeshBuilder().Sphere(0.5f, 12, 8).Build()); }},
+        {"an object added",
+         [&] {
+             added = &Solid(MeshBuilder().Box({1, 1, 1}).Build(),
+                            std::make_shared<Material>("Blue", Color::Hex(0x4060D0)),
+                            {-1.5f, 0.2f, -2}, {0.5f, 0.5f, 0.5f}, false)
+                          .gameObject();
+         }},
+        {"particles burst", [&] { sparks_->Play(); }},
+        {"particles cleared", [&] { sparks_->Stop(true, true); }, true, false},
+        // The window's size is read, not counted.
+        {"the window made fullscreen", [&] { platform_->SetFullscreen(true); }},
+        {"the window back", [&] { platform_->SetFullscreen(false); }},
+        // Touched as they stand: nothing to gather either.
+        {"a panel's colour set again", [&] { panel_->SetColor(Color::Hex(0x203044)); }, false},
+        {"an object placed where it stands",
+         [&] { added->transform().SetPosition(added->transform().position()); }, false},
+        {"a world text recoloured as it is", [&] { pop_->SetColor(pop_->color()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        app_->RunFrames(3);  // the first after a redraw is whole, the next may lay out again
+        const uint64_t still = gl.frameNumber(), gathered = render.framesGathered();
+        app_->RunFrames(4);
+        if (c.stillBefore) {
+            ASSERT_EQ(gl.frameNumber(), still) << "nothing changed: kept";
+            ASSERT_EQ(render.framesGathered(), gathered) << "and known by its inputs alone";
+        }
+        const uint64_t before = gl.frameNumber();
+        c.apply();
+        app_->RunFrames(1);
+        EXPECT_EQ(gl.frameNumber(), c.drawn ? before + 1 : before);
+        if (!c.drawn) {
+            EXPECT_EQ(render.framesGathered(), gathered);
+        }
+        if (!gl.backBufferKept()) continue;
+        glReadBuffer(GL_BACK);
+        const PixelImage shown = gl.ReadPixels();
+        EXPECT_EQ(PixelDifferences(shown, Redrawn(true)), 0);
     }
 }
 
