@@ -15,7 +15,8 @@
 #   processor time per second of paced play (60 frames a second, every thread) on the last
 #       level, against the bare program paced alike;
 #   start-up to the first frame with content: wall time of a one-frame run of the game (which
-#       quits once its first drawn frame is presented) against the bare program's one frame;
+#       quits once its first drawn frame is presented) against the bare program's one frame,
+#       seven alternating pairs a run;
 #   peak resident memory of ten seconds of play (600 paced frames).
 # A sequence whose premise its dumps do not show (a home paying, a bomb in flight, an item
 # moved) is refused, with the reason, and no figure is given for it.
@@ -97,6 +98,7 @@ export LP_NUM_THREADS=${LP_NUM_THREADS:-1}
 echo "LP_NUM_THREADS=$LP_NUM_THREADS, $runs alternating runs"
 
 start_ms=(); start_bare_ms=(); peak_kb=(); peak_bare_kb=()
+starts_per_run=7
 wall_and_peak() {  # prints "milliseconds kilobytes" of the command
     local out start end
     out=$(mktemp)
@@ -114,8 +116,12 @@ for ((i = 0; i < runs; i++)); do
     measure fight script "$here/sequences/fight.json"
     measure drag script "$here/sequences/drag.json"
     paced_cpu "paced play"
-    read -r ms kb < <(wall_and_peak "${bare[@]}"); start_bare_ms+=("$ms")
-    read -r ms kb < <(wall_and_peak "${gridsiege[@]}" --frames 1); start_ms+=("$ms")
+    # A start is a quarter of a second and moves by a third from one to the next on a loaded
+    # machine: several alternating pairs a run, so that the median stands on more than a few.
+    for ((s = 0; s < starts_per_run; s++)); do
+        read -r ms kb < <(wall_and_peak "${bare[@]}"); start_bare_ms+=("$ms")
+        read -r ms kb < <(wall_and_peak "${gridsiege[@]}" --frames 1); start_ms+=("$ms")
+    done
     read -r ms kb < <(wall_and_peak "${bare[@]}" --frames 600 --paced); peak_bare_kb+=("$kb")
     read -r ms kb < <(wall_and_peak "${gridsiege[@]}" --frames 600); peak_kb+=("$kb")
 done

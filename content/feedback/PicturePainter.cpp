@@ -16,6 +16,15 @@ PicturePainter::PicturePainter(int size)
       pixel_(2.0f / static_cast<float>(size)),
       rgba_(static_cast<size_t>(size) * size, Color{1, 1, 1, 0}) {}
 
+PicturePainter::PixelSpan PicturePainter::Span(float low, float high) const {
+    // Pixel i's centre is at (i + 0.5) * pixel_ - 1.
+    const float first = std::floor((low - pixel_ + 1) / pixel_ - 0.5f);
+    const float last = std::ceil((high + pixel_ + 1) / pixel_ - 0.5f);
+    const float size = static_cast<float>(size_);
+    return {static_cast<int>(std::clamp(first, 0.0f, size)),
+            static_cast<int>(std::clamp(last + 1, 0.0f, size))};
+}
+
 Vector2 PicturePainter::Point(int x, int y) const {
     return {(static_cast<float>(x) + 0.5f) * pixel_ - 1,
             (static_cast<float>(y) + 0.5f) * pixel_ - 1};
@@ -37,7 +46,9 @@ void PicturePainter::Blend(int x, int y, Color color, float coverage) {
 }
 
 void PicturePainter::Circle(Vector2 centre, float radius, Color color, float outline) {
-    Shape([=](Vector2 p) { return glm::length(p - centre) - radius; }, color, outline);
+    ShapeWithin(
+        centre - radius, centre + radius,
+        [=](Vector2 p) { return glm::length(p - centre) - radius; }, color, outline);
 }
 
 void PicturePainter::Ellipse(Vector2 centre, Vector2 radii, Color color) {
@@ -48,7 +59,8 @@ void PicturePainter::Ellipse(Vector2 centre, Vector2 radii, Color color) {
 
 void PicturePainter::RoundedBox(Vector2 centre, Vector2 halfSize, float corner, Color color,
                                 float outline) {
-    Shape(
+    ShapeWithin(
+        centre - halfSize, centre + halfSize,
         [=](Vector2 p) {
             const Vector2 q = glm::abs(p - centre) - halfSize + corner;
             return glm::length(glm::max(q, Vector2(0))) + std::min(std::max(q.x, q.y), 0.0f) -
@@ -58,10 +70,14 @@ void PicturePainter::RoundedBox(Vector2 centre, Vector2 halfSize, float corner, 
 }
 
 void PicturePainter::Line(Vector2 a, Vector2 b, float width, Color color) {
-    Shape(
+    const float half = width * 0.5f;
+    ShapeWithin(
+        glm::min(a, b) - half, glm::max(a, b) + half,
         [=](Vector2 p) {
             const Vector2 ab = b - a;
-            const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+            const float squared = glm::dot(ab, ab);  // 0 for a line whose ends meet: a dot
+            const float t =
+                squared > 0 ? std::clamp(glm::dot(p - a, ab) / squared, 0.0f, 1.0f) : 0.0f;
             return glm::length(p - a - ab * t) - width * 0.5f;
         },
         color);

@@ -31,8 +31,16 @@ class PicturePainter {
     // Any shape given as a signed distance.
     template <class Distance>
     void Shape(Distance distance, engine::Color color, float outline = 0) {
-        for (int y = 0; y < size_; ++y)
-            for (int x = 0; x < size_; ++x) {
+        ShapeWithin({-1, -1}, {1, 1}, distance, color, outline);
+    }
+    // The same for a shape inside the box from `low` to `high` (canvas units) whose distance is
+    // exact outside it: only the pixels near the box are visited, all others stay uncovered.
+    template <class Distance>
+    void ShapeWithin(engine::Vector2 low, engine::Vector2 high, Distance distance,
+                     engine::Color color, float outline = 0) {
+        const PixelSpan xs = Span(low.x, high.x), ys = Span(low.y, high.y);
+        for (int y = ys.first; y < ys.end; ++y)
+            for (int x = xs.first; x < xs.end; ++x) {
                 const engine::Vector2 p = Point(x, y);
                 float d = distance(p);
                 if (outline > 0) d = std::abs(d + outline * 0.5f) - outline * 0.5f;
@@ -47,6 +55,12 @@ class PicturePainter {
     int size() const { return size_; }
 
   private:
+    struct PixelSpan {
+        int first, end;
+    };
+    // The pixels of a row or column whose centres lie within a pixel of low..high: beyond half a
+    // pixel outside a shape its coverage is none.
+    PixelSpan Span(float low, float high) const;
     engine::Vector2 Point(int x, int y) const;
     float Coverage(float distance) const;
     void Blend(int x, int y, engine::Color color, float coverage);

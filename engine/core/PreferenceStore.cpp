@@ -220,6 +220,9 @@ void FilePreferenceStore::Load() {
                 if (auto value = Checked(name, k, v)) loaded[k] = std::move(*value);
         }
         values_ = std::move(loaded);
+        known_ = file.bytes;
+        knownStamp_ = file.stamp;
+        knowsFile_ = true;
         return;
     } catch (const std::exception& e) {
         problem = e.what();
@@ -235,11 +238,23 @@ void FilePreferenceStore::Load() {
 
 void FilePreferenceStore::Save() {
     if (keptAsItIs_) return;
+    std::string text = ToJson(values_).dump(2) + "\n";
+    // The file holds these bytes already, untouched since: a write would only flush the disk
+    // twice (the game saves on every switch it sets up and again on quitting).
+    FileStamp now;
+    if (knowsFile_ && text == known_ && StampOf(path_, now) && now == knownStamp_) {
+        dirty_ = false;
+        return;
+    }
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
     std::string error;
-    if (!WriteFileAtomically(path_, ToJson(values_).dump(2) + "\n", error))
+    if (!WriteFileAtomically(path_, text, error, &knownStamp_)) {
+        knowsFile_ = false;
         throw PreferenceStoreError("cannot write " + path_.string() + ": " + error);
+    }
+    known_ = std::move(text);
+    knowsFile_ = true;
     dirty_ = false;
 }
 

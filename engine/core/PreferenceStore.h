@@ -16,6 +16,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/RegularFile.h"
+
 namespace engine {
 
 class PreferenceStoreError : public std::runtime_error {
@@ -73,6 +75,10 @@ class FilePreferenceStore : public PreferenceStore {
     std::filesystem::path path_;
     std::filesystem::path setAside_;
     bool keptAsItIs_ = false;
+    // What the file held when this store last read or wrote it, and its stamp then.
+    std::string known_;
+    FileStamp knownStamp_;
+    bool knowsFile_ = false;
 };
 
 // The one warning for a stored value that is not used as it stands: `key` holds `stored`, which

@@ -76,6 +76,13 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
     return -1;
 }
 
+FileStamp StampFrom(const struct stat& info) {
+    return {
+        static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+        static_cast<unsigned long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
+        static_cast<long long>(info.st_mtim.tv_nsec)};
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -120,11 +127,12 @@ FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes
     ::close(fd);
     if (!why.empty()) return refuse(why);
     result.status = FileRead::Status::Read;
+    result.stamp = StampFrom(info);
     return result;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                         std::string& error) {
+                         std::string& error, FileStamp* written) {
     auto fail = [&](const std::string& why) {
         error = why;
         return false;
@@ -143,6 +151,9 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
         why = LastError();
     else if (::fsync(fd) != 0)
         why = LastError();
+    // Taken from the temporary, which the rename below puts under the target's name as it is.
+    struct stat mine {};
+    if (why.empty() && written && ::fstat(fd, &mine) != 0) why = LastError();
     if (::close(fd) != 0 && why.empty()) why = LastError();
     if (why.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) why = LastError();
     if (!why.empty()) {
@@ -150,6 +161,14 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
         return fail(why);
     }
     SyncFolder(FolderOf(target));
+    if (written) *written = StampFrom(mine);
+    return true;
+}
+
+bool StampOf(const std::filesystem::path& file, FileStamp& stamp) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    stamp = StampFrom(info);
     return true;
 }
 

@@ -19,20 +19,33 @@
 
 namespace engine {
 
+// Which file a name held and how it stood: another write, by this process or any other, gives
+// another stamp (a new file under the name, another size or modification time).
+struct FileStamp {
+    unsigned long long device = 0, inode = 0, size = 0;
+    long long modifiedSeconds = 0, modifiedNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 struct FileRead {
     enum class Status { Read, Missing, Refused };
     Status status = Status::Missing;
     std::string bytes;   // when Read
     std::string reason;  // when Refused: why
+    FileStamp stamp;     // when Read: of the file read
 };
 
 // The whole of `file` when it is a regular file of at most `maxBytes` bytes.
 FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes);
 
 // Replaces `target` (a regular file, or a name not yet taken) with `bytes`. On failure returns
-// false with the reason in `error` and leaves the target as it was.
+// false with the reason in `error` and leaves the target as it was. `written`, when given, gets
+// the stamp of the file written.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                         std::string& error);
+                         std::string& error, FileStamp* written = nullptr);
+
+// The stamp of the regular file `file` names now; false when it names none.
+bool StampOf(const std::filesystem::path& file, FileStamp& stamp);
 
 // Opens `file` for appending, creating it when missing; -1 with the reason in `error` when it
 // is anything but a regular file or cannot be opened. Never waits on a FIFO.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -51,6 +52,57 @@ TEST_F(PreferenceStoreTest, ValuesSurviveASaveAndKeepTheirTypes) {
     EXPECT_EQ(again.GetString("FirstRunDate"), "12/31/2026 10:00:00");
     EXPECT_FALSE(again.HasKey("gone"));
     EXPECT_EQ(again.GetInt("missing", 7), 7);
+}
+
+// A save that would write the bytes the file holds, untouched since the store read or wrote
+// them, leaves the file as it is (the same file, not rewritten); anything else is written: a
+// changed value, or a file another writer replaced, changed or removed.
+TEST_F(PreferenceStoreTest, ASaveWritesOnlyWhatTheFileDoesNotHoldAlready) {
+    const auto stamp = [&] {
+        FileStamp s;
+        EXPECT_TRUE(StampOf(file, s));
+        return s;
+    };
+    {
+        FilePreferenceStore first(file);
+        first.SetInt("IsSoundOn", 1);
+        first.Save();
+    }
+    FilePreferenceStore store(file);
+    const FileStamp loaded = stamp();
+    store.SetInt("IsSoundOn", 1);  // the value it holds
+    store.Save();
+    EXPECT_EQ(stamp(), loaded) << "the same bytes were written again";
+    EXPECT_FALSE(store.dirty());
+
+    store.SetInt("IsSoundOn", 0);
+    store.Save();
+    EXPECT_NE(stamp(), loaded);
+    EXPECT_EQ(FilePreferenceStore(file).GetInt("IsSoundOn", -1), 0);
+    const FileStamp written = stamp();
+    store.Save();
+    EXPECT_EQ(stamp(), written) << "its own write, saved again";
+
+    struct Meddling {
+        const char* what;
+        std::function<void()> meddle;
+    };
+    const Meddling others[] = {
+        {"replaced",
+         [&] {
+             FilePreferenceStore other(file);
+             other.SetInt("IsSoundOn", 1);
+             other.Save();
+         }},
+        {"changed in place", [&] { std::ofstream(file, std::ios::trunc) << "{}\n"; }},
+        {"removed", [&] { fs::remove(file); }},
+    };
+    for (const Meddling& other : others) {
+        SCOPED_TRACE(other.what);
+        other.meddle();
+        store.Save();
+        EXPECT_EQ(FilePreferenceStore(file).GetInt("IsSoundOn", -1), 0);
+    }
 }
 
 TEST_F(PreferenceStoreTest, DamagedFileIsSetAsideAndDefaultsAreUsed) {
