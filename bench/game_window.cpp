@@ -2,8 +2,11 @@
 // frame by frame. Compared with bench_bare_window by bench/render_vs_bare.sh.
 //
 //   bench_game_window play LEVEL [--from S] [--seconds T] [--paced] [--seed N]
+//                     [--screenshot FILE]
 //       the built-in player (content/autoplay, without a slip) plays level LEVEL; the frames
-//       from S seconds of play on (default 30) for T seconds (default 10) are measured. Refused
+//       from S seconds of play on (default 30) for T seconds (default 10) are measured (and
+//       the last of them saved as a PNG in FILE, to see what they showed, with the count of
+//       pixels where the frame as its parts were drawn differs from it drawn whole). Refused
 //       unless a home of the player's stands and pays into the purse all along and the level
 //       is still being played when they end.
 //   bench_game_window script FILE [--level N] [--paced] [--seed N]
@@ -52,6 +55,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Automation.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/render/Gl.h"
 
 namespace {
 
@@ -143,6 +147,18 @@ class MeasuredWindow : public engine::Platform {
     bool SaveScreenshot(const std::string& path, std::string& error) override {
         return window_.SaveScreenshot(path, error);
     }
+    // Saves the last frame drawn whole and counts the pixels where the back buffer, built up by
+    // frames that drew only their changed parts, differs from it (-1: no screenshot).
+    int SaveScreenshotAgainstPartial(const std::string& path, std::string& error) {
+        glReadBuffer(GL_BACK);
+        const engine::PixelImage partial = window_.renderer().ReadPixels();
+        if (!window_.SaveScreenshot(path, error)) return -1;
+        const engine::PixelImage whole = window_.renderer().ReadPixels();
+        int differ = 0;
+        for (size_t i = 0; i + 3 < std::min(partial.rgba.size(), whole.rgba.size()); i += 4)
+            differ += !std::equal(&partial.rgba[i], &partial.rgba[i] + 3, &whole.rgba[i]);
+        return differ;
+    }
 
   private:
     engine::SdlPlatform& window_;
@@ -164,6 +180,7 @@ struct Options {
     bool paced = false;
     bool sceneryLayer = true;
     unsigned seed = 1;
+    std::string screenshot;  // of the last measured frame of play
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -186,6 +203,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.level = std::atoi(argv[++i]);
         else if (a == "--seed" && value)
             o.seed = static_cast<unsigned>(std::atoi(argv[++i]));
+        else if (a == "--screenshot" && value)
+            o.screenshot = argv[++i];
         else
             return false;
     }
@@ -214,7 +233,16 @@ std::string Play(const Options& o, engine::automation::Runner& runner, engine::A
         const double t = scene.clock().time;
         if (!window.recording() && window.recorded() == 0 && t >= o.from && t < end)
             window.StartRecording();
-        if (window.recording() && t >= end) window.StopRecording();
+        if (window.recording() && t >= end) {
+            window.StopRecording();
+            if (o.screenshot.empty()) return;
+            std::string error;
+            const int differ = window.SaveScreenshotAgainstPartial(o.screenshot, error);
+            if (differ < 0)
+                refused = "no screenshot: " + error;
+            else
+                std::printf("pixels differing from the frame drawn whole: %d\n", differ);
+        }
         // Once a second of the measured frames: the home must stand, the purse must grow.
         if (!window.recording() || frame++ % 60 != 0) return;
         const json dump = runner.Dump();
@@ -264,7 +292,8 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, o)) {
         std::fprintf(stderr,
                      "usage: bench_game_window play LEVEL [--from S] [--seconds T] [--paced] "
-                     "[--seed N] [--no-scenery-layer]\n       bench_game_window script FILE "
+                     "[--seed N] [--screenshot FILE] [--no-scenery-layer]\n       "
+                     "bench_game_window script FILE "
                      "[--level N] [--paced] [--seed N] [--no-scenery-layer]\n");
         return 2;
     }

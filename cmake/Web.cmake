@@ -9,9 +9,11 @@ set(GS_BUILD_BENCH OFF CACHE BOOL "" FORCE)
 # is the one place that knows.
 target_compile_options(gs_options INTERFACE -Wno-deprecated-experimental-coroutine)
 # The toolkit's parsers and the preference store throw; Emscripten ignores exceptions unless
-# asked.
-target_compile_options(gs_options INTERFACE -fexceptions)
-target_link_options(gs_options INTERFACE -fexceptions)
+# asked. WebAssembly's own exceptions, not Emscripten's JavaScript ones: those route every call
+# that might throw through a JavaScript trampoline (a quarter of the start-up's time went there)
+# and make the module larger.
+target_compile_options(gs_options INTERFACE -fwasm-exceptions)
+target_link_options(gs_options INTERFACE -fwasm-exceptions)
 
 set(GS_WEB_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${GS_WEB_HEADERS})

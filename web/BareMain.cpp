@@ -40,6 +40,7 @@ int main() {
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_TRUE;
     attributes.antialias = EM_FALSE;
+    attributes.enableExtensionsByDefault = EM_FALSE;  // as the game's context
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         emscripten_webgl_create_context("#canvas", &attributes);
     if (context <= 0) {

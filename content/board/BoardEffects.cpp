@@ -208,6 +208,9 @@ engine::ParticleSystem& AddRuinSmokeEffect(SceneObject& ruin) {
     s.startSize = {0.22f, 0.34f};
     s.sizeOverLifeEnd = 2.4f;
     s.gravityModifier = -0.02f;
+    // It rises about half a pixel a frame on the 540 x 960 window: at 30 steps a second it
+    // moves a pixel a step, and the frames between leave its part of the screen alone.
+    s.stepSeconds = 1.0f / 30;
     Tint(s, kRuinSmokeBirth, kRuinSmokeDeath);
     engine::ParticleSystem& smoke = Effect(ruin, "RuinSmoke", {-0.1f, 0.45f, 0.2f}, s);
     smoke.gameObject().AddComponent<PlayOnShow>();

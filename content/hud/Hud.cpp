@@ -94,7 +94,7 @@ ScoreGroupUIController& BuildCoinCounter(SceneObject& hud) {
 }
 
 engine::Toggle& BuildHapticsToggle(SceneObject& hud, UIController& ui) {
-    SceneObject& button = Element(hud, "HapticsToggle", {kRight, kTop}, {-kTopRowRight, -40},
+    SceneObject& button = Element(hud, "HapticsToggle", {kRight, kTop}, {-TopRowSlot(0), -40},
                                   {kTopRowIcon, kTopRowIcon}, {kRight, kTop});
     Paint(button, palette::kCard, kTopRowIcon / 2, true);
     SceneObject& on = Stretched(button, "HapticOn");
@@ -108,9 +108,9 @@ engine::Toggle& BuildHapticsToggle(SceneObject& hud, UIController& ui) {
     return toggle;
 }
 
-// Beside the haptics toggle, to its left.
-engine::Toggle& BuildSoundToggle(SceneObject& hud, UIController& ui) {
-    SceneObject& button = Element(hud, "SoundToggle", {kRight, kTop}, {-TopRowSlot(1), -40},
+// In the top row's `slot`: beside the haptics toggle, to its left, or in its place.
+engine::Toggle& BuildSoundToggle(SceneObject& hud, UIController& ui, int slot) {
+    SceneObject& button = Element(hud, "SoundToggle", {kRight, kTop}, {-TopRowSlot(slot), -40},
                                   {kTopRowIcon, kTopRowIcon}, {kRight, kTop});
     Paint(button, palette::kCard, kTopRowIcon / 2, true);
     SceneObject& on = Stretched(button, "SoundOn");
@@ -366,8 +366,9 @@ HudRefs BuildHud(engine::Scene& scene, const engine::Template* const ghosts[kIte
     BuildLevelGroup(hud, ui);
     refs.haptics = &BuildHapticsToggle(hud, ui);
     if (!offers.vibration) refs.haptics->gameObject().SetActive(false);
-    refs.sound = &BuildSoundToggle(hud, ui);
-    engine::Button& pauseButton = BuildPauseButton(hud);
+    const int soundSlot = offers.vibration ? 1 : 0;  // no gap where the haptics toggle is hidden
+    refs.sound = &BuildSoundToggle(hud, ui, soundSlot);
+    engine::Button& pauseButton = BuildPauseButton(hud, soundSlot + 1);
     BuildTutorialPanel(hud, ui);
     ui._creatingButtons = &BuildShopBar(hud, refs, ghosts);
     for (size_t i = 0; i < UIController::kShopButtons.size(); ++i)

@@ -30,8 +30,9 @@ inline const engine::Color kOrange = engine::Color::Hex(0xFF7F2A);
 inline const engine::Color kMuted = engine::Color::Hex(0x747D8C);
 }  // namespace palette
 
-// The round buttons at the right of the top row, from the right: haptics, sound, pause. Sized
-// so that the three stay clear of the level label in the middle.
+// The round buttons at the right of the top row, from the right: haptics, sound, pause; where
+// the device does not vibrate, sound and pause close up to the right. Sized so that the three
+// stay clear of the level label in the middle.
 inline constexpr float kTopRowIcon = 104;
 inline constexpr float kTopRowRight = 36;  // the first one's gap to the right edge
 inline constexpr float kTopRowGap = 14;

@@ -17,6 +17,8 @@ using engine::TextAnchor;
 using engine::Vector2;
 using namespace hud;
 
+constexpr float kSwitchRow = 104;  // a switch's height and the gap below it
+
 // One switch of the panel: its name on the left, a track with a knob on the right; the knob
 // sits right and the track is green while on.
 engine::Toggle& Switch(SceneObject& row, const char* name, const char* text, float y) {
@@ -39,9 +41,9 @@ engine::Toggle& Switch(SceneObject& row, const char* name, const char* text, flo
 
 }  // namespace
 
-engine::Button& BuildPauseButton(SceneObject& hud) {
+engine::Button& BuildPauseButton(SceneObject& hud, int slot) {
     // The top row: coins on the left, the level in the middle, then pause, sound and haptics.
-    SceneObject& button = Element(hud, "PauseButton", {1, 1}, {-TopRowSlot(2), -40},
+    SceneObject& button = Element(hud, "PauseButton", {1, 1}, {-TopRowSlot(slot), -40},
                                   {kTopRowIcon, kTopRowIcon}, {1, 1});
     Paint(button, palette::kCard, kTopRowIcon / 2, true);
     SceneObject& icon = Stretched(button, "PauseIcon");
@@ -54,13 +56,15 @@ PauseRefs BuildPause(SceneObject& hud, engine::Button& pauseButton, engine::Togg
     PauseRefs refs;
     refs.pauseButton = &pauseButton;
     // The card's rows sit on its bottom edge; with nothing in Quit's row everything above it
-    // moves down.
+    // moves down, and so it does without the vibration switch's row.
     const bool fullScreenRow = !offers.quit && offers.fullScreen;
     const float quitRow = offers.quit || fullScreenRow ? 0 : 172;
+    const float vibrationRow = offers.vibration ? 0 : kSwitchRow;
+    const float lower = quitRow + vibrationRow;
 
     SceneObject& panel = Stretched(hud, "PausePanel");
     Paint(panel, Color{0.05f, 0.07f, 0.12f, 0.62f}, 0, true);  // holds presses off the board
-    SceneObject& card = Element(panel, "PauseCard", {0.5f, 0.5f}, {0, 0}, {800, 1180 - quitRow});
+    SceneObject& card = Element(panel, "PauseCard", {0.5f, 0.5f}, {0, 0}, {800, 1180 - lower});
     Paint(card, palette::kCard, 64);
     SceneObject& ribbon = Element(card, "Ribbon", {0.5f, 1}, {0, 0}, {800, 170}, {0.5f, 1});
     Paint(ribbon, palette::kInk, 64);
@@ -69,17 +73,17 @@ PauseRefs BuildPause(SceneObject& hud, engine::Button& pauseButton, engine::Togg
     Paint(ribbonBase, palette::kInk, 0);
     Label(ribbon, "Title", "Paused", 80, Color::White());
 
-    refs.resumeButton = &ThickButton(card, "ResumeButton", {0, 800 - quitRow}, {560, 150},
+    refs.resumeButton = &ThickButton(card, "ResumeButton", {0, 800 - lower}, {560, 150},
                                      palette::kGreen, "Resume", 62);
-    refs.restartButton = &ThickButton(card, "RestartButton", {0, 616 - quitRow}, {560, 150},
+    refs.restartButton = &ThickButton(card, "RestartButton", {0, 616 - lower}, {560, 150},
                                       palette::kOrange, "Restart level", 56);
     // The switches, one row each, top down, between Restart and Quit.
-    SceneObject& switches =
-        Element(card, "PauseSwitches", {0.5f, 0}, {0, 268 - quitRow}, {680, 304}, {0.5f, 0});
+    SceneObject& switches = Element(card, "PauseSwitches", {0.5f, 0}, {0, 268 - quitRow},
+                                    {680, 3 * kSwitchRow - 8 - vibrationRow}, {0.5f, 0});
     refs.haptics = &Switch(switches, "HapticsSwitch", "Vibration", 0);
     if (!offers.vibration) refs.haptics->gameObject().SetActive(false);
-    refs.sound = &Switch(switches, "SoundSwitch", "Sound", -104);
-    refs.music = &Switch(switches, "MusicSwitch", "Music", -208);
+    refs.sound = &Switch(switches, "SoundSwitch", "Sound", -kSwitchRow + vibrationRow);
+    refs.music = &Switch(switches, "MusicSwitch", "Music", -2 * kSwitchRow + vibrationRow);
     if (offers.quit)
         refs.quitButton =
             &ThickButton(card, "QuitButton", {0, 96}, {380, 120}, palette::kMuted, "Quit", 52);

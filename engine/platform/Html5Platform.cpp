@@ -42,6 +42,11 @@ Html5Platform& Of(void* user) {
 // clang-format off
 EM_JS(bool, FullScreenEnabled, (), { return !!document.fullscreenEnabled; });
 
+// Of the current context, which the page may have made before Open (web/shell.html).
+EM_JS(bool, DrawingBufferPreserved, (), {
+    return !!GLctx.getContextAttributes().preserveDrawingBuffer;
+});
+
 // The canvas's parent is what fills the screen, so the page's layout of the canvas holds there.
 EM_JS(void, ToggleCanvasFullScreen, (const char* selector), {
     if (document.fullscreenElement) {
@@ -124,6 +129,9 @@ bool Html5Platform::Open(std::string& error) {
     attributes.stencil = EM_TRUE;  // masked sprites (StencilRole)
     attributes.antialias = EM_FALSE;
     attributes.preserveDrawingBuffer = settings_.preserveDrawingBuffer ? EM_TRUE : EM_FALSE;
+    // WebGL 2's core is all the renderer uses: turning on every extension the browser offers
+    // (Emscripten's default) costs a round trip to the GPU process for each, before any frame.
+    attributes.enableExtensionsByDefault = EM_FALSE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         emscripten_webgl_create_context(canvas, &attributes);
     if (context <= 0) {
@@ -132,6 +140,15 @@ bool Html5Platform::Open(std::string& error) {
     }
     context_ = context;
     emscripten_webgl_make_context_current(context);
+    // A context the page made early is the one the canvas has: what it keeps decides how frames
+    // are drawn.
+    if (const bool preserved = DrawingBufferPreserved();
+        preserved != settings_.preserveDrawingBuffer) {
+        Log::Warning(std::string("Html5Platform: the canvas's context ") +
+                     (preserved ? "preserves" : "does not preserve") +
+                     " its drawing buffer; frames are drawn for that");
+        settings_.preserveDrawingBuffer = preserved;
+    }
     if (!renderer_.Initialize()) {
         error = "the renderer's shaders did not build (see the log)";
         return false;
@@ -155,6 +172,8 @@ bool Html5Platform::Open(std::string& error) {
     renderer_.SetWindowBlankedLate(!settings_.preserveDrawingBuffer);
     renderer_.SetSceneryLayerEnabled(settings_.sceneryLayer);
     FitCanvas();
+    // The shaders compile in the GPU process while the page builds its scene.
+    renderer_.BeginPrograms();
     RenderSystem::SetBackend(&renderer_);
     return true;
 }
@@ -172,7 +191,11 @@ void Html5Platform::FitCanvas() {
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth_ * ratio)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight_ * ratio)));
     if (width != drawableWidth_ || height != drawableHeight_) {
-        emscripten_set_canvas_element_size(canvas, width, height);
+        // A canvas's buffer is allocated anew whenever its size is set, even to the same size.
+        int shownWidth = 0, shownHeight = 0;
+        emscripten_get_canvas_element_size(canvas, &shownWidth, &shownHeight);
+        if (width != shownWidth || height != shownHeight)
+            emscripten_set_canvas_element_size(canvas, width, height);
         drawableWidth_ = width;
         drawableHeight_ = height;
     }

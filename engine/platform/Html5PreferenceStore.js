@@ -112,13 +112,31 @@ Module.gsStore = (function () {
     request.onerror = (event) => { event.preventDefault(); tell(String(request.error)); done(); };
   }
 
+  // In a page the database is opened as soon as this script runs, while the page's WebAssembly
+  // still compiles; `load` goes on once it is open.
+  let started = false, waiting = null;
+  function start() {
+    started = true;
+    waiting = [];
+    open(() => {
+      const callbacks = waiting;
+      waiting = null;
+      for (const callback of callbacks) callback();
+    });
+  }
+  function whenOpen(callback) {
+    if (!started) start();
+    if (waiting) waiting.push(callback); else callback();
+  }
+  if (typeof window === 'object') start();
+
   // Reads the stored file into `folder` of the page's file system, then calls ready().
   function load(folder, ready) {
     state.folder = folder;
     try { FS.mkdirTree(folder); } catch (e) {}
     let called = false;
     const finish = () => { if (!called) { called = true; ready(); } };
-    open(() => {
+    whenOpen(() => {
       if (!state.db) { finish(); return; }
       try {
         const transaction = state.db.transaction(kFiles, 'readonly');

@@ -38,6 +38,10 @@ struct CanvasVertex {
     float radialStart, radialDirection, radialAmount;
 };
 
+inline Vector3 Position(const CanvasVertex& v) {
+    return {v.x, v.y, 0.0f};
+}
+
 class CanvasBatch {
   public:
     // Draw calls split where the kind or the texture changes. One program draws every kind (so

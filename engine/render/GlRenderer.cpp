@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -166,6 +167,17 @@ void main() {
 }
 )";
 
+// By the renderer's index of each program (built_, Program).
+struct ProgramSource {
+    const char* name;
+    const char* vertex;
+    const char* fragment;
+};
+const ProgramSource kPrograms[] = {{"solid", kSurfaceVertex, kSolidFragment},
+                                   {"surface", kSurfaceVertex, kSurfaceFragment},
+                                   {"canvas", kCanvasVertex, kCanvasFragment},
+                                   {"particles", kParticleVertex, kParticleFragment}};
+
 // A vertex array with its vertex and index buffers, left bound for the attributes that follow.
 void CreateVertexArray(unsigned& vao, unsigned& vbo, unsigned& ebo) {
     glGenVertexArrays(1, &vao);
@@ -232,26 +244,43 @@ bool GlRenderer::Initialize() {
 // Programs are built on first use: a frame compiles only what it draws, and a start-up that
 // shows no particles or images never builds theirs. A program that does not build is logged
 // once and its kind draws nothing.
-bool GlRenderer::Ready(ShaderProgram& program, int& state, const char* name, const char* vertex,
-                       const char* fragment) {
-    if (state == 0) {
-        state = program.Build(name, vertex, fragment, programCache_.get()) ? 1 : -1;
+bool GlRenderer::Ready(int k) {
+    if (built_[k] == 0) {
+        const ProgramSource& source = kPrograms[k];
+        ShaderProgram& program = Program(k);
+        if (!program.pending())
+            program.Begin(source.name, source.vertex, source.fragment, programCache_.get());
+        built_[k] = program.Finish() ? 1 : -1;
         if (program.loaded()) ++programsLoaded_;
-        if (state < 0) Log::Error(std::string("Renderer: the ") + name + " shader did not build");
-        if (state > 0 && program.Uniform("uTexture") >= 0) {
+        if (built_[k] < 0)
+            Log::Error(std::string("Renderer: the ") + source.name + " shader did not build");
+        if (built_[k] > 0 && program.Uniform("uTexture") >= 0) {
             program.Use();
             glUniform1i(program.Uniform("uTexture"), 0);
         }
     }
-    return state > 0;
+    return built_[k] > 0;
+}
+
+void GlRenderer::BeginPrograms() {
+    if (!initialized_) return;
+    for (int k = 0; k < kProgramCount; ++k)
+        if (built_[k] == 0 && !Program(k).pending())
+            Program(k).Begin(kPrograms[k].name, kPrograms[k].vertex, kPrograms[k].fragment,
+                             programCache_.get());
+    // Sent now, so that the driver works on them while the caller goes on.
+    glFlush();
+}
+
+ShaderProgram& GlRenderer::Program(int k) {
+    ShaderProgram* programs[kProgramCount] = {&solid_, &surface_, &canvas_, &particles_};
+    return *programs[k];
 }
 
 bool GlRenderer::UseSurface(int k) {
     ShaderProgram& p = k == 0 ? solid_ : surface_;
     const bool fresh = built_[k] == 0;
-    if (!Ready(p, built_[k], k == 0 ? "solid" : "surface", kSurfaceVertex,
-               k == 0 ? kSolidFragment : kSurfaceFragment))
-        return false;
+    if (!Ready(k)) return false;
     if (fresh)
         su_[k] = {
             p.Uniform("uViewProjection"), p.Uniform("uLit"),       p.Uniform("uLightDirection"),
@@ -271,7 +300,7 @@ bool GlRenderer::UseSurface(int k) {
 
 bool GlRenderer::UseCanvas(const Matrix4& transform) {
     const bool fresh = built_[2] == 0;
-    if (!Ready(canvas_, built_[2], "canvas", kCanvasVertex, kCanvasFragment)) return false;
+    if (!Ready(kCanvasProgram)) return false;
     if (fresh) canvasTransform_ = canvas_.Uniform("uTransform");
     canvas_.Use();
     glUniformMatrix4fv(canvasTransform_, 1, GL_FALSE, glm::value_ptr(transform));
@@ -280,8 +309,7 @@ bool GlRenderer::UseCanvas(const Matrix4& transform) {
 
 bool GlRenderer::UseParticles(const Matrix4& viewProjection) {
     const bool fresh = built_[3] == 0;
-    if (!Ready(particles_, built_[3], "particles", kParticleVertex, kParticleFragment))
-        return false;
+    if (!Ready(kParticleProgram)) return false;
     if (fresh) particleViewProjection_ = particles_.Uniform("uViewProjection");
     particles_.Use();
     glUniformMatrix4fv(particleViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -635,23 +663,43 @@ void ApplyStencil(StencilRole role) {
 }
 }  // namespace
 
-const std::vector<DrawItem>& GlRenderer::InsidePass(const std::vector<DrawItem>& items) {
-    passItems_.clear();
-    const Vector2 size(static_cast<float>(width_), static_cast<float>(height_));
+bool GlRenderer::MeetsPass(const Rect& box) const {
+    if (passArea_.empty()) return true;
     // A pixel of margin, as the damage has, for antialiased edges.
     const float x0 = static_cast<float>(passArea_.x) - 1, y0 = static_cast<float>(passArea_.y) - 1;
     const float x1 = static_cast<float>(passArea_.x + passArea_.width) + 1;
     const float y1 = static_cast<float>(passArea_.y + passArea_.height) + 1;
+    return !(box.x > x1 || box.y > y1 || box.x + box.width < x0 || box.y + box.height < y0);
+}
+
+const std::vector<DrawItem>& GlRenderer::InsidePass(const std::vector<DrawItem>& items) {
+    passItems_.clear();
+    const Vector2 size(static_cast<float>(width_), static_cast<float>(height_));
     for (const DrawItem& item : items) {
         Rect box;
         // What reaches behind the eye has no box: it stays.
         if (ScreenBox(world_.viewProjection * item.model, Corners(item.mesh->bounds()), size,
                       box) &&
-            (box.x > x1 || box.y > y1 || box.x + box.width < x0 || box.y + box.height < y0))
+            !MeetsPass(box))
             continue;
         passItems_.push_back(item);
     }
     return passItems_;
+}
+
+template <class Vertex>
+void GlRenderer::AppendQuadsInsidePass(const std::vector<Vertex>& vertices,
+                                       const std::vector<uint32_t>& indices, size_t first,
+                                       size_t count, const Matrix4& clip) {
+    const Vector2 size(static_cast<float>(width_), static_cast<float>(height_));
+    for (size_t q = first; q + 6 <= first + count; q += 6) {
+        std::array<Vector3, 6> points;
+        for (size_t k = 0; k < 6; ++k) points[k] = Position(vertices[indices[q + k]]);
+        Rect box;
+        if (ScreenBox(clip, points, size, box) && !MeetsPass(box)) continue;
+        passIndices_.insert(passIndices_.end(), indices.begin() + static_cast<std::ptrdiff_t>(q),
+                            indices.begin() + static_cast<std::ptrdiff_t>(q + 6));
+    }
 }
 
 void GlRenderer::DrawItems(const std::vector<DrawItem>& all) {
@@ -795,7 +843,17 @@ void GlRenderer::DrawTransparent(const std::vector<DrawItem>& items) {
 
 void GlRenderer::DrawParticles(const ParticleBatch& batch, const CameraMatrices& camera) {
     if (!initialized_ || batch.empty()) return;
-    if (!UseParticles(camera.projection * camera.view)) return;
+    const Matrix4 viewProjection = camera.projection * camera.view;
+    // A pass over a part of the screen draws the particles that reach into it.
+    const std::vector<uint32_t>* indices = &batch.indices();
+    if (!passArea_.empty()) {
+        passIndices_.clear();
+        AppendQuadsInsidePass(batch.vertices(), batch.indices(), 0, batch.indices().size(),
+                              viewProjection);
+        if (passIndices_.empty()) return;
+        indices = &passIndices_;
+    }
+    if (!UseParticles(viewProjection)) return;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -803,16 +861,35 @@ void GlRenderer::DrawParticles(const ParticleBatch& batch, const CameraMatrices&
     glBindVertexArray(particleVao_);
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
     Stream(GL_ARRAY_BUFFER, batch.vertices());
-    Stream(GL_ELEMENT_ARRAY_BUFFER, batch.indices());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices().size()), GL_UNSIGNED_INT,
-                   nullptr);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, *indices);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 
 void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, bool depthTest) {
-    if (!initialized_ || batch.empty() || !UseCanvas(transform)) return;
+    if (!initialized_ || batch.empty()) return;
+    // A pass over a part of the screen draws, of each command, the quads that reach into it.
+    const std::vector<uint32_t>* indices = &batch.indices();
+    const std::vector<CanvasBatch::Command>* commands = &batch.commands();
+    if (!passArea_.empty()) {
+        passIndices_.clear();
+        passCommands_.clear();
+        for (const CanvasBatch::Command& command : batch.commands()) {
+            const size_t first = passIndices_.size();
+            AppendQuadsInsidePass(batch.vertices(), batch.indices(), command.firstIndex,
+                                  command.indexCount, transform);
+            if (passIndices_.size() > first)
+                passCommands_.push_back({command.kind, command.texture,
+                                         static_cast<uint32_t>(first),
+                                         static_cast<uint32_t>(passIndices_.size() - first)});
+        }
+        if (passCommands_.empty()) return;
+        indices = &passIndices_;
+        commands = &passCommands_;
+    }
+    if (!UseCanvas(transform)) return;
     if (depthTest) {
         glEnable(GL_DEPTH_TEST);
     } else {
@@ -825,8 +902,8 @@ void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, 
     glBindVertexArray(canvasVao_);
     glBindBuffer(GL_ARRAY_BUFFER, canvasVbo_);
     Stream(GL_ARRAY_BUFFER, batch.vertices());
-    Stream(GL_ELEMENT_ARRAY_BUFFER, batch.indices());
-    for (const CanvasBatch::Command& command : batch.commands()) {
+    Stream(GL_ELEMENT_ARRAY_BUFFER, *indices);
+    for (const CanvasBatch::Command& command : *commands) {
         Bind(command.texture);  // none (a shape): the white texture
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(uint32_t)));

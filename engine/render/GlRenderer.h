@@ -81,6 +81,10 @@ class GlRenderer {
     // The current read framebuffer's pixels, rows top to bottom.
     PixelImage ReadPixels() const;
 
+    // Starts building every program not built yet, without waiting for the driver: a browser
+    // compiles them in its GPU process while the page goes on building its scene, and the
+    // first frame then finds them done. Without it each program is built at its first use.
+    void BeginPrograms();
     // Keeps the linked programs in `folder` (ProgramBinaryCache) from now on: a later run loads
     // them instead of compiling. An empty path: every program is compiled, nothing is kept.
     void SetProgramCache(const std::filesystem::path& folder);
@@ -143,11 +147,20 @@ class GlRenderer {
     void ReleaseDestroyed();
     void DrawItems(const std::vector<DrawItem>& items);
     void DrawTransparent(const std::vector<DrawItem>& items);  // blended, depth not written
+    // Whether a screen box meets this pass's area (always, over the whole screen).
+    bool MeetsPass(const Rect& box) const;
     // The items of `items` whose screen box meets this pass's area (passItems_).
     const std::vector<DrawItem>& InsidePass(const std::vector<DrawItem>& items);
+    // Appends to passIndices_ the quads (six indices each) of `count` indices from `first` whose
+    // vertices, under `clip`, meet this pass's area; a quad reaching behind the eye stays.
+    template <class Vertex>
+    void AppendQuadsInsidePass(const std::vector<Vertex>& vertices,
+                               const std::vector<uint32_t>& indices, size_t first, size_t count,
+                               const Matrix4& clip);
     void SetWorldUniforms(const CameraMatrices& camera, const DirectionalLight& light);
-    bool Ready(ShaderProgram& program, int& state, const char* name, const char* vertex,
-               const char* fragment);
+    static constexpr int kProgramCount = 4, kCanvasProgram = 2, kParticleProgram = 3;
+    ShaderProgram& Program(int k);  // solid_, surface_, canvas_, particles_
+    bool Ready(int k);
     // Each builds its program on first use, makes it current with this frame's uniforms; false
     // when it does not build.
     bool UseSurface(int k);  // 0 solid_, 1 surface_
@@ -168,7 +181,7 @@ class GlRenderer {
     } su_[2]{};  // solid_, surface_
     int canvasTransform_ = -1, particleViewProjection_ = -1;
     // Per program (solid, surface, canvas, particles): 0 not built yet, 1 built, -1 failed.
-    int built_[4] = {};
+    int built_[kProgramCount] = {};
     std::unique_ptr<ProgramBinaryCache> programCache_;
     int programsLoaded_ = 0;
     struct WorldUniforms {
@@ -196,6 +209,8 @@ class GlRenderer {
     // The area of the pass under way when it is a part of the screen; empty: the whole.
     PixelRect passArea_;
     std::vector<DrawItem> passItems_;
+    std::vector<uint32_t> passIndices_;
+    std::vector<CanvasBatch::Command> passCommands_;
     bool backBufferKept_ = false;
     bool windowBlankedLate_ = false;
     // The last frame drew its scenery itself while a layer could have served it.

@@ -1,5 +1,7 @@
 #include "engine/render/ParticleBatch.h"
 
+#include "engine/render/Invisible.h"
+
 namespace engine {
 
 void ParticleBatch::Clear() {
@@ -16,6 +18,7 @@ void ParticleBatch::Add(const ParticleSimulation& simulation, Vector3 right, Vec
     const Particle* particles = simulation.particles();
     for (int i = 0; i < simulation.particleCount(); ++i) {
         const Particle& p = particles[i];
+        if (Invisible(p.color.a)) continue;
         const Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
         const uint32_t first = static_cast<uint32_t>(vertices_.size());
         const Vector3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u,

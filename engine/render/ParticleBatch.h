@@ -1,5 +1,6 @@
 #pragma once
-// Camera-facing quads for every live particle of a frame, in world space, drawn in one call.
+// Camera-facing quads for every live particle of a frame that shows, in world space, drawn in one
+// call; a particle faded past what a pixel can show (Invisible) has none.
 // Clear() keeps capacity: steady play allocates nothing here.
 #include <cstdint>
 #include <vector>
@@ -13,6 +14,10 @@ struct ParticleVertex {
     float u, v;
     float r, g, b, a;
 };
+
+inline Vector3 Position(const ParticleVertex& v) {
+    return {v.x, v.y, v.z};
+}
 
 class ParticleBatch {
   public:

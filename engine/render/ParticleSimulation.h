@@ -45,6 +45,10 @@ struct ParticleSettings {
     float shapeRadius = 0.1f;
     float coneAngle = 25.0f;
     int maxParticles = 100;
+    // The effect moves on in steps of at least this many seconds (0: every frame). A slow plume
+    // whose particles move, grow and fade by less than a pixel a frame looks the same stepped
+    // at half the frame rate, and changes the screen half as often.
+    float stepSeconds = 0.0f;
 };
 
 struct Particle {

@@ -105,10 +105,16 @@ void ParticleSystem::Simulate(float dt) {
     }
     // Most effects rest between plays: those skip the step, and only an emitting one needs
     // where its emitter stands (live particles move in world space).
-    if (simulation_.isEmitting())
-        simulation_.Step(dt, transform().localToWorldMatrix());
-    else if (simulation_.IsAlive())
-        simulation_.Step(dt, Matrix4(1.0f));
+    unstepped_ += dt;
+    const float step = unstepped_;
+    // (Less a hair, so that two sixtieths make a thirtieth whatever the rounding.)
+    if (step >= simulation_.settings().stepSeconds - 1e-5f) {
+        unstepped_ = 0;
+        if (simulation_.isEmitting())
+            simulation_.Step(step, transform().localToWorldMatrix());
+        else if (simulation_.IsAlive())
+            simulation_.Step(step, Matrix4(1.0f));
+    }
     if (destroyIn_ >= 0) {
         destroyIn_ -= dt;
         if (destroyIn_ <= 0) {

@@ -67,6 +67,7 @@ class ParticleSystem : public Component {
     bool autoPlayPending_ = false;  // first enable seen; plays at the next step if still wanted
     int playCount_ = 0;
     float destroyIn_ = -1;  // seconds until a detached effect is destroyed; < 0: not scheduled
+    float unstepped_ = 0;   // seconds owed to the simulation (settings' stepSeconds)
     RenderSystem* system_ = nullptr;
     bool overInterface_ = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/FrameDigest.h"
+#include "engine/render/Invisible.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenBox.h"
@@ -113,13 +114,6 @@ ViewSetup RenderSystem::CurrentView(int width, int height) const {
 }
 
 namespace {
-Vector3 Position(const ParticleVertex& v) {
-    return {v.x, v.y, v.z};
-}
-Vector3 Position(const CanvasVertex& v) {
-    return {v.x, v.y, 0.0f};
-}
-
 // What the walk over a frame's drawn things (RenderSystem::WalkDrawn) hands each of them to:
 // its digest, and a function that finds its screen box (false: it reaches behind the camera).
 // Finding the boxes and comparing the tiles cost more than the digests, so the content alone
@@ -214,7 +208,7 @@ void RenderSystem::WalkDrawn(Sink& sink, int width, int height, const ViewSetup&
         for (WorldText* text : texts_) {
             const CanvasBatch& batch = text->Batch();
             if (text->drawsOverInterface() != overInterface || batch.empty() ||
-                text->color().a <= 0)
+                Invisible(text->color().a))
                 continue;
             AddQuads(sink, batch.vertices(),
                      viewProjection * text->transform().localToWorldMatrix(), size);
@@ -306,7 +300,7 @@ void RenderSystem::DrawEffects(GlRenderer& gl, const CameraMatrices& camera, boo
     for (WorldText* text : texts_) {
         if (text->drawsOverInterface() != overInterface) continue;
         const CanvasBatch& batch = text->Batch();
-        if (batch.empty() || text->color().a <= 0) continue;
+        if (batch.empty() || Invisible(text->color().a)) continue;
         gl.DrawCanvas(batch, viewProjection * text->transform().localToWorldMatrix(), true);
     }
 }

@@ -59,7 +59,7 @@ TileBox Union(const TileBox& a, const TileBox& b) {
 
 // What one more pass over the frame costs beside its pixels (the draw calls of the whole list
 // again, the scenery copy's set-up), in tiles of drawing: groups closer than that share a box.
-constexpr int kPassTiles = 6;
+constexpr int kPassTiles = 6 * 32 * 32 / (ScreenDamage::kTile * ScreenDamage::kTile);
 // Groups followed while scanning; past that, a tile joins the group it enlarges least.
 constexpr int kGroups = 16;
 

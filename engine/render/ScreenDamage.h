@@ -32,7 +32,9 @@ struct DamageAreas {
 
 class ScreenDamage {
   public:
-    static constexpr int kTile = 32;  // pixels
+    // Pixels. Small enough that a coin pop rising or a smoke puff drifting redraws little
+    // more than itself; each tile costs a digest per drawing over it.
+    static constexpr int kTile = 16;
 
     // Starts a frame of this size; `whole` stands for everything that touches every pixel.
     void Begin(int width, int height, uint64_t whole);

@@ -34,21 +34,23 @@ std::string Dialect(const char* source) {
     return source;
 }
 
-GLuint Compile(const std::string& name, GLenum type, const char* source) {
+GLuint StartCompile(GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
     const std::string text = Dialect(source);
     const char* dialect = text.c_str();
     glShaderSource(shader, 1, &dialect, nullptr);
     glCompileShader(shader);
+    return shader;
+}
+
+// Logs the compiler's message when `shader` did not compile; whether it did.
+bool Compiled(const std::string& name, GLenum type, GLuint shader) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
+    if (!ok)
         Log::Error("Shader " + name + (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
                    ": " + InfoLog(shader, glGetShaderiv, glGetShaderInfoLog));
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
+    return ok;
 }
 }  // namespace
 
@@ -56,12 +58,26 @@ ShaderProgram::~ShaderProgram() {
     Destroy();
 }
 
+void ShaderProgram::DeleteShaders() {
+    if (vertex_) glDeleteShader(vertex_);
+    if (fragment_) glDeleteShader(fragment_);
+    vertex_ = fragment_ = 0;
+}
+
 void ShaderProgram::Destroy() {
+    DeleteShaders();
+    pending_ = false;
     if (program_) glDeleteProgram(program_);
     program_ = 0;
 }
 
 bool ShaderProgram::Build(const std::string& name, const char* vertexSource,
+                          const char* fragmentSource, ProgramBinaryCache* cache) {
+    Begin(name, vertexSource, fragmentSource, cache);
+    return Finish();
+}
+
+void ShaderProgram::Begin(const std::string& name, const char* vertexSource,
                           const char* fragmentSource, ProgramBinaryCache* cache) {
     Destroy();
     loaded_ = false;
@@ -69,36 +85,43 @@ bool ShaderProgram::Build(const std::string& name, const char* vertexSource,
         if (const unsigned stored = cache->Load(vertexSource, fragmentSource)) {
             program_ = stored;
             loaded_ = true;
-            return true;
+            return;
         }
     }
-    GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
-    GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
-        return false;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
+    name_ = name;
+    vertexSource_ = vertexSource;
+    fragmentSource_ = fragmentSource;
+    cache_ = cache;
+    vertex_ = StartCompile(GL_VERTEX_SHADER, vertexSource);
+    fragment_ = StartCompile(GL_FRAGMENT_SHADER, fragmentSource);
+    program_ = glCreateProgram();
+    glAttachShader(program_, vertex_);
+    glAttachShader(program_, fragment_);
 #if !defined(GS_GLES)
     if (cache && cache->Available())
-        glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+        glProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
 #endif
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    // A program whose shaders did not compile fails its link; Finish then reports the compile.
+    glLinkProgram(program_);
+    pending_ = true;
+}
+
+bool ShaderProgram::Finish() {
+    if (!pending_) return program_ != 0;
+    pending_ = false;
     GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (!ok) {
-        Log::Error("Shader " + name +
-                   " (link): " + InfoLog(program, glGetProgramiv, glGetProgramInfoLog));
-        glDeleteProgram(program);
+        // The first failing step is the one to report, as a build that stopped there would.
+        if (Compiled(name_, GL_VERTEX_SHADER, vertex_) &&
+            Compiled(name_, GL_FRAGMENT_SHADER, fragment_))
+            Log::Error("Shader " + name_ +
+                       " (link): " + InfoLog(program_, glGetProgramiv, glGetProgramInfoLog));
+        Destroy();
         return false;
     }
-    program_ = program;
-    if (cache) cache->Store(vertexSource, fragmentSource, program);
+    DeleteShaders();
+    if (cache_) cache_->Store(vertexSource_, fragmentSource_, program_);
     return true;
 }
 

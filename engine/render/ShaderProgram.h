@@ -19,6 +19,14 @@ class ShaderProgram {
     // Needs a current GL context. Returns false (and logs) on a compile or link error.
     bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource,
                ProgramBinaryCache* cache = nullptr);
+    // Build in two halves: Begin hands the sources to the driver and asks for the link without
+    // waiting for either; Finish waits, logs what failed and answers as Build does. A driver that
+    // compiles beside the caller (a browser's GPU process) does it meanwhile. The sources must
+    // outlive Finish.
+    void Begin(const std::string& name, const char* vertexSource, const char* fragmentSource,
+               ProgramBinaryCache* cache = nullptr);
+    bool Finish();
+    bool pending() const { return pending_; }
     void Destroy();
     bool valid() const { return program_ != 0; }
     // Whether the last Build took the program from its cache rather than compiling it.
@@ -29,8 +37,17 @@ class ShaderProgram {
     int Uniform(const char* name) const;
 
   private:
+    void DeleteShaders();
+
     unsigned program_ = 0;
     bool loaded_ = false;
+    // Between Begin and Finish: what Finish needs to report and to store.
+    bool pending_ = false;
+    unsigned vertex_ = 0, fragment_ = 0;
+    std::string name_;
+    const char* vertexSource_ = nullptr;
+    const char* fragmentSource_ = nullptr;
+    ProgramBinaryCache* cache_ = nullptr;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/VisibleChanges.h"
+#include "engine/render/Invisible.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
@@ -91,7 +92,7 @@ void CanvasRenderer::BuildCanvas(CanvasBatch& batch, int, int) {
     size_t texts = 0;
     for (const Canvas* canvas : events.canvases()) {
         for (const CanvasDrawItem& item : canvas->items()) {
-            if (item.color.a <= 0) continue;
+            if (Invisible(item.color.a)) continue;
             const size_t first = batch.vertices().size();
             if (item.kind == CanvasDrawItem::Kind::Image) {
                 DrawImage(batch, item);

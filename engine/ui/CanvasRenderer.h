@@ -4,7 +4,7 @@
 // order (canvases by sorting order, then Canvas::items()): images become rounded rectangles with
 // their fill, or a registered sprite's texture; texts are laid out with their runs' own sizes,
 // colours and weights. Items turned by their transform are drawn turned about their pivot.
-// Items of alpha 0 draw nothing (they may still catch presses).
+// Items too faint to change a pixel (Invisible) draw nothing (they may still catch presses).
 //
 // Joins the scene's RenderSystem while enabled; one per scene. Text layouts are kept from frame
 // to frame, one per text drawn, so that steady frames allocate nothing.

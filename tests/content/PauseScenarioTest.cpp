@@ -1,7 +1,10 @@
 // The pause: it stops the game's clock and everything that runs on it, its panel's buttons,
 // and the keys and focus that open it.
+#include "content/hud/HudKit.h"
 #include "engine/core/Input.h"
 #include "engine/services/Sound.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "tests/content/GameScenario.h"
 
@@ -160,6 +163,54 @@ TEST_F(PauseInAPage, OffersNoQuitNorVibrationAndEscapeOnThePanelResumes) {
     EXPECT_FALSE(h.scene().quitRequested());
     EXPECT_TRUE(h.app().Frame());
 }
+
+// The controls a device offers close up: the top row's round buttons from the right edge, the
+// panel's switches from the top of their box, with or without the vibration ones.
+class PauseLayout : public Pause, public ::testing::WithParamInterface<bool> {
+  protected:
+    PauseLayout() : Pause({.quit = false, .vibration = GetParam()}) {}
+    // The screen boxes of those of `names` that are shown.
+    std::vector<engine::Rect> Shown(std::initializer_list<const char*> names) {
+        std::vector<engine::Rect> boxes;
+        for (const char* name : names) {
+            const engine::SceneObject* object = h.scene().FindObject(name);
+            if (object && object->activeInHierarchy())
+                boxes.push_back(object->GetComponent<engine::RectTransform>()->screenRect());
+        }
+        return boxes;
+    }
+};
+
+TEST_P(PauseLayout, ShownControlsLeaveNoGapWhereVibrationIsMissing) {
+    Settle();
+    engine::Canvas::ForceUpdateCanvases();
+    const float scale = game.hud.canvas->scaleFactor();
+    const float right = Shown({"HUD"}).at(0).max().x;  // the screen's right edge
+    // From the right: haptics where offered, sound, pause.
+    const auto row = Shown({"HapticsToggle", "SoundToggle", "PauseButton"});
+    ASSERT_EQ(row.size(), GetParam() ? 3u : 2u);
+    EXPECT_NEAR(right - row[0].max().x, content::hud::kTopRowRight * scale, 1);
+    for (size_t i = 1; i < row.size(); ++i)
+        EXPECT_NEAR(row[i - 1].x - row[i].max().x, content::hud::kTopRowGap * scale, 1) << i;
+
+    Do(R"({"tap": "button:pause"})");
+    engine::Canvas::ForceUpdateCanvases();
+    const auto box = Shown({"PauseSwitches"});
+    const auto rows = Shown({"HapticsSwitch", "SoundSwitch", "MusicSwitch"});
+    ASSERT_EQ(box.size(), 1u);
+    ASSERT_EQ(rows.size(), GetParam() ? 3u : 2u);
+    // The first row at the box's top, each next one just below, the last one at its bottom.
+    EXPECT_NEAR(rows.front().max().y, box[0].max().y, 1);
+    for (size_t i = 1; i < rows.size(); ++i)
+        EXPECT_NEAR(rows[i - 1].y - rows[i].max().y, 8 * scale, 1) << i;
+    EXPECT_NEAR(rows.back().y, box[0].y, 1);
+    // The card closes round them: as much room above the box as with every row.
+    const auto restart = Shown({"RestartButton"});
+    ASSERT_EQ(restart.size(), 1u);
+    EXPECT_NEAR(restart[0].y - box[0].max().y, 44 * scale, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutVibration, PauseLayout, ::testing::Bool());
 
 // A gesture held since before the pause: what the finger holds, where it was going, and
 // whether a bomb must be bought first (carried into the fight zone: aiming).

@@ -2,7 +2,8 @@
 # The web build in a real browser: builds the page (build/web/), then plays it in Debian's
 # headless chromium: the first tutorial by touch (web/browser-test/play-tutorial.mjs), and what
 # the page shows in each state against the desktop build's headless pictures
-# (web/browser-test/states.mjs); or only the test of web/browser-test/ named third (each says
+# (web/browser-test/states.mjs); a rebuilt page taking over from the kept one
+# (web/browser-test/update.mjs); or only the test of web/browser-test/ named third (each says
 # what it checks). Arguments: the source folder, the desktop game[, the test].
 set -euo pipefail
 cd "$1"
@@ -23,4 +24,5 @@ fi
 status=0
 node web/browser-test/play-tutorial.mjs || status=1
 node web/browser-test/states.mjs || status=1
+node web/browser-test/update.mjs || status=1
 exit $status

@@ -15,14 +15,15 @@ export const chromiumPath = process.env.GS_CHROMIUM || '/usr/bin/chromium';
 
 export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-export async function openBrowser() {
+// `dir`: the folder served (the built page's by default).
+export async function openBrowser({ dir = pageDir } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'gridsiege-chromium-'));
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
                 '--no-first-run', '--no-default-browser-check', '--mute-audio'];
   // Chromium's sandbox refuses to start as root; as anyone else it stays on.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const server = await startServer(pageDir, { host: '127.0.0.1', port: 0 });
+  const server = await startServer(dir, { host: '127.0.0.1', port: 0 });
   let browser;
   try {
     browser = await puppeteer.launch({ executablePath: chromiumPath, headless: true, userDataDir: profile,

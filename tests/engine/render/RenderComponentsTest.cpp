@@ -183,6 +183,29 @@ TEST_F(RenderComponentsTest, PlayAndStopReachTheEffectsOfChildObjects) {
     EXPECT_FALSE(parent.IsAlive());
 }
 
+TEST_F(RenderComponentsTest, AnEffectSteppedAtHalfTheFrameRateMovesEveryOtherFrameAndKeepsItsRate) {
+    ParticleSettings s;
+    s.looping = true;
+    s.bursts.clear();
+    s.rateOverTime = 30;
+    s.startLifetime = {5, 5};
+    s.startSpeed = {1, 1};
+    s.maxParticles = 100;
+    auto& smooth = scene().CreateObject("Every frame").AddComponent<ParticleSystem>(s);
+    s.stepSeconds = 1.0f / 30;
+    auto& stepped = scene().CreateObject("Stepped").AddComponent<ParticleSystem>(s);
+    harness_.Step(2);
+    ASSERT_GT(stepped.particleCount(), 0);
+    int moves = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Vector3 before = stepped.simulation().particles()[0].position;
+        harness_.Step(1);
+        if (stepped.simulation().particles()[0].position != before) ++moves;
+    }
+    EXPECT_EQ(moves, 30) << "a move every other frame";
+    EXPECT_NEAR(stepped.particleCount(), smooth.particleCount(), 1) << "as many emitted";
+}
+
 TEST_F(RenderComponentsTest, PlayOnAwakeStartsAnEffectWhenItsObjectFirstBecomesActive) {
     SceneObject& o = scene().CreateObject("Sparks");
     auto& effect = o.AddComponent<ParticleSystem>(OneBurst());

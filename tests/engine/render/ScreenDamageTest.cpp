@@ -7,7 +7,13 @@ namespace engine {
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960, kTile = ScreenDamage::kTile;
-// Boxes below grow by a pixel for antialiased edges: {100, 200, 20, 20} lies in tile (3, 6).
+// Boxes below grow by a pixel for antialiased edges; each lies inside the tiles it names.
+
+// A box inside tile (column, row), `columns` by `rows` tiles, clear of its tiles' edges.
+Rect InTiles(int column, int row, int columns = 1, int rows = 1) {
+    return {column * kTile + 4.0f, row * kTile + 4.0f, (columns - 1) * kTile + kTile - 8.0f,
+            (rows - 1) * kTile + kTile - 8.0f};
+}
 
 struct Drawing {
     Rect box;
@@ -23,8 +29,8 @@ ScreenDamage Frame(std::initializer_list<Drawing> drawings, uint64_t whole = 1,
 }
 
 TEST(ScreenDamageTest, OnlyTheTilesWhereTheFramesDifferAreDrawnAgain) {
-    const Drawing coin{{100, 200, 20, 20}, 7};
-    const Drawing label{{300, 700, 100, 40}, 9};
+    const Drawing coin{InTiles(3, 6), 7};
+    const Drawing label{InTiles(9, 21, 4, 3), 9};
     const ScreenDamage shown = Frame({coin, label});
     struct Case {
         const char* what;
@@ -35,7 +41,7 @@ TEST(ScreenDamageTest, OnlyTheTilesWhereTheFramesDifferAreDrawnAgain) {
         {"the same frame", Frame({coin, label}), {}},
         {"the coin changed", Frame({{coin.box, 8}, label}), {3 * kTile, 6 * kTile, kTile, kTile}},
         {"the coin moved right: where it was and where it is",
-         Frame({{{140, 200, 20, 20}, 7}, label}),
+         Frame({{InTiles(5, 6), 7}, label}),
          {3 * kTile, 6 * kTile, 3 * kTile, kTile}},
         {"the label is gone", Frame({coin}), {9 * kTile, 21 * kTile, 4 * kTile, 3 * kTile}},
         {"apart, the order does not matter", Frame({label, coin}), {}},
@@ -49,7 +55,7 @@ TEST(ScreenDamageTest, OnlyTheTilesWhereTheFramesDifferAreDrawnAgain) {
 }
 
 TEST(ScreenDamageTest, DrawingsOverEachOtherInAnotherOrderAreAChange) {
-    const Rect box{100, 200, 20, 20};
+    const Rect box = InTiles(3, 6);
     const ScreenDamage shown = Frame({{box, 7}, {box, 5}});
     EXPECT_EQ(Frame({{box, 5}, {box, 7}}).ChangedSince(shown),
               (PixelRect{3 * kTile, 6 * kTile, kTile, kTile}));
@@ -58,8 +64,10 @@ TEST(ScreenDamageTest, DrawingsOverEachOtherInAnotherOrderAreAChange) {
 TEST(ScreenDamageTest, TheBoxIsClippedToTheScreenAndWhatIsOffScreenCostsNothing) {
     const ScreenDamage shown = Frame({});
     // Half off the right edge: the last column of tiles, cut at the screen's edge.
-    const PixelRect edge = Frame({{{530, 10, 40, 10}, 3}}).ChangedSince(shown);
-    EXPECT_EQ(edge, (PixelRect{16 * kTile, 0, kWidth - 16 * kTile, kTile}));
+    const int last = (kWidth - 1) / kTile;
+    ASSERT_NE(kWidth % kTile, 0) << "the last column is cut";
+    const PixelRect edge = Frame({{{kWidth - 6.0f, 4, 40, kTile - 8.0f}, 3}}).ChangedSince(shown);
+    EXPECT_EQ(edge, (PixelRect{last * kTile, 0, kWidth - last * kTile, kTile}));
     EXPECT_TRUE(Frame({{{-200, 10, 40, 10}, 3}}).ChangedSince(shown).empty());
     ScreenDamage everywhere = Frame({});
     everywhere.AddEverywhere(4);
@@ -68,13 +76,10 @@ TEST(ScreenDamageTest, TheBoxIsClippedToTheScreenAndWhatIsOffScreenCostsNothing)
 
 TEST(ScreenDamageTest, ChangesFarApartAreDrawnInBoxesOfTheirOwn) {
     // Each changed drawing lies in one tile: {x, y} are tile columns and rows.
-    const auto tile = [](int column, int row) {
-        return Rect{column * kTile + 10.0f, row * kTile + 10.0f, 10, 10};
-    };
     const auto changed = [&](std::initializer_list<std::pair<int, int>> tiles) {
         ScreenDamage frame;
         frame.Begin(kWidth, kHeight, 1);
-        for (const auto& [c, r] : tiles) frame.Add(tile(c, r), 3);
+        for (const auto& [c, r] : tiles) frame.Add(InTiles(c, r), 3);
         return frame.ChangedAreasSince(Frame({}));
     };
     struct Case {

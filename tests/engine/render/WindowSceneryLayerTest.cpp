@@ -2,9 +2,10 @@
 // looks like the same frame drawing its scenery itself, the layer is drawn again only when the
 // view or the scenery changed (and then held for a frame), and a frame that drew only its changed
 // part (over the back buffer's last frame, changes far apart in boxes of their own, a text grown in
-// place) looks like the whole frame drawn afresh, and a change after a still spell of kept frames
-// is drawn; a change after a spell of frames kept by their inputs alone (nothing gathered) is drawn
-// as well, and touching something without changing it keeps the frame. Needs a display (Xvfb).
+// place, particles and interface quads in some boxes and not others) looks like the whole frame
+// drawn afresh, and a change after a still spell of kept frames is drawn; a change after a spell
+// of frames kept by their inputs alone (nothing gathered) is drawn as well, and touching something
+// without changing it keeps the frame. Needs a display (Xvfb).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -209,13 +210,41 @@ TEST_F(WindowSceneryLayerTest, AFrameThatDrewOnlyWhatChangedLooksLikeTheWholeFra
     app_->RunFrames(1);
     const PixelRect around = gl.drawnArea();
     EXPECT_LT(gl.pixelsDrawn() - pixels, static_cast<uint64_t>(around.width * around.height) / 2);
+    // Particles and the interface beside them: a pass draws only their quads that reach into
+    // it (a badge moving at the top, a bar across the bottom that no box but the whole meets,
+    // sparks apart from the box), and the frames still come out whole.
+    struct Panel : CanvasSource {
+        float x = 20;
+        void BuildCanvas(CanvasBatch& batch, int width, int) override {
+            batch.AddRect({x, 900, 60, 30}, Color::Hex(0x303040), 8);
+            batch.AddRect({0, 0, static_cast<float>(width), 40}, Color(1, 1, 1, 0.6f));
+        }
+    } panel;
+    scene_->GetSystem<RenderSystem>().AddCanvas(panel);
+    SceneObject& sparks = scene_->CreateObject("Sparks");
+    sparks.transform().SetPosition({-2.5f, 0.5f, -2});
+    ParticleSettings settings;
+    settings.looping = true;
+    settings.rateOverTime = 40;
+    settings.startLifetime = {0.6f, 0.6f};
+    settings.startColor = Color::Hex(0xFFB030);
+    auto& effect = sparks.AddComponent<ParticleSystem>(settings);
+    for (int step = 0; step < 3; ++step) {
+        panel.x += 3;
+        mover_->transform().Translate({0.1f, 0, 0});
+        app_->RunFrames(1);
+    }
     disc_->transform().Translate({0.4f, 0, 0});
     pop_->transform().SetLocalScale({1.15f, 1.15f, 1.15f});
     app_->RunFrames(1);
+    EXPECT_GT(effect.particleCount(), 0);
     // The back buffer as presented: frames that each redrew only their changed part.
     glReadBuffer(GL_BACK);
     const PixelImage partial = gl.ReadPixels();
     EXPECT_EQ(PixelDifferences(partial, Redrawn(true)), 0);
+    effect.Clear();
+    effect.Stop();
+    scene_->GetSystem<RenderSystem>().RemoveCanvas(panel);
     // Nothing changed: nothing is drawn.
     app_->RunFrames(1);  // the redraw above made the next frame whole
     const uint64_t drawn = gl.frameNumber();
