@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/support/CountAllocations.h"
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 

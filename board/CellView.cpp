@@ -1,15 +1,10 @@
 #include "board/CellView.h"
 
 #include "board/BombAnim.h"
+#include "board/SetShown.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSystem.h"
-
-namespace {
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
 
 void CellView::OnWarning(int l) {
     if (engine::SceneObject* warning = _warning.get()) {

@@ -2,13 +2,11 @@
 
 #include <string>
 
+#include "board/SetShown.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace {
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 void Play(const engine::Ref<engine::ParticleSystem>& effect) {
     if (effect) effect->Play();
 }

@@ -14,6 +14,16 @@ target_compile_options(gs_options INTERFACE -Wall -Wextra -Wpedantic -Werror
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(gs_options INTERFACE -Wno-array-bounds -Wno-stringop-overflow)
 endif()
+# LLVM's linker where the system has it (Debian's lld): the test programs and benchmarks carry
+# the whole game with its debug information, and the default linker spent more processor time
+# on them than the compiler spent on most libraries.
+if(NOT EMSCRIPTEN)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld GS_HAS_LLD)
+  if(GS_HAS_LLD)
+    target_link_options(gs_options INTERFACE -fuse-ld=lld)
+  endif()
+endif()
 # The whole tree on the include path: only for what sits above every layer (content, app,
 # tests, benchmarks, fuzz targets); each library has its own root (cmake/Layers.cmake).
 add_library(gs_source_root INTERFACE)
@@ -47,6 +57,7 @@ function(gs_library name)
   if(NOT ARG_OWN_FLAGS)
     gs_reuse_pch(${name} GAME)
   endif()
+  gs_batch_units(${name})
   add_dependencies(${name} gs_tree_checks)  # nothing compiles in a tree that fails them
   gs_layer_root(${name})
 endfunction()
@@ -60,6 +71,7 @@ function(gs_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE gs_options gs_source_root gs_test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   gs_reuse_pch(${name} TESTS)
+  gs_batch_units(${name})
   set(properties ENVIRONMENT "GS_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   if(ARG_WINDOW)
     list(APPEND properties RESOURCE_LOCK display)

@@ -6,10 +6,12 @@
 # options need, one a line, and installs nothing.
 set -euo pipefail
 
+# lld: the faster linker, which the build takes when present.
 desktop=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-mixer-dev libgl-dev libgl1-mesa-dri libglm-dev libbullet-dev nlohmann-json3-dev libstb-dev
   fonts-dejavu-core
+  lld
 )
 # dpkg-dev: apt-get source for the web's Bullet; nodejs serves the page; fonttools cuts its
 # fonts down.

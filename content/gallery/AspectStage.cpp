@@ -51,7 +51,7 @@ void BuildFrame(StageBuilder& stage) {
               {side * (width / 2 - 0.45f), 1.3f, 0});
 }
 
-void Build(StageBuilder& stage) {
+void BuildAspectStage(StageBuilder& stage) {
     BuildFrame(stage);
     engine::Camera& camera = stage.camera();
     camera.SetFieldOfView(kFov);
@@ -84,8 +84,9 @@ void Build(StageBuilder& stage) {
 }  // namespace
 
 const GalleryStage& AspectStage() {
-    static const GalleryStage stage{
-        "aspect", "Aspect", "A view framed for 9:16 that keeps its width on any window.", &Build};
+    static const GalleryStage stage{"aspect", "Aspect",
+                                    "A view framed for 9:16 that keeps its width on any window.",
+                                    &BuildAspectStage};
     return stage;
 }
 

@@ -371,7 +371,7 @@ EmojiconReactionType NextReaction(EmojiconReactionType type) {
     return static_cast<EmojiconReactionType>(next);
 }
 
-void Build(StageBuilder& stage) {
+void BuildFeedbackStage(StageBuilder& stage) {
     engine::Scene& scene = stage.scene();
     RegisterSprites(scene);
     engine::Camera& camera = stage.camera();
@@ -521,7 +521,7 @@ void Build(StageBuilder& stage) {
 const GalleryStage& FeedbackStage() {
     static const GalleryStage stage{
         "feedback", "Feedback", "Bubbles, the border flash, coins to tap, the hands and the wave.",
-        &Build};
+        &BuildFeedbackStage};
     return stage;
 }
 

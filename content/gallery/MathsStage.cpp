@@ -220,7 +220,7 @@ struct Demos {
     float time = 0;
 };
 
-void Build(StageBuilder& stage) {
+void BuildMathsStage(StageBuilder& stage) {
     // The rig carries the view; the shake sets the camera's local pose under it.
     stage.cameraRig().transform().SetPosition({0, -0.1f, -12});
     stage.camera().SetFieldOfView(50);
@@ -293,7 +293,7 @@ void Build(StageBuilder& stage) {
 const GalleryStage& MathsStage() {
     static const GalleryStage stage{
         "maths", "Maths", "Shake the camera; ray and circle, box and probe, quad, damping.",
-        &Build};
+        &BuildMathsStage};
     return stage;
 }
 

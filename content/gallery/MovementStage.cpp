@@ -372,7 +372,7 @@ void BuildJoystickView(StageBuilder& stage, Movement& m) {
     m.stickKnob->SetActive(false);
 }
 
-void Build(StageBuilder& stage) {
+void BuildMovementStage(StageBuilder& stage) {
     auto m = std::make_shared<Movement>();
     m->caption = &stage.caption();
     Playground playground = BuildPlayground(stage);
@@ -424,7 +424,7 @@ void Build(StageBuilder& stage) {
 }  // namespace
 
 const GalleryStage& MovementStage() {
-    static const GalleryStage stage{"movement", "Movement", kViewCaptions[0], &Build};
+    static const GalleryStage stage{"movement", "Movement", kViewCaptions[0], &BuildMovementStage};
     return stage;
 }
 

@@ -108,7 +108,7 @@ nlohmann::json LinearJson(const InGameLinearAbstractProgressBar& bar) {
             {"scale", Rounded(bar.transform().localScale().x)}};
 }
 
-void Build(StageBuilder& stage) {
+void BuildProgressBarsStage(StageBuilder& stage) {
     InGameLinearAbstractProgressBar& twoLayers =
         LinearBar(stage.overlay(), "TwoLayerBar", "Two layers", -350, false);
     InGameLinearAbstractProgressBar& oneLayer =
@@ -171,7 +171,7 @@ void Build(StageBuilder& stage) {
 const GalleryStage& ProgressBarsStage() {
     static const GalleryStage stage{"progress bars", "Progress bars",
                                     "Two sliders, one slider, a ring: a column of commands each.",
-                                    &Build};
+                                    &BuildProgressBarsStage};
     return stage;
 }
 

@@ -49,7 +49,7 @@ void ClearFirstPlace(ProgressGroupFirstPlaceHandler& handler) {
     handler._currentFirstPlaceIndex = -1;
 }
 
-void Build(StageBuilder& stage) {
+void BuildRaceStage(StageBuilder& stage) {
     SceneObject& overlay = stage.overlay();
     const RaceGroupRefs race = BuildRaceProgressGroup(overlay, {0, -480}, kColors, kNames, 150);
     auto& handler = overlay.AddComponent<MainPlayerProgressHandler>();
@@ -101,7 +101,7 @@ void Build(StageBuilder& stage) {
 
 const GalleryStage& RaceStage() {
     static const GalleryStage stage{
-        "race", "Race", "Push the racers ahead: the gold 1 follows the leader.", &Build};
+        "race", "Race", "Push the racers ahead: the gold 1 follows the leader.", &BuildRaceStage};
     return stage;
 }
 

@@ -83,7 +83,7 @@ bool DrawnOver(const RadarManager& radar, const engine::Button& button) {
     return false;
 }
 
-void Build(StageBuilder& stage) {
+void BuildRadarStage(StageBuilder& stage) {
     SceneObject& ground = stage.Object("Ground");
     Block(ground, "Floor", {40, 1, 40}, Color::Hex(0x7DBF5A), {0, -0.5f, 0});
     SceneObject& player = Figure(stage.world(), "Player", Color::Hex(0x2E86DE), {0, 0, 0});
@@ -155,8 +155,9 @@ void Build(StageBuilder& stage) {
 }  // namespace
 
 const GalleryStage& RadarStage() {
-    static const GalleryStage stage{
-        "radar", "Radar", "The target circles out of sight: the arrow points at it.", &Build};
+    static const GalleryStage stage{"radar", "Radar",
+                                    "The target circles out of sight: the arrow points at it.",
+                                    &BuildRadarStage};
     return stage;
 }
 

@@ -100,7 +100,7 @@ void BuildPucks(StageBuilder& stage, Slide& s, SceneObject& lane) {
     }
 }
 
-void Build(StageBuilder& stage) {
+void BuildSlideStage(StageBuilder& stage) {
     auto s = std::make_shared<Slide>();
     SceneObject& lane = stage.Object("Lane");
     BuildLane(lane);
@@ -136,8 +136,8 @@ void Build(StageBuilder& stage) {
 }  // namespace
 
 const GalleryStage& SlideStage() {
-    static const GalleryStage stage{"slide", "Slide",
-                                    "Slide a finger left and right: the paddle follows.", &Build};
+    static const GalleryStage stage{
+        "slide", "Slide", "Slide a finger left and right: the paddle follows.", &BuildSlideStage};
     return stage;
 }
 

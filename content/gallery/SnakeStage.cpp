@@ -67,7 +67,7 @@ SceneObject& BuildHead(SceneObject& snake) {
     return head;
 }
 
-void Build(StageBuilder& stage) {
+void BuildSnakeStage(StageBuilder& stage) {
     BuildField(stage);
     SceneObject& snakeObject = stage.Object("Snake");
     SceneObject& head = BuildHead(snakeObject);
@@ -113,8 +113,9 @@ void Build(StageBuilder& stage) {
 }  // namespace
 
 const GalleryStage& SnakeStage() {
-    static const GalleryStage stage{
-        "snake", "Snake", "Drag to shift the head; arrow keys turn it; Q grows it.", &Build};
+    static const GalleryStage stage{"snake", "Snake",
+                                    "Drag to shift the head; arrow keys turn it; Q grows it.",
+                                    &BuildSnakeStage};
     return stage;
 }
 

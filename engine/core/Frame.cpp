@@ -1,6 +1,7 @@
 // Scene::RunFrame: the frame, step by step. See Scene.h for the order and its reasons.
 #include <algorithm>
 
+#include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 
 namespace engine {

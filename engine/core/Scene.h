@@ -22,7 +22,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Input.h"
 #include "engine/core/RoutineScheduler.h"
@@ -31,6 +30,10 @@
 #include "engine/core/VisibleChanges.h"
 
 namespace engine {
+
+// Only referred to here: a unit that reaches into a component includes its header, and a unit
+// that only runs or reads the scene does not recompile when the component base changes.
+class Component;
 
 // A named builder that makes a fresh object tree ("prefab"). The builder receives the new
 // root, already named after the template, and fills it in; the tree's components wake up once

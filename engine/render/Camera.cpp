@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 // Enabled cameras of every scene, in enabling order; main() filters by the current scene.
-std::vector<Camera*>& Enabled() {
+std::vector<Camera*>& EnabledCameras() {
     static std::vector<Camera*> cameras;
     return cameras;
 }
@@ -22,22 +22,22 @@ std::vector<Camera*>& Enabled() {
 Camera::Camera() = default;
 
 Camera::~Camera() {
-    auto& list = Enabled();
+    auto& list = EnabledCameras();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
 void Camera::OnEnable() {
-    Enabled().push_back(this);
+    EnabledCameras().push_back(this);
 }
 
 void Camera::OnDisable() {
-    auto& list = Enabled();
+    auto& list = EnabledCameras();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
 Camera* Camera::main() {
     const Scene* scene = Scene::CurrentOrNull();
-    for (Camera* c : Enabled())
+    for (Camera* c : EnabledCameras())
         if (&c->scene() == scene && c->isActiveAndEnabled() &&
             c->gameObject().CompareTag("MainCamera"))
             return c;

@@ -12,12 +12,12 @@
 namespace engine {
 
 namespace {
-std::vector<CameraBrain*>& Enabled() {
+std::vector<CameraBrain*>& EnabledBrains() {
     static std::vector<CameraBrain*> brains;
     return brains;
 }
 void Drop(CameraBrain* brain) {
-    auto& list = Enabled();
+    auto& list = EnabledBrains();
     list.erase(std::remove(list.begin(), list.end(), brain), list.end());
 }
 
@@ -41,7 +41,7 @@ void CameraBrain::Awake() {
     scene().GetSystem<BrainStep>();
 }
 void CameraBrain::OnEnable() {
-    Enabled().push_back(this);
+    EnabledBrains().push_back(this);
 }
 void CameraBrain::OnDisable() {
     Drop(this);
@@ -49,7 +49,7 @@ void CameraBrain::OnDisable() {
 
 void CameraBrain::UpdateBrains(Scene& scene) {
     // By index: a brain's update never enables another, but stay safe if one does.
-    auto& list = Enabled();
+    auto& list = EnabledBrains();
     for (size_t i = 0; i < list.size(); ++i)
         if (&list[i]->scene() == &scene) list[i]->ManualUpdate();
 }

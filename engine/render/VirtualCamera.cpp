@@ -7,14 +7,14 @@
 namespace engine {
 
 namespace {
-std::vector<VirtualCamera*>& Enabled() {
+std::vector<VirtualCamera*>& EnabledVirtualCameras() {
     static std::vector<VirtualCamera*> cameras;
     return cameras;
 }
 uint64_t g_enableCounter = 0;
 
 void Drop(VirtualCamera* camera) {
-    auto& list = Enabled();
+    auto& list = EnabledVirtualCameras();
     list.erase(std::remove(list.begin(), list.end(), camera), list.end());
 }
 }  // namespace
@@ -26,7 +26,7 @@ VirtualCamera::~VirtualCamera() {
 
 void VirtualCamera::OnEnable() {
     enabledOrder_ = ++g_enableCounter;
-    Enabled().push_back(this);
+    EnabledVirtualCameras().push_back(this);
 }
 
 void VirtualCamera::OnDisable() {
@@ -35,7 +35,7 @@ void VirtualCamera::OnDisable() {
 
 VirtualCamera* VirtualCamera::HighestPriority(const Scene& scene) {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* c : Enabled()) {
+    for (VirtualCamera* c : EnabledVirtualCameras()) {
         if (&c->scene() != &scene || !c->isLive()) continue;
         if (!best || c->priority_ > best->priority_ ||
             (c->priority_ == best->priority_ && c->enabledOrder_ > best->enabledOrder_))

@@ -3,22 +3,22 @@
 namespace engine {
 
 namespace {
-AnalyticsBackend* gBackend = nullptr;
+AnalyticsBackend* gAnalytics = nullptr;
 }
 
 void Analytics::GameStarted(std::string_view levelName) {
-    if (gBackend) gBackend->GameStarted(levelName);
+    if (gAnalytics) gAnalytics->GameStarted(levelName);
 }
 
 void Analytics::GameFinished(bool completed, float score, std::string_view levelName) {
-    if (gBackend) gBackend->GameFinished(completed, score, levelName);
+    if (gAnalytics) gAnalytics->GameFinished(completed, score, levelName);
 }
 
 void Analytics::SetBackend(AnalyticsBackend* backend) {
-    gBackend = backend;
+    gAnalytics = backend;
 }
 AnalyticsBackend* Analytics::backend() {
-    return gBackend;
+    return gAnalytics;
 }
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 namespace engine {
 
 namespace {
-bool gEnabled = true;
-HapticsBackend* gBackend = nullptr;
+bool gHapticsEnabled = true;
+HapticsBackend* gHaptics = nullptr;
 }  // namespace
 
 const char* ToString(HapticPreset preset) {
@@ -24,27 +24,27 @@ const char* ToString(HapticPreset preset) {
 }
 
 void Haptics::SetEnabled(bool enabled) {
-    gEnabled = enabled;
+    gHapticsEnabled = enabled;
 }
 bool Haptics::enabled() {
-    return gEnabled;
+    return gHapticsEnabled;
 }
 
 void Haptics::Play(HapticPreset preset) {
-    if (gEnabled && gBackend) gBackend->PlayPreset(preset);
+    if (gHapticsEnabled && gHaptics) gHaptics->PlayPreset(preset);
 }
 
 void Haptics::PlayTransient(float intensity, float sharpness) {
-    if (gEnabled && gBackend)
-        gBackend->PlayTransient(std::clamp(intensity, 0.0f, 1.0f),
+    if (gHapticsEnabled && gHaptics)
+        gHaptics->PlayTransient(std::clamp(intensity, 0.0f, 1.0f),
                                 std::clamp(sharpness, 0.0f, 1.0f));
 }
 
 void Haptics::SetBackend(HapticsBackend* backend) {
-    gBackend = backend;
+    gHaptics = backend;
 }
 HapticsBackend* Haptics::backend() {
-    return gBackend;
+    return gHaptics;
 }
 
 }  // namespace engine

@@ -5,14 +5,14 @@
 namespace engine {
 
 namespace {
-bool gEnabled = true;
+bool gSoundEnabled = true;
 bool gHeld = false;
-SoundBackend* gBackend = nullptr;
+SoundBackend* gSound = nullptr;
 std::bitset<Sound::kMaxSounds> gStarted;  // this frame
 std::bitset<Sound::kMaxSounds> gLoops;    // wanted
 
 bool Audible() {
-    return gEnabled && !gHeld;
+    return gSoundEnabled && !gHeld;
 }
 
 bool Valid(SoundId id) {
@@ -20,30 +20,30 @@ bool Valid(SoundId id) {
 }
 
 void ApplyLoops(bool playing) {
-    if (!gBackend) return;
+    if (!gSound) return;
     for (int i = 0; i < Sound::kMaxSounds; ++i)
-        if (gLoops[i]) gBackend->SetLooping(static_cast<SoundId>(i), playing);
+        if (gLoops[i]) gSound->SetLooping(static_cast<SoundId>(i), playing);
 }
 }  // namespace
 
 namespace {
 // After a change of the switch or the hold: start or stop what the change made (in)audible.
 void Apply(bool wasAudible) {
-    if (!gBackend || Audible() == wasAudible) return;
+    if (!gSound || Audible() == wasAudible) return;
     if (Audible())
         ApplyLoops(true);
     else
-        gBackend->StopAll();
+        gSound->StopAll();
 }
 }  // namespace
 
 void Sound::SetEnabled(bool enabled) {
     const bool was = Audible();
-    gEnabled = enabled;
+    gSoundEnabled = enabled;
     Apply(was);
 }
 bool Sound::enabled() {
-    return gEnabled;
+    return gSoundEnabled;
 }
 
 void Sound::SetHeld(bool held) {
@@ -58,13 +58,13 @@ bool Sound::held() {
 void Sound::Play(SoundId id) {
     if (!Valid(id) || gStarted[id]) return;
     gStarted[id] = true;
-    if (Audible() && gBackend) gBackend->Play(id);
+    if (Audible() && gSound) gSound->Play(id);
 }
 
 void Sound::SetLooping(SoundId id, bool wanted) {
     if (!Valid(id) || gLoops[id] == wanted) return;
     gLoops[id] = wanted;
-    if (Audible() && gBackend) gBackend->SetLooping(id, wanted);
+    if (Audible() && gSound) gSound->SetLooping(id, wanted);
 }
 bool Sound::looping(SoundId id) {
     return Valid(id) && gLoops[id];
@@ -78,13 +78,13 @@ void Sound::EndFrame() {
 }
 
 void Sound::SetBackend(SoundBackend* backend) {
-    if (backend == gBackend) return;
-    if (gBackend) gBackend->StopAll();
-    gBackend = backend;
+    if (backend == gSound) return;
+    if (gSound) gSound->StopAll();
+    gSound = backend;
     if (Audible()) ApplyLoops(true);
 }
 SoundBackend* Sound::backend() {
-    return gBackend;
+    return gSound;
 }
 
 }  // namespace engine

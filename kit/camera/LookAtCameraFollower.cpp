@@ -7,7 +7,7 @@
 namespace kit {
 
 namespace {
-constexpr engine::Vector3 kWorldUp{0, 1, 0};
+constexpr engine::Vector3 kUp{0, 1, 0};
 }
 
 void LookAtCameraFollower::Awake() {
@@ -38,12 +38,12 @@ void LookAtCameraFollower::UpdatePositionImmediately() {
 engine::Quaternion LookAtCameraFollower::RelativeRotation(engine::Vector3 rightAxis) const {
     if (!_hasRelativeRotation) return engine::math::Identity();
     return engine::math::AngleAxis(_relativeAngles.x, rightAxis) *
-           engine::math::AngleAxis(_relativeAngles.y, kWorldUp);
+           engine::math::AngleAxis(_relativeAngles.y, kUp);
 }
 
 engine::Quaternion LookAtCameraFollower::HeadingFactor(const engine::SceneObject& target) const {
     if (!_shouldLookAt || !_followRotationY) return engine::math::Identity();
-    return engine::math::AngleAxis(target.transform().eulerAngles().y, kWorldUp);
+    return engine::math::AngleAxis(target.transform().eulerAngles().y, kUp);
 }
 
 // Without look-at the camera's rotation is R itself, whose right axis is the turned +X (see
@@ -55,7 +55,7 @@ engine::Vector3 LookAtCameraFollower::GoalRightAxis() const {
 }
 
 engine::Vector3 LookAtCameraFollower::TurnedRight() const {
-    return engine::math::AngleAxis(_relativeAngles.y, kWorldUp) * engine::Vector3(1, 0, 0);
+    return engine::math::AngleAxis(_relativeAngles.y, kUp) * engine::Vector3(1, 0, 0);
 }
 
 void LookAtCameraFollower::UpdateGoal() {
@@ -71,7 +71,7 @@ void LookAtCameraFollower::UpdateRotation() {
         if (!target) return;
         const engine::Vector3 look = engine::math::Normalized(
             target->transform().position() + _lookAtOffset - transform().position());
-        transform().SetRotation(engine::math::LookRotation(look, kWorldUp));
+        transform().SetRotation(engine::math::LookRotation(look, kUp));
     } else if (_hasRelativeRotation) {
         // Tilting about the camera's own right axis and then making that tilt the camera's
         // rotation moves the axis it tilted about: fed back frame after frame, a tilt of 60

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/Component.h"
 #include "engine/platform/Automation.h"
 #include "tests/support/Harness.h"
 

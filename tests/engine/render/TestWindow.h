@@ -7,6 +7,11 @@
 #include "engine/platform/SdlPlatform.h"
 #include "tests/support/WindowRequirement.h"
 
+namespace engine::testing {
+// The platform's default drawable, the size every pixel test's expectations are written for.
+inline constexpr int kWidth = 540, kHeight = 960;
+}  // namespace engine::testing
+
 #define GS_OPEN_TEST_WINDOW(platform, width, height)                                            \
     do {                                                                                        \
         ::engine::SdlPlatformSettings settings_;                                                \

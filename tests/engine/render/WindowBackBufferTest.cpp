@@ -16,7 +16,8 @@
 namespace engine {
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
+using testing::kHeight;
+using testing::kWidth;
 
 class WindowBackBufferTest : public ::testing::Test {
   protected:

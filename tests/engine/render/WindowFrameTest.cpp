@@ -21,7 +21,8 @@
 namespace engine {
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
+using testing::kHeight;
+using testing::kWidth;
 const Color kBackground = Color::Hex(0x203040);
 
 class WindowFrameTest : public ::testing::Test {

@@ -29,7 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWidth = 540, kHeight = 960;
+using testing::kHeight;
+using testing::kWidth;
 constexpr int kPrograms = 3;  // solid meshes, the canvas's rounded shapes and its glyphs
 
 class WindowProgramCacheTest : public ::testing::Test {

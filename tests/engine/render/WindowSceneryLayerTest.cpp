@@ -30,7 +30,8 @@
 namespace engine {
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
+using testing::kHeight;
+using testing::kWidth;
 
 class WindowSceneryLayerTest : public ::testing::Test {
   protected:

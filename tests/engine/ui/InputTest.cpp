@@ -1,5 +1,6 @@
 // The input the interface builds on, as the headless platform drives it: the first touch is
 // the pointer, and the arrow / WASD keys make the "Horizontal" and "Vertical" axes.
+#include "engine/core/Component.h"
 #include "engine/core/Input.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/tween/TransformTweens.h"
+#include "tests/kit/camera/CameraTesting.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -14,11 +15,7 @@ using namespace ::kit;
 
 using engine::Vector3;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using camera_testing::ExpectNear;
 
 class CameraProjectorTest : public ::testing::Test {
   protected:

@@ -17,6 +17,7 @@
 #include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/RectTransform.h"
 #include "kit/input/MouseInputController.h"
+#include "tests/kit/VectorExpect.h"
 #include "tests/support/Harness.h"
 
 namespace kit_testing {
@@ -25,12 +26,6 @@ using namespace ::kit;
 
 using engine::Vector2;
 using engine::Vector3;
-
-inline void ExpectNear(Vector3 actual, Vector3 expected, float eps = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
 
 // Positions one event source raised, as "tap x z" texts in order.
 struct EventRecord {

@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "kit/motion/OrientedBoundingBoxBehavior.h"
 #include "kit/motion/OrientedBoundingBoxExtension.h"
+#include "tests/kit/VectorExpect.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -11,13 +12,8 @@ using namespace ::kit;
 
 using engine::Quaternion;
 using engine::Vector3;
+using kit_testing::ExpectWithin;
 namespace math = engine::math;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(glm::length(actual - expected), 0, tolerance)
-        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
-        << expected.y << ", " << expected.z << ")";
-}
 
 TEST(OrientedBoundingBox, FacesAndCornersCountAsInside) {
     // Axis-aligned with exact halves, so a face point is exactly half a size out.
@@ -68,7 +64,7 @@ TEST(OrientedBoundingBox, ClosestPointClampsOntoTheBox) {
     for (const Row& row : rows) {
         const Vector3 closest =
             OrientedBoundingBoxExtension::ClosestPoint(box, c + turn * row.local);
-        ExpectNear(closest, c + turn * row.expected);
+        ExpectWithin(closest, c + turn * row.expected);
         EXPECT_TRUE(OrientedBoundingBoxExtension::Contains(box, closest * 0.9999f + c * 0.0001f));
     }
 }
@@ -99,8 +95,8 @@ TEST(OrientedBoundingBoxBehavior, TakesEachPartFromTheObjectOrTheDesignersValue)
         EXPECT_LT(
             math::Angle(box.orientation, row.orientation ? objectRotation : math::Euler(90, 0, 0)),
             0.01f);
-        ExpectNear(box.center, row.center ? objectPosition : Vector3(0, 7, 0));
-        ExpectNear(box.size, row.size ? objectScale : Vector3(1));
+        ExpectWithin(box.center, row.center ? objectPosition : Vector3(0, 7, 0));
+        ExpectWithin(box.size, row.size ? objectScale : Vector3(1));
     }
 }
 
@@ -114,9 +110,9 @@ TEST(OrientedBoundingBoxBehavior, KeepsItsBoxUntilRebuiltAfterAMove) {
     auto& behavior = *o.GetComponent<OrientedBoundingBoxBehavior>();
     o.transform().SetPosition({3, 0, 0});
     game.Step();
-    ExpectNear(behavior.GetOBB().center, Vector3(0));
+    ExpectWithin(behavior.GetOBB().center, Vector3(0));
     behavior.OnValidate();
-    ExpectNear(behavior.GetOBB().center, Vector3(3, 0, 0));
+    ExpectWithin(behavior.GetOBB().center, Vector3(3, 0, 0));
     EXPECT_TRUE(OrientedBoundingBoxExtension::Contains(behavior.GetOBB(), {3.5f, 0.5f, -0.5f}));
 }
 

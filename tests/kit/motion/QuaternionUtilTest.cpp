@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Math.h"
 #include "kit/motion/QuaternionUtil.h"
+#include "tests/kit/VectorExpect.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -21,12 +22,6 @@ namespace math = engine::math;
     return ::testing::AssertionFailure() << "rotations differ by " << angle << " degrees";
 }
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 TEST(QuaternionUtil, DerivativeAndAngularVelocityConvertBothWays) {
     struct Row {
         Quaternion rotation;
@@ -41,7 +36,8 @@ TEST(QuaternionUtil, DerivativeAndAngularVelocityConvertBothWays) {
         const Quaternion deriv = QuaternionUtil::AngVelToDeriv(row.rotation, row.angularVelocity);
         // A rotation's derivative is orthogonal to it: unit length is kept to first order.
         EXPECT_NEAR(glm::dot(deriv, row.rotation), 0, 1e-6f);
-        ExpectNear(QuaternionUtil::DerivToAngVel(row.rotation, deriv), row.angularVelocity, 1e-5f);
+        kit_testing::ExpectNear(QuaternionUtil::DerivToAngVel(row.rotation, deriv),
+                                row.angularVelocity, 1e-5f);
     }
 }
 

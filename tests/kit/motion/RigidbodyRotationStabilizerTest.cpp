@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "kit/motion/RigidbodyRotationStabilizer.h"
+#include "tests/kit/VectorExpect.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -12,13 +13,8 @@ using namespace ::kit;
 using engine::Quaternion;
 using engine::Rigidbody;
 using engine::Vector3;
+using kit_testing::ExpectWithin;
 namespace math = engine::math;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance) {
-    EXPECT_NEAR(glm::length(actual - expected), 0, tolerance)
-        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
-        << expected.y << ", " << expected.z << ")";
-}
 
 class StabilizerTest : public ::testing::Test {
   protected:
@@ -64,7 +60,7 @@ TEST_F(StabilizerTest, ATippedBodyIsPulledBackAboutTheTiltAxis) {
     for (size_t i = 0; i < std::size(rows); ++i) {
         // Spring only at rest: minus the tilt, in radians, times the strength of 25.
         const Vector3 expected = rows[i].tiltAxis * (-rows[i].tilt * math::kDeg2Rad * 25);
-        ExpectNear(boxes[i]->StabilizingTorque(), expected, 1e-3f);
+        ExpectWithin(boxes[i]->StabilizingTorque(), expected, 1e-3f);
     }
     for (RigidbodyRotationStabilizer* box : boxes)
         ASSERT_EQ(box->body()->angularVelocity(), Vector3(0));
@@ -73,7 +69,7 @@ TEST_F(StabilizerTest, ATippedBodyIsPulledBackAboutTheTiltAxis) {
     ASSERT_NEAR(game.scene().clock().fixedTime - before, step, 1e-6);
     for (size_t i = 0; i < std::size(rows); ++i) {
         const Vector3 expected = rows[i].tiltAxis * (-rows[i].tilt * math::kDeg2Rad * 25 * step);
-        ExpectNear(boxes[i]->body()->angularVelocity(), expected, 2e-3f);
+        ExpectWithin(boxes[i]->body()->angularVelocity(), expected, 2e-3f);
     }
 }
 
@@ -92,9 +88,9 @@ TEST_F(StabilizerTest, TurningAboutTheFreeAxisCostsNothingButSpinIsDamped) {
     };
     for (const Row& row : rows) {
         RigidbodyRotationStabilizer& box = Box(row.pose, row.freeAxes);
-        ExpectNear(box.StabilizingTorque(), Vector3(0), 1e-3f);
+        ExpectWithin(box.StabilizingTorque(), Vector3(0), 1e-3f);
         box.body()->SetAngularVelocity(row.freeAxes * 2.0f);
-        ExpectNear(box.StabilizingTorque(), row.freeAxes * -2.0f, 1e-3f);  // damper: -w * 1
+        ExpectWithin(box.StabilizingTorque(), row.freeAxes * -2.0f, 1e-3f);  // damper: -w * 1
         game.scene().DestroyImmediate(box.gameObject());
     }
 }
