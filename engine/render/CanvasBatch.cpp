@@ -94,8 +94,9 @@ void CanvasBatch::AddText(const TextLayout& layout, const Font& font, const Colo
     }
 }
 
-void CanvasBatch::AddTextOutline(const TextLayout& layout, const GlyphOutline& outline, float pixel,
+void CanvasBatch::AddTextOutline(const TextLayout& layout, GlyphOutline& outline, float pixel,
                                  const Color& color) {
+    outline.Bake(layout);
     const float m = outline.margin() * pixel;
     for (const TextLayout::Quad& q : layout.quads()) {
         const Rect r{q.rect.x - m, q.rect.y - m, q.rect.width + 2 * m, q.rect.height + 2 * m};

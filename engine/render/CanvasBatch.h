@@ -68,8 +68,9 @@ class CanvasBatch {
     void AddText(const TextLayout& layout, const Font& font, const Color& color,
                  Vector2 offset = {0, 0});
     // The rims of a laid-out text's glyphs, from `outline` of the font it was laid out in, one
-    // atlas pixel measuring `pixel` of the layout's units: to go under the text's AddText.
-    void AddTextOutline(const TextLayout& layout, const GlyphOutline& outline, float pixel,
+    // atlas pixel measuring `pixel` of the layout's units: to go under the text's AddText. Bakes
+    // the rims the outline lacks.
+    void AddTextOutline(const TextLayout& layout, GlyphOutline& outline, float pixel,
                         const Color& color);
     // One glyph of `font`'s atlas over `rect`, its atlas rectangle `uv` (for layouts of mixed
     // fonts, sizes and colours).

@@ -209,7 +209,7 @@ const Font::Glyph& Font::Find(char32_t codepoint) const {
     return glyphs_[fallback_];
 }
 
-const GlyphOutline& Font::Outline(float width) const {
+GlyphOutline& Font::Outline(float width) const {
     width = std::round(width * 64.0f) / 64.0f;
     for (const auto& outline : outlines_)
         if (outline->width() == width) return *outline;

@@ -50,7 +50,7 @@ class Font {
     const std::vector<Glyph>& glyphs() const { return glyphs_; }
     // The glyphs' rims `width` atlas pixels wide, baked at the first call for that width (to a
     // 64th of a pixel) and kept with the font.
-    const GlyphOutline& Outline(float width) const;
+    GlyphOutline& Outline(float width) const;
 
   private:
     Font() = default;

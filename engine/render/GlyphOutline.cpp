@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
 
 namespace engine {
 
@@ -68,16 +69,15 @@ void BakeRim(const Bitmap& glyph, float width, int margin, std::vector<uint8_t>&
 }  // namespace
 
 GlyphOutline::GlyphOutline(const Font& font, float width)
-    : width_(width), margin_(std::ceil(width) + 2.0f) {
+    : font_(font), width_(width), margin_(std::ceil(width) + 2.0f) {
     const int margin = static_cast<int>(margin_);
     const std::vector<Font::Glyph>& glyphs = font.glyphs();
-    std::vector<Bitmap> bitmaps;
     std::vector<stbrp_rect> rects;
     for (const Font::Glyph& g : glyphs) {
-        bitmaps.push_back(GlyphBitmap(font, g));
+        const Bitmap bitmap = GlyphBitmap(font, g);
         // One pixel more, left empty, keeps a neighbour out of the filter's reach.
-        rects.push_back({static_cast<int>(rects.size()), bitmaps.back().width + 2 * margin + 1,
-                         bitmaps.back().height + 2 * margin + 1, 0, 0, 0});
+        rects.push_back({static_cast<int>(rects.size()), bitmap.width + 2 * margin + 1,
+                         bitmap.height + 2 * margin + 1, 0, 0, 0});
     }
     int height = 0;
     std::vector<stbrp_node> nodes(kAtlasWidth);
@@ -87,18 +87,31 @@ GlyphOutline::GlyphOutline(const Font& font, float width)
         stbrp_init_target(&pack, kAtlasWidth, h, nodes.data(), static_cast<int>(nodes.size()));
         if (stbrp_pack_rects(&pack, rects.data(), static_cast<int>(rects.size()))) break;
     }
-    std::vector<uint8_t> pixels(static_cast<size_t>(kAtlasWidth) * height, 0);
     uvs_.resize(glyphs.size());
+    baked_.assign(glyphs.size(), false);
     for (const stbrp_rect& r : rects) {
         if (!r.was_packed) continue;  // drawn without a rim
-        const Bitmap& bitmap = bitmaps[static_cast<size_t>(r.id)];
-        BakeRim(bitmap, width, margin, pixels, r.x, r.y);
         uvs_[static_cast<size_t>(r.id)] = {
             static_cast<float>(r.x) / kAtlasWidth, static_cast<float>(r.y) / height,
-            static_cast<float>(bitmap.width + 2 * margin) / kAtlasWidth,
-            static_cast<float>(bitmap.height + 2 * margin) / height};
+            static_cast<float>(r.w - 1) / kAtlasWidth, static_cast<float>(r.h - 1) / height};
     }
-    atlas_ = std::make_unique<Texture>(kAtlasWidth, height, TextureFormat::R8, std::move(pixels));
+    pixels_.assign(static_cast<size_t>(kAtlasWidth) * height, 0);
+    atlas_ = std::make_unique<Texture>(kAtlasWidth, height, TextureFormat::R8, pixels_);
+}
+
+void GlyphOutline::Bake(const TextLayout& layout) {
+    bool added = false;
+    for (const TextLayout::Quad& q : layout.quads()) {
+        if (baked_[q.glyph]) continue;
+        baked_[q.glyph] = true;
+        const Rect& uv = uvs_[q.glyph];
+        if (uv.width <= 0) continue;  // not packed
+        BakeRim(GlyphBitmap(font_, font_.glyphs()[q.glyph]), width_, static_cast<int>(margin_),
+                pixels_, static_cast<int>(std::lround(uv.x * kAtlasWidth)),
+                static_cast<int>(std::lround(uv.y * atlas_->height())));
+        added = true;
+    }
+    if (added) atlas_->SetPixels(pixels_);
 }
 
 }  // namespace engine
