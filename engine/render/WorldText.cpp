@@ -61,8 +61,8 @@ const CanvasBatch& WorldText::Batch() {
     if (!(batchColor_ == color_)) {
         batch_.Clear();
         if (outline_.a > 0 && outlineWidth_ > 0) {
-            // As opaque as eight copies of the rim laid over each other, which is how it looks
-            // where a glyph's rim is solid; so it thins as late in a fade as it always has.
+            // As opaque as the glyph shifted to the eight points of the compass and laid over
+            // itself would be where the shifts overlap: the rim stays dark until late in a fade.
             const float alpha = 1.0f - std::pow(1.0f - outline_.a * color_.a, 8.0f);
             const Color rim{outline_.r, outline_.g, outline_.b, alpha};
             const float pixel = style_.size / font_->lineHeight();
