@@ -7,13 +7,13 @@
 
 #include "engine/core/Scene.h"
 #include "engine/math/Math.h"
+#include "tests/kit/VectorExpect.h"
 
 namespace camera_testing {
 
+// Cameras follow and smooth: a millimetre is close enough.
 inline void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+    kit_testing::ExpectNear(actual, expected, tolerance);
 }
 
 // Degrees between two rotations.
