@@ -80,8 +80,6 @@ class Html5Platform : public Platform {
     void OnVisibility(bool hidden);
     void OnContextLost();
     void OnContextRestored();
-    // Whether the browser has taken the WebGL context away and not given it back yet.
-    bool contextLost() const { return contextLost_; }
 
   private:
     // Initializes the renderer in the current context and makes it the RenderSystem's backend.
@@ -102,7 +100,7 @@ class Html5Platform : public Platform {
     double cssWidth_ = 0, cssHeight_ = 0;
     bool resized_ = true;
     bool hidden_ = false;
-    bool contextLost_ = false;
+    bool contextLost_ = false;  // taken away by the browser and not given back yet
     bool mouseHeld_ = false;
     long finger_ = -1;  // the touch that drives the pointer, -1: none
     PointerQueue pointer_;
