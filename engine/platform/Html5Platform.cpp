@@ -92,6 +92,15 @@ EM_BOOL Visibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
     Of(user).OnVisibility(e->hidden);
     return EM_FALSE;
 }
+// True prevents the event's default: without that the browser never gives the context back.
+EM_BOOL ContextLost(int, const void*, void* user) {
+    Of(user).OnContextLost();
+    return EM_TRUE;
+}
+EM_BOOL ContextRestored(int, const void*, void* user) {
+    Of(user).OnContextRestored();
+    return EM_TRUE;
+}
 
 }  // namespace
 
@@ -112,6 +121,8 @@ Html5Platform::~Html5Platform() {
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
     emscripten_set_visibilitychange_callback(nullptr, true, nullptr);
+    emscripten_set_webglcontextlost_callback(canvas, nullptr, true, nullptr);
+    emscripten_set_webglcontextrestored_callback(canvas, nullptr, true, nullptr);
     emscripten_webgl_make_context_current(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(context_));
     renderer_.Shutdown();
     emscripten_webgl_destroy_context(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(context_));
@@ -149,7 +160,7 @@ bool Html5Platform::Open(std::string& error) {
                      " its drawing buffer; frames are drawn for that");
         settings_.preserveDrawingBuffer = preserved;
     }
-    if (!renderer_.Initialize()) {
+    if (!StartRenderer()) {
         error = "the renderer's shaders did not build (see the log)";
         return false;
     }
@@ -165,17 +176,45 @@ bool Html5Platform::Open(std::string& error) {
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, KeyEvent);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, Resize);
     emscripten_set_visibilitychange_callback(this, true, Visibility);
+    emscripten_set_webglcontextlost_callback(canvas, this, true, ContextLost);
+    emscripten_set_webglcontextrestored_callback(canvas, this, true, ContextRestored);
     EmscriptenVisibilityChangeEvent visibility;
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS)
         hidden_ = visibility.hidden;
+    FitCanvas();
+    return true;
+}
+
+bool Html5Platform::StartRenderer() {
+    if (!renderer_.Initialize()) return false;
     renderer_.SetBackBufferKept(settings_.preserveDrawingBuffer);
     renderer_.SetWindowBlankedLate(!settings_.preserveDrawingBuffer);
     renderer_.SetSceneryLayerEnabled(settings_.sceneryLayer);
-    FitCanvas();
+    // A new context's drawing buffer holds nothing of the frames shown before.
+    renderer_.ForgetShownFrame();
     // The shaders compile in the GPU process while the page builds its scene.
     renderer_.BeginPrograms();
     RenderSystem::SetBackend(&renderer_);
     return true;
+}
+
+void Html5Platform::OnContextLost() {
+    if (contextLost_) return;
+    contextLost_ = true;
+    Log::Warning("Html5Platform: the browser took the WebGL context away; drawing waits for it");
+    // The game goes on as a headless run does, drawing nothing. Every GL call of a lost context
+    // is ignored, so the renderer lets go of its names here without touching the restored one.
+    if (RenderSystem::backend() == &renderer_) RenderSystem::SetBackend(nullptr);
+    renderer_.Shutdown();
+}
+
+void Html5Platform::OnContextRestored() {
+    if (!contextLost_) return;
+    contextLost_ = false;
+    emscripten_webgl_make_context_current(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(context_));
+    // The renderer's new context serial sends every mesh and texture to upload again.
+    if (!StartRenderer())
+        Log::Error("Html5Platform: the renderer did not start in the restored context");
 }
 
 double Html5Platform::PixelRatio() const {
@@ -274,7 +313,7 @@ float Html5Platform::NextDelta() {
 
 void Html5Platform::Present(int targetFrameRate) {
     (void)targetFrameRate;  // the browser paces the frames
-    if (!context_) return;
+    if (!context_ || contextLost_) return;
     // A kept frame touches no pixel of the canvas, and a WebGL canvas that nothing drew into
     // during a frame is not shown again: the page keeps showing the last frame drawn.
     const bool drawn = renderer_.frameNumber() != presentedFrame_;
@@ -294,8 +333,9 @@ void Html5Platform::ToggleFullScreen() {
 }
 
 bool Html5Platform::SaveScreenshot(const std::string& path, std::string& error) {
-    if (!context_) {
-        error = "the canvas has no WebGL context";
+    if (!context_ || contextLost_) {
+        error =
+            contextLost_ ? "the canvas's WebGL context is lost" : "the canvas has no WebGL context";
         return false;
     }
     // The drawing buffer is cleared once the browser shows it, so the last frame is drawn again.

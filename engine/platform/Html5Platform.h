@@ -7,7 +7,10 @@
 // lifts); presses and releases are queued (PointerQueue), one per frame. While the page is hidden
 // the platform reads as paused: the page's loop runs no frames then, and the clock starts afresh
 // when it shows again, so no frame spans the time away. Frames are paced by the browser
-// (requestAnimationFrame), so Present only shows what was drawn.
+// (requestAnimationFrame), so Present only shows what was drawn. The browser may take the WebGL
+// context away (a phone backgrounding the page, memory pressure, a GPU reset) and give it back:
+// while it is lost the game runs on and draws nothing; when it is restored the renderer starts
+// afresh in it (every mesh and texture uploads again) and the next frame is drawn whole.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -75,8 +78,12 @@ class Html5Platform : public Platform {
     void OnKey(const char* code, bool down);
     void OnResize() { resized_ = true; }
     void OnVisibility(bool hidden);
+    void OnContextLost();
+    void OnContextRestored();
 
   private:
+    // Initializes the renderer in the current context and makes it the RenderSystem's backend.
+    bool StartRenderer();
     void FitCanvas();
     double PixelRatio() const;  // the canvas's pixels per CSS pixel
     Vector2 ToScreen(double cssX, double cssY) const;
@@ -93,6 +100,7 @@ class Html5Platform : public Platform {
     double cssWidth_ = 0, cssHeight_ = 0;
     bool resized_ = true;
     bool hidden_ = false;
+    bool contextLost_ = false;  // taken away by the browser and not given back yet
     bool mouseHeld_ = false;
     long finger_ = -1;  // the touch that drives the pointer, -1: none
     PointerQueue pointer_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -284,6 +285,10 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Initialize() {
     if (initialized_) return true;
+    // A new serial even for the same window: a context lost and made again has none of the
+    // old names, and a name the driver hands out again is not the one a mesh kept.
+    static std::atomic<uint32_t> lastContext{0};
+    context_ = ++lastContext;
     CreateVertexArray(canvasVao_, canvasVbo_, canvasEbo_);
     constexpr GLsizei cs = sizeof(CanvasVertex);
     Attribute(0, 2, cs, offsetof(CanvasVertex, x));
@@ -500,13 +505,16 @@ void GlRenderer::ReleaseDestroyed() {
     releasedTextures_.clear();
     Mesh::TakeReleased(releasedMeshes_);
     Texture::TakeReleased(releasedTextures_);
+    // Names of another context mean nothing here, or another object: they are dropped (their
+    // context is gone with them, or frees them when it goes).
     for (const auto& b : releasedMeshes_) {
+        if (b.context != context_) continue;
         glDeleteVertexArrays(1, &b.vao);
         glDeleteBuffers(1, &b.vbo);
         glDeleteBuffers(1, &b.ebo);
     }
-    if (!releasedTextures_.empty())
-        glDeleteTextures(static_cast<GLsizei>(releasedTextures_.size()), releasedTextures_.data());
+    for (const auto& t : releasedTextures_)
+        if (t.context == context_) glDeleteTextures(1, &t.name);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -514,6 +522,7 @@ void GlRenderer::ReleaseDestroyed() {
 // ---------------------------------------------------------------------------------------------
 void GlRenderer::Upload(const Mesh& mesh) {
     Mesh::GpuBuffers& gpu = mesh.gpu();
+    if (gpu.context != context_) gpu = {.context = context_};  // made in another context
     if (gpu.vao && gpu.version == mesh.version()) return;
     if (!gpu.vao) {
         glGenVertexArrays(1, &gpu.vao);
@@ -550,6 +559,7 @@ unsigned GlRenderer::Bind(const Texture* texture) {
         return whiteTexture_;
     }
     Texture::GpuTexture& gpu = texture->gpu();
+    if (gpu.context != context_) gpu = {.context = context_};  // made in another context
     if (!gpu.name) glGenTextures(1, &gpu.name);
     glBindTexture(GL_TEXTURE_2D, gpu.name);
     if (gpu.version != texture->version()) {

@@ -58,6 +58,9 @@ class GlRenderer {
     bool Initialize();
     void Shutdown();
     bool initialized() const { return initialized_; }
+    // Which GL context the renderer's names live in: a serial, unique in the process, given by
+    // each Initialize (0 before). Meshes and textures keep it beside their names.
+    uint32_t context() const { return context_; }
 
     // Sets the viewport to the drawable size in pixels and clears colour and depth.
     void BeginFrame(int width, int height, const Color& clear);
@@ -186,6 +189,7 @@ class GlRenderer {
     void Clear(const Color& clear);
 
     bool initialized_ = false;
+    uint32_t context_ = 0;
     int width_ = 0, height_ = 0, drawCalls_ = 0;
     uint64_t frameNumber_ = 0, pixelsDrawn_ = 0;
     // Programs by variant, each with only the per-fragment work its items need: surfaces by
@@ -242,7 +246,7 @@ class GlRenderer {
     std::vector<Instance> instances_;
     unsigned instanceVbo_ = 0;
     std::vector<Mesh::GpuBuffers> releasedMeshes_;
-    std::vector<unsigned> releasedTextures_;
+    std::vector<Texture::GpuTexture> releasedTextures_;
     DrawProfiler profiler_;
     std::vector<uint8_t> expandedCoverage_;  // WebGL 2 has no swizzle: R8 as white RGBA
 };

@@ -2,7 +2,9 @@
 // Triangle mesh data shared by every renderer that shows it. The vertices live on the CPU; the
 // GL backend uploads them on first draw and again whenever `version()` changes. A mesh may
 // outlive the GL context, so its GL names are never deleted here: the destructor hands them to
-// a release list that the backend empties while its context is current.
+// a release list that the backend empties while its context is current. The names belong to the
+// context that made them (`context`, the renderer's serial): drawn by another renderer, or after
+// the context was lost and made anew, the mesh is uploaded again into fresh names.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -39,6 +41,7 @@ class Mesh {
     struct GpuBuffers {
         unsigned vao = 0, vbo = 0, ebo = 0;
         uint32_t version = 0;
+        uint32_t context = 0;  // GlRenderer::context() of the names; 0: none
     };
     GpuBuffers& gpu() const { return gpu_; }
     // GL names of destroyed meshes, for the backend to delete; the list is emptied.

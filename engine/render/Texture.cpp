@@ -8,8 +8,8 @@ namespace {
 // Never destroyed: textures held in static storage (the interface fonts' atlases) are destroyed
 // at exit in an order no one controls, possibly after this list would have been; their names
 // are then queued to a backend that will not come back, which is harmless.
-std::vector<unsigned>& ReleaseList() {
-    static auto* list = new std::vector<unsigned>;
+std::vector<Texture::GpuTexture>& ReleaseList() {
+    static auto* list = new std::vector<Texture::GpuTexture>;
     return *list;
 }
 }  // namespace
@@ -20,7 +20,7 @@ Texture::Texture(int width, int height, TextureFormat format, std::vector<uint8_
 }
 
 Texture::~Texture() {
-    if (gpu_.name) ReleaseList().push_back(gpu_.name);
+    if (gpu_.name) ReleaseList().push_back(gpu_);
 }
 
 void Texture::SetPixels(std::vector<uint8_t> pixels) {
@@ -30,7 +30,7 @@ void Texture::SetPixels(std::vector<uint8_t> pixels) {
     ++version_;
 }
 
-void Texture::TakeReleased(std::vector<unsigned>& out) {
+void Texture::TakeReleased(std::vector<GpuTexture>& out) {
     auto& list = ReleaseList();
     out.insert(out.end(), list.begin(), list.end());
     list.clear();

@@ -1,7 +1,8 @@
 #pragma once
 // Pixels on the CPU, uploaded by the GL backend on first use (and again after SetPixels). Like
 // Mesh, a texture may outlive the GL context: its GL name goes to a release list on
-// destruction and the backend deletes it while its context is current.
+// destruction and the backend deletes it while its context is current, and it is uploaded
+// again into a fresh name under a context other than the one that made it.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -31,9 +32,11 @@ class Texture {
     struct GpuTexture {
         unsigned name = 0;
         uint32_t version = 0;
+        uint32_t context = 0;  // GlRenderer::context() of the name; 0: none
     };
     GpuTexture& gpu() const { return gpu_; }
-    static void TakeReleased(std::vector<unsigned>& out);
+    // GL names of destroyed textures, for the backend to delete; the list is emptied.
+    static void TakeReleased(std::vector<GpuTexture>& out);
 
   private:
     int width_, height_;

@@ -1,5 +1,5 @@
 // The browser test of what the page shows: in each state (a level in play, the tab hidden and
-// shown again, the pause panel, a resize, a turn to landscape, the game-over panel, the kit
+// shown again, the WebGL context lost and restored, the pause panel, a resize, a turn to landscape, the game-over panel, the kit
 // gallery's list and each of its stages, a level on a desktop-sized page; the level-up panel is
 // play-tutorial.mjs's) the page is left alone for a few seconds of
 // real time, then its screenshot is compared with the desktop build's headless picture of the
@@ -48,6 +48,29 @@ async function expectFullScreen(page, filling, expected) {
   return element;
 }
 
+// The browser takes the page's WebGL context away (as a phone does to a page in the background, or
+// after a GPU reset) and, the page having asked to keep it, gives it back a second later, through
+// the context's own WEBGL_lose_context. Answers the game time that passed while it was lost and
+// whether the context came back.
+async function loseContext(page) {
+  return page.evaluate(async () => {
+    const canvas = Module.canvas, context = canvas.getContext('webgl2');
+    const lose = context.getExtension('WEBGL_lose_context');
+    const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+    const event = (name) => Promise.race([
+      new Promise((resolve) => canvas.addEventListener(name, () => resolve(true), { once: true })), wait(3000)]);
+    const lost = event('webglcontextlost');
+    lose.loseContext();
+    await lost;
+    const start = gridsiege.step({ dump: '-' }).time;
+    await wait(1000);
+    const restored = event('webglcontextrestored');
+    lose.restoreContext();
+    const back = (await restored) === true && !context.isContextLost();
+    return { ran: gridsiege.step({ dump: '-' }).time - start, back };
+  });
+}
+
 async function phoneStates(browser, url) {
   const { page } = await openPage(browser);
   const cdp = await page.createCDPSession();
@@ -65,6 +88,12 @@ async function phoneStates(browser, url) {
   await other.close();
   time = await leftAlone(page);
   await checkPicture(checks, page, 'hidden-and-shown', { args: kLevel, steps: [{ wait: time }] });
+
+  const { ran, back } = await loseContext(page);
+  check(ran >= 0.5, 'the game runs on while the WebGL context is lost', `${ran.toFixed(2)} s of game time in a second`);
+  check(back, 'the browser gives the WebGL context back', 'no webglcontextrestored, or still lost');
+  time = await leftAlone(page);
+  await checkPicture(checks, page, 'context-lost-and-restored', { args: kLevel, steps: [{ wait: time }] });
 
   await finger.tap('ui:PauseButton');
   const paused = await gameTime(page);
