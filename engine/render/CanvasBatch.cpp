@@ -94,6 +94,16 @@ void CanvasBatch::AddText(const TextLayout& layout, const Font& font, const Colo
     }
 }
 
+void CanvasBatch::AddTextOutline(const TextLayout& layout, GlyphOutline& outline, float pixel,
+                                 const Color& color) {
+    outline.Bake(layout);
+    const float m = outline.margin() * pixel;
+    for (const TextLayout::Quad& q : layout.quads()) {
+        const Rect r{q.rect.x - m, q.rect.y - m, q.rect.width + 2 * m, q.rect.height + 2 * m};
+        AddQuad(r, r, outline.uv(q.glyph), color, 0.0f, 1.0f, 0.0f, 1.0f, 2.0f, &outline.atlas());
+    }
+}
+
 void CanvasBatch::AddGlyph(const Rect& rect, const Rect& uv, const Font& font, const Color& color) {
     AddQuad(rect, rect, uv, color, 0.0f, 1.0f, 0.0f, 1.0f, 2.0f, &font.atlas());
 }

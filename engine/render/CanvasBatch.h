@@ -67,6 +67,11 @@ class CanvasBatch {
     // The glyph quads of a laid-out text, offset by `offset`.
     void AddText(const TextLayout& layout, const Font& font, const Color& color,
                  Vector2 offset = {0, 0});
+    // The rims of a laid-out text's glyphs, from `outline` of the font it was laid out in, one
+    // atlas pixel measuring `pixel` of the layout's units: to go under the text's AddText. Bakes
+    // the rims the outline lacks.
+    void AddTextOutline(const TextLayout& layout, GlyphOutline& outline, float pixel,
+                        const Color& color);
     // One glyph of `font`'s atlas over `rect`, its atlas rectangle `uv` (for layouts of mixed
     // fonts, sizes and colours).
     void AddGlyph(const Rect& rect, const Rect& uv, const Font& font, const Color& color);

@@ -4,6 +4,7 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <future>
@@ -206,6 +207,14 @@ const Font::Glyph& Font::Find(char32_t codepoint) const {
                                [](const Glyph& g, char32_t cp) { return g.codepoint < cp; });
     if (it != glyphs_.end() && it->codepoint == codepoint) return *it;
     return glyphs_[fallback_];
+}
+
+GlyphOutline& Font::Outline(float width) const {
+    width = std::round(width * 64.0f) / 64.0f;
+    for (const auto& outline : outlines_)
+        if (outline->width() == width) return *outline;
+    outlines_.push_back(std::make_unique<GlyphOutline>(*this, width));
+    return *outlines_.back();
 }
 
 std::string Font::DefaultFile() {

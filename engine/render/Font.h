@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Types.h"
+#include "engine/render/GlyphOutline.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -45,6 +46,11 @@ class Font {
     // The glyph for `codepoint`, or the one for '?' when the atlas lacks it.
     const Glyph& Find(char32_t codepoint) const;
     const Texture& atlas() const { return *atlas_; }
+    // Sorted by codepoint; a glyph's place here is its number (TextLayout::Quad::glyph).
+    const std::vector<Glyph>& glyphs() const { return glyphs_; }
+    // The glyphs' rims `width` atlas pixels wide, baked at the first call for that width (to a
+    // 64th of a pixel) and kept with the font.
+    GlyphOutline& Outline(float width) const;
 
   private:
     Font() = default;
@@ -55,6 +61,7 @@ class Font {
     std::vector<Glyph> glyphs_;  // sorted by codepoint
     size_t fallback_ = 0;
     std::unique_ptr<Texture> atlas_;
+    mutable std::vector<std::unique_ptr<GlyphOutline>> outlines_;
 };
 
 using FontPtr = std::shared_ptr<Font>;

@@ -101,6 +101,7 @@ void TextLayout::Layout(const Font& font, std::string_view utf8, const TextStyle
                 q.rect = {x + g.x0 * scale, baseline + g.y0 * scale, (g.x1 - g.x0) * scale,
                           (g.y1 - g.y0) * scale};
                 q.uv = {g.u0, g.v0, g.u1 - g.u0, g.v1 - g.v0};
+                q.glyph = static_cast<uint32_t>(&g - font.glyphs().data());
                 quads_.push_back(q);
             }
             x += g.advance * scale;

@@ -25,8 +25,9 @@ struct TextStyle {
 class TextLayout {
   public:
     struct Quad {
-        Rect rect;  // where the glyph goes
-        Rect uv;    // its atlas rectangle
+        Rect rect;           // where the glyph goes
+        Rect uv;             // its atlas rectangle
+        uint32_t glyph = 0;  // its number in the font (Font::glyphs)
     };
 
     void Layout(const Font& font, std::string_view utf8, const TextStyle& style, Rect box);

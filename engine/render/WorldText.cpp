@@ -1,5 +1,7 @@
 #include "engine/render/WorldText.h"
 
+#include <cmath>
+
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
 
@@ -59,11 +61,12 @@ const CanvasBatch& WorldText::Batch() {
     if (!(batchColor_ == color_)) {
         batch_.Clear();
         if (outline_.a > 0 && outlineWidth_ > 0) {
-            const Color rim{outline_.r, outline_.g, outline_.b, outline_.a * color_.a};
-            const float w = outlineWidth_, d = outlineWidth_ * 0.7071f;
-            const Vector2 around[] = {{w, 0}, {-w, 0}, {0, w},  {0, -w},
-                                      {d, d}, {-d, d}, {d, -d}, {-d, -d}};
-            for (const Vector2& offset : around) batch_.AddText(layout_, *font_, rim, offset);
+            // As opaque as the glyph shifted to the eight points of the compass and laid over
+            // itself would be where the shifts overlap: the rim stays dark until late in a fade.
+            const float alpha = 1.0f - std::pow(1.0f - outline_.a * color_.a, 8.0f);
+            const Color rim{outline_.r, outline_.g, outline_.b, alpha};
+            const float pixel = style_.size / font_->lineHeight();
+            batch_.AddTextOutline(layout_, font_->Outline(outlineWidth_ / pixel), pixel, rim);
         }
         batch_.AddText(layout_, *font_, color_);
         batchColor_ = color_;

@@ -46,8 +46,9 @@ class WorldText : public Component {
     const CanvasBatch& Batch();
     Vector2 textSize();
 
-    // A dark rim round every glyph, `width` local units wide, that fades with the text (its
-    // alpha is multiplied by the text's); alpha 0: none. For numbers over a busy board.
+    // A dark rim round every glyph, `width` local units wide, drawn as one layer under the text
+    // and fading with it (a solid rim's alpha is 1 - (1 - o t)^8 for the outline's alpha o and
+    // the text's t: it outlasts the fill a little); alpha 0: none. For numbers over a busy board.
     void SetOutline(Color color, float width);
 
     // Drawn after the interface instead of before it; still hidden by the world's geometry
