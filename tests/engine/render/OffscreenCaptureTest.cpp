@@ -13,8 +13,8 @@
 namespace engine {
 namespace {
 
-TEST(OffscreenCaptureTest, HeadlessFrameIsDrawnOnDemandAtTheRequestedSize) {
-    testing::Harness harness;
+// A green box filling the middle of a black view, stepped a few headless frames.
+void PlaceGreenBox(testing::Harness& harness) {
     Scene& scene = harness.scene();
     scene.GetSystem<RenderSystem>().SetCameraSource([](int w, int h, ViewSetup& view) {
         view.camera = LookAtCamera({0, 0, -10}, {0, 0, 0}, 40, static_cast<float>(w) / h);
@@ -26,6 +26,11 @@ TEST(OffscreenCaptureTest, HeadlessFrameIsDrawnOnDemandAtTheRequestedSize) {
         MeshBuilder().Box({2, 2, 2}).Build(),
         std::make_shared<Material>("Green", Color(0.2f, 0.9f, 0.3f), ShaderKind::Unlit));
     harness.Step(3);
+}
+
+TEST(OffscreenCaptureTest, HeadlessFrameIsDrawnOnDemandAtTheRequestedSize) {
+    testing::Harness harness;
+    PlaceGreenBox(harness);
     ASSERT_EQ(RenderSystem::backend(), nullptr) << "headless frames draw nothing";
 
     SdlOffscreenCapture capture;
@@ -45,17 +50,7 @@ TEST(OffscreenCaptureTest, HeadlessFrameIsDrawnOnDemandAtTheRequestedSize) {
 // may hand out the same numbers for its own objects, and the box must not draw with them.
 TEST(OffscreenCaptureTest, AMeshDrawnInAContextThatIsGoneIsUploadedAgainInTheNext) {
     testing::Harness harness;
-    Scene& scene = harness.scene();
-    scene.GetSystem<RenderSystem>().SetCameraSource([](int w, int h, ViewSetup& view) {
-        view.camera = LookAtCamera({0, 0, -10}, {0, 0, 0}, 40, static_cast<float>(w) / h);
-        view.background = Color::Black();
-        return true;
-    });
-    SceneObject& box = scene.CreateObject("Box");
-    box.AddComponent<MeshRenderer>(
-        MeshBuilder().Box({2, 2, 2}).Build(),
-        std::make_shared<Material>("Green", Color(0.2f, 0.9f, 0.3f), ShaderKind::Unlit));
-    harness.Step(3);
+    PlaceGreenBox(harness);
     for (int context = 0; context < 2; ++context) {
         SCOPED_TRACE(context == 0 ? "first context" : "second context");
         SdlOffscreenCapture capture;
