@@ -66,10 +66,13 @@ void SceneryLayer::CopyTo(unsigned target, const PixelRect& area) const {
     // (Mesa) then see two framebuffers of the same orientation and copy depth and stencil as
     // plain memory instead of running a shader over every pixel.
     const int top = area.y + area.height;
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    if (scissored) glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(area.x, height_ - area.y, area.x + area.width, height_ - top, area.x, area.y,
                       area.x + area.width, top,
                       GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
                       GL_NEAREST);
+    if (scissored) glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
