@@ -31,16 +31,20 @@ bool SceneryLayer::Prepare(int width, int height, unsigned target) {
     if (target == 0 && !DefaultFramebufferMatches()) return false;
     if (!fbo_) {
         glGenFramebuffers(1, &fbo_);
-        glGenRenderbuffers(1, &color_);
+        glGenTextures(1, &color_);
         glGenRenderbuffers(1, &depth_);
     }
     if (width == width_ && height == height_) return true;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glBindRenderbuffer(GL_RENDERBUFFER, color_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    // A texture, so that the colour can be drawn into a frame as well as copied (CopyTo).
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -59,7 +63,7 @@ void SceneryLayer::BindForDrawing() const {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 
-void SceneryLayer::CopyTo(unsigned target, const PixelRect& area) const {
+void SceneryLayer::CopyTo(unsigned target, const PixelRect& area, bool withColour) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
     // Turned the right way up in the copy. Drivers that keep the window's rows top to bottom
@@ -68,10 +72,11 @@ void SceneryLayer::CopyTo(unsigned target, const PixelRect& area) const {
     const int top = area.y + area.height;
     const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
     if (scissored) glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(area.x, height_ - area.y, area.x + area.width, height_ - top, area.x, area.y,
-                      area.x + area.width, top,
-                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(
+        area.x, height_ - area.y, area.x + area.width, height_ - top, area.x, area.y,
+        area.x + area.width, top,
+        (withColour ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+        GL_NEAREST);
     if (scissored) glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
@@ -79,7 +84,7 @@ void SceneryLayer::CopyTo(unsigned target, const PixelRect& area) const {
 void SceneryLayer::Release() {
     if (fbo_) {
         glDeleteFramebuffers(1, &fbo_);
-        glDeleteRenderbuffers(1, &color_);
+        glDeleteTextures(1, &color_);
         glDeleteRenderbuffers(1, &depth_);
     }
     fbo_ = color_ = depth_ = 0;
