@@ -181,27 +181,6 @@ void main() {
 }
 )";
 
-// The scenery layer's colour into a frame, turned the right way up (the layer holds it upside
-// down), in place of copying it with the depth. Mesa copies depth and stencil into the window as
-// memory, but colour into the window's sRGB-capable buffer only through its own blit shader, whose
-// compiling left 3 MB more resident than this program does. One triangle covers the viewport; the
-// scissor keeps the copy to its area.
-const char* kLayerCopyVertex = R"(#version 330 core
-void main() {
-    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* kLayerCopyFragment = R"(#version 330 core
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() {
-    ivec2 pixel = ivec2(gl_FragCoord.xy);
-    fragColor = texelFetch(uTexture, ivec2(pixel.x, textureSize(uTexture, 0).y - 1 - pixel.y), 0);
-}
-)";
-
 // A vertex array with its vertex and index buffers, left bound for the attributes that follow.
 void CreateVertexArray(unsigned& vao, unsigned& vbo, unsigned& ebo) {
     glGenVertexArrays(1, &vao);
@@ -295,18 +274,6 @@ const ProgramSource& ParticleProgram() {
     return source;
 }
 
-const ProgramSource& LayerCopyProgram() {
-    static const ProgramSource source{"scenery layer copy", kLayerCopyVertex, kLayerCopyFragment};
-    return source;
-}
-
-// WebGL's blit is the browser's own, with no shader of Mesa's to compile.
-#if defined(GS_GLES)
-constexpr bool kDrawLayerColour = false;
-#else
-constexpr bool kDrawLayerColour = true;
-#endif
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -337,7 +304,6 @@ bool GlRenderer::Initialize() {
     Attribute(0, 3, ps, offsetof(ParticleVertex, x));
     Attribute(1, 2, ps, offsetof(ParticleVertex, u));
     Attribute(2, 4, ps, offsetof(ParticleVertex, r));
-    glGenVertexArrays(1, &emptyVao_);  // the layer copy's triangle comes from gl_VertexID
     glBindVertexArray(0);
 
     const unsigned char white[4] = {255, 255, 255, 255};
@@ -523,15 +489,13 @@ void GlRenderer::Shutdown() {
     glDeleteVertexArrays(1, &particleVao_);
     glDeleteBuffers(1, &particleVbo_);
     glDeleteBuffers(1, &particleEbo_);
-    glDeleteVertexArrays(1, &emptyVao_);
     glDeleteTextures(1, &whiteTexture_);
     for (ShaderProgram& p : surface_) p.Destroy();
     for (ShaderProgram& p : canvas_) p.Destroy();
     particles_.Destroy();
-    layerCopy_.Destroy();
     std::fill(std::begin(surfaceBuilt_), std::end(surfaceBuilt_), 0);
     std::fill(std::begin(canvasBuilt_), std::end(canvasBuilt_), 0);
-    particlesBuilt_ = layerCopyBuilt_ = 0;
+    particlesBuilt_ = 0;
     std::fill(std::begin(uploadedWorld_), std::end(uploadedWorld_), 0);
     initialized_ = false;
 }
@@ -741,32 +705,9 @@ void GlRenderer::BeginWorldFrame(int width, int height, const Color& clear, Draw
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         Clear(clear);
     }
-    CopySceneryLayer(drawn);
+    sceneryLayer_.CopyTo(target_, drawn);
     profiler_.Note("copy", "scenery layer", static_cast<uint64_t>(drawn.width) * drawn.height);
     sceneryDrawn_ = true;
-}
-
-// Into `area` of target_, the scissor's when it is not the whole: depth and stencil by the layer's
-// copy, colour drawn with the layer copy program (by the copy too where that program is not used or
-// did not build).
-void GlRenderer::CopySceneryLayer(const PixelRect& area) {
-    const bool draw = kDrawLayerColour && Ready(layerCopy_, layerCopyBuilt_, LayerCopyProgram());
-    sceneryLayer_.CopyTo(target_, area, !draw);
-    if (!draw) return;
-    const GLenum tests[] = {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_STENCIL_TEST};
-    bool enabled[std::size(tests)];
-    for (size_t i = 0; i < std::size(tests); ++i) {
-        enabled[i] = glIsEnabled(tests[i]);
-        glDisable(tests[i]);
-    }
-    layerCopy_.Use();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, sceneryLayer_.colour());
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
-    for (size_t i = 0; i < std::size(tests); ++i)
-        if (enabled[i]) glEnable(tests[i]);
 }
 
 namespace {

@@ -184,7 +184,6 @@ class GlRenderer {
     bool UseSurface(int variant);
     bool UseCanvas(int variant, const Matrix4& transform);
     bool UseParticles(const Matrix4& viewProjection);
-    void CopySceneryLayer(const PixelRect& area);
     void DrawOpaque(const std::vector<DrawItem>& items, const char* pass);
     void StartFrame(int width, int height, bool more = false);
     void Clear(const Color& clear);
@@ -204,8 +203,6 @@ class GlRenderer {
     // Per program: 0 not built yet, 1 built, -1 failed.
     int surfaceBuilt_[kSurfaceVariants] = {}, canvasBuilt_[kCanvasVariants] = {};
     int particlesBuilt_ = 0;
-    ShaderProgram layerCopy_;
-    int layerCopyBuilt_ = 0;
     std::unique_ptr<ProgramBinaryCache> programCache_;
     int programsLoaded_ = 0;
     struct WorldUniforms {
@@ -216,7 +213,6 @@ class GlRenderer {
     unsigned canvasVao_ = 0, canvasVbo_ = 0, canvasEbo_ = 0;
     unsigned particleVao_ = 0, particleVbo_ = 0, particleEbo_ = 0;
     unsigned whiteTexture_ = 0;
-    unsigned emptyVao_ = 0;
     unsigned offscreenFbo_ = 0, offscreenColor_ = 0, offscreenDepth_ = 0;
     int offscreenWidth_ = 0, offscreenHeight_ = 0;
     unsigned target_ = 0;  // the framebuffer frames go to: 0 the window's, else offscreenFbo_

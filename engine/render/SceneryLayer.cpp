@@ -5,6 +5,21 @@
 
 namespace engine {
 
+namespace {
+// The layer's colour is laid out in memory as the window's is, so that the copy into the window
+// is a copy of memory: Mesa's software renderer copies rows only between buffers of the same
+// layout (and orientation, and with the scissor test off), and runs a shader over every pixel
+// otherwise (2-3 ms for a whole 540 x 960 frame, against 0.07). Its windows keep blue, green,
+// red; a sized internal format (GL_RGBA8, GL_RGB8) is stored red first whatever the texels
+// given, the unsized GL_RGBA follows the texels' order. Elsewhere the order only chooses the
+// copy's speed: a driver of another layout converts in the copy. WebGL knows no GL_BGRA.
+#if defined(GS_GLES)
+constexpr GLenum kColourTexels = GL_RGBA;
+#else
+constexpr GLenum kColourTexels = GL_BGRA;
+#endif
+}  // namespace
+
 bool SceneryLayer::DefaultFramebufferMatches() {
     if (windowMatches_ < 0) {
         GLint bound = 0;
@@ -36,12 +51,14 @@ bool SceneryLayer::Prepare(int width, int height, unsigned target) {
     }
     if (width == width_ && height == height_) return true;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    // A texture, so that the colour can be drawn into a frame as well as copied (CopyTo).
+    GLint texture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
     glBindTexture(GL_TEXTURE_2D, color_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, kColourTexels, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
@@ -63,20 +80,20 @@ void SceneryLayer::BindForDrawing() const {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 
-void SceneryLayer::CopyTo(unsigned target, const PixelRect& area, bool withColour) const {
+void SceneryLayer::CopyTo(unsigned target, const PixelRect& area) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
     // Turned the right way up in the copy. Drivers that keep the window's rows top to bottom
-    // (Mesa) then see two framebuffers of the same orientation and copy depth and stencil as
-    // plain memory instead of running a shader over every pixel.
+    // (Mesa) then see two framebuffers of the same orientation and copy colour, depth and
+    // stencil as plain memory instead of running a shader over every pixel, which they do for a
+    // scissored copy as well.
     const int top = area.y + area.height;
     const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
     if (scissored) glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(
-        area.x, height_ - area.y, area.x + area.width, height_ - top, area.x, area.y,
-        area.x + area.width, top,
-        (withColour ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
-        GL_NEAREST);
+    glBlitFramebuffer(area.x, height_ - area.y, area.x + area.width, height_ - top, area.x, area.y,
+                      area.x + area.width, top,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+                      GL_NEAREST);
     if (scissored) glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 }

@@ -29,11 +29,8 @@ class SceneryLayer {
     void BindForDrawing() const;
     void Remember(uint64_t digest) { digest_ = digest; }
     void Forget() { digest_ = 0; }
-    // Copies depth and stencil of `area` into `target`, and its colour too unless the caller
-    // draws that from colour(); leaves `target` bound.
-    void CopyTo(unsigned target, const PixelRect& area, bool withColour) const;
-    // The texture that holds the layer's colour, upside down.
-    unsigned colour() const { return color_; }
+    // Copies colour, depth and stencil of `area` into `target` and leaves it bound.
+    void CopyTo(unsigned target, const PixelRect& area) const;
     // Deletes the GL objects; the context must be current.
     void Release();
 
