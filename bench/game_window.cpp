@@ -11,9 +11,10 @@
 //       is still being played when they end.
 //   bench_game_window script FILE [--level N] [--paced] [--seed N]
 //   (either with --no-scenery-layer: every frame draws its scenery itself, to compare; with
-//   --draw-list: every draw call's fragments are counted, which stalls the pipeline, so its
-//   times mean nothing; printed first: the fragments and calls of each pass over the measured
-//   frames, the fragments per pixel drawn, and the draw list of the heaviest frame)
+//   --draw-list: every draw call's fragments are counted and each call is timed alone, which
+//   stalls the pipeline, so the frame times mean nothing; printed first: the fragments, calls
+//   and call times of each pass over the measured frames, the fragments per pixel drawn, and the
+//   draw list of the heaviest frame)
 //       FILE is {"setup": [steps], "measure": [steps]} in the automation's step language: the
 //       setup runs unmeasured, then the frames of the measured steps are. The script states its
 //       own premise with "expect" steps (a bomb in flight, an item moved); a failed one refuses.

@@ -111,7 +111,7 @@ engine::MaterialPtr BuildScenery(engine::Scene& scene, SceneObject& world) {
     Solid(scene, world, "Stream", plane, Lit("Water", Color::Hex(0x5DADE2)), {0, -0.3f, kStreamZ},
           {0, 0, 0}, {kGroundWidth, 1, kStreamDepth});
     const auto wood = Lit("Wood", Color::Hex(0xA47148));
-    // The planks' tops lie a millimetre under the edges' tops, which cover their ends: at the
+    // The planks' tops lie 0.001 under the edges' tops, which cover their ends: at the
     // same height the two fought for each pixel, and thin stripes of wood showed through.
     for (int i = 0; i < 5; ++i)
         Solid(scene, world, "Plank", box, wood,
