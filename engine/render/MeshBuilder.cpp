@@ -44,8 +44,7 @@ void MeshBuilder::BoxFace(Vector3 half, Vector3 normal, Vector3 u, Vector3 v, co
 }
 
 namespace {
-// A Box's faces: normal, then two in-plane axes whose cross product is the normal. The top and
-// the bottom come third and fourth.
+// A Box's faces: normal, then two in-plane axes whose cross product is the normal.
 struct BoxFaceAxes {
     Vector3 n, u, v;
 };
