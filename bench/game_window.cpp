@@ -13,9 +13,10 @@
 //   (either with --frame-log FILE: a line for each measured frame, what it cost and what it did
 //   (see MeasuredWindow::LogFrame), to find what the worst frames are; with
 //   --no-scenery-layer: every frame draws its scenery itself, to compare; with
-//   --draw-list: every draw call's fragments are counted, which stalls the pipeline, so its
-//   times mean nothing; printed first: the fragments and calls of each pass over the measured
-//   frames, the fragments per pixel drawn, and the draw list of the heaviest frame)
+//   --draw-list: every draw call's fragments are counted and each call is timed alone, which
+//   stalls the pipeline, so the frame times mean nothing; printed first: the fragments, calls
+//   and call times of each pass over the measured frames, the fragments per pixel drawn, and the
+//   draw list of the heaviest frame)
 //       FILE is {"setup": [steps], "measure": [steps]} in the automation's step language: the
 //       setup runs unmeasured, then the frames of the measured steps are. The script states its
 //       own premise with "expect" steps (a bomb in flight, an item moved); a failed one refuses.
@@ -137,6 +138,7 @@ class MeasuredWindow : public engine::Platform {
             PassTotal& total = passes_[r.pass];
             total.fragments += r.fragments + r.pixels;
             total.calls += r.instances > 0 ? 1 : 0;
+            total.microseconds += r.microseconds;
             fragments += r.fragments;
         }
         profiledFragments_ += fragments;
@@ -157,24 +159,25 @@ class MeasuredWindow : public engine::Platform {
 
     void PrintProfile() const {
         const double pixels = static_cast<double>(pixels_);
-        std::printf("pass              calls/frame  fragments/pixel drawn\n");
+        std::printf("pass              calls/frame  fragments/pixel drawn  ms/frame\n");
         const double frames = static_cast<double>(std::max<uint64_t>(drawn_, 1));
         for (const auto& [pass, total] : passes_)
-            std::printf("%-17s %11.1f  %8.3f\n", pass.c_str(),
+            std::printf("%-17s %11.1f  %8.3f %21.3f\n", pass.c_str(),
                         static_cast<double>(total.calls) / frames,
-                        static_cast<double>(total.fragments) / pixels);
+                        static_cast<double>(total.fragments) / pixels,
+                        total.microseconds / 1000 / frames);
         std::printf("shaded fragments per pixel drawn: %.3f\n",
                     static_cast<double>(profiledFragments_) / pixels);
         std::printf("%s frame (area %dx%d at %d,%d): %.3f fragments per pixel\n",
                     listFrame >= 0 ? "chosen" : "heaviest", heaviestArea_.width,
                     heaviestArea_.height, heaviestArea_.x, heaviestArea_.y,
                     static_cast<double>(heaviestFragments_) / screen_);
-        std::printf("  %-15s %-14s %5s %6s %5s %5s %5s %9s\n", "pass", "program", "inst", "tris",
-                    "blend", "ztest", "zwrit", "fragments");
+        std::printf("  %-15s %-14s %5s %6s %5s %5s %5s %9s %6s\n", "pass", "program", "inst",
+                    "tris", "blend", "ztest", "zwrit", "fragments", "us");
         for (const engine::DrawRecord& r : heaviest_)
-            std::printf("  %-15s %-14s %5d %6d %5d %5d %5d %9llu\n", r.pass, r.program, r.instances,
-                        r.triangles, r.blend, r.depthTest, r.depthWrite,
-                        static_cast<unsigned long long>(r.fragments + r.pixels));
+            std::printf("  %-15s %-14s %5d %6d %5d %5d %5d %9llu %6.0f\n", r.pass, r.program,
+                        r.instances, r.triangles, r.blend, r.depthTest, r.depthWrite,
+                        static_cast<unsigned long long>(r.fragments + r.pixels), r.microseconds);
     }
 
     void Print() const {
@@ -278,6 +281,7 @@ class MeasuredWindow : public engine::Platform {
     double screen_ = 1;
     struct PassTotal {
         uint64_t fragments = 0, calls = 0;
+        double microseconds = 0;
     };
     std::map<std::string, PassTotal> passes_;
     std::vector<engine::DrawRecord> heaviest_;
