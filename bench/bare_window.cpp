@@ -12,7 +12,13 @@
 // each frame waits for the next sixtieth of a second as the game does (two sleeps, no spinning),
 // so that cpu is what a window costs the battery at the game's rate. Nothing else runs in the
 // loop (no event polling, no glFinish): the least any program drawing into this window spends.
+//
+// With --fill each frame also draws one flat, depth-tested quad over the whole window after the
+// clear: the least a frame whose every pixel is new (a camera in motion) has to rasterize, and
+// so the floor of the game's whole frames.
+#define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <SDL2/SDL.h>
 #include <sys/resource.h>
 
@@ -23,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -33,14 +40,48 @@ double ProcessorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// A window-covering quad of one colour, its depth written; returns false if the driver refused.
+bool PrepareFill() {
+    static const char* const kVertex =
+        "#version 330 core\n"
+        "const vec2 corners[4] = vec2[](vec2(-1, -1), vec2(1, -1), vec2(-1, 1), vec2(1, 1));\n"
+        "void main() { gl_Position = vec4(corners[gl_VertexID], 0.5, 1); }\n";
+    static const char* const kFragment =
+        "#version 330 core\n"
+        "out vec4 colour;\n"
+        "void main() { colour = vec4(0.3, 0.6, 0.3, 1); }\n";
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] :
+         {std::pair{GL_VERTEX_SHADER, kVertex}, std::pair{GL_FRAGMENT_SHADER, kFragment}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) return false;
+    GLuint vertexArray = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glUseProgram(program);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    return glGetError() == GL_NO_ERROR;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int frames = 1;
     bool paced = false;
+    bool fill = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atoi(argv[++i]);
         if (std::strcmp(argv[i], "--paced") == 0) paced = true;
+        if (std::strcmp(argv[i], "--fill") == 0) fill = true;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
@@ -69,6 +110,12 @@ int main(int argc, char** argv) {
     SDL_GL_GetDrawableSize(window, &width, &height);
     glViewport(0, 0, width, height);
     glClearColor(0.2f, 0.3f, 0.4f, 1.0f);  // read back below
+    if (fill && !PrepareFill()) {
+        std::fprintf(stderr, "bench_bare_window: the quad's program was refused\n");
+        return 1;
+    }
+    const GLbitfield cleared_buffers =
+        fill ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT;
     using clock = std::chrono::steady_clock;
     const auto period = std::chrono::microseconds(1000000 / 60);
     const clock::time_point start = clock::now();
@@ -81,7 +128,8 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_until(next);
         }
         const clock::time_point begin = clock::now();
-        glClear(GL_COLOR_BUFFER_BIT);
+        glClear(cleared_buffers);
+        if (fill) glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         SDL_GL_SwapWindow(window);
         const clock::time_point end = clock::now();
         worst = std::max(worst, std::chrono::duration<double, std::milli>(end - begin).count());
@@ -89,16 +137,19 @@ int main(int argc, char** argv) {
     }
     const double seconds = std::chrono::duration<double>(clock::now() - start).count();
     const double cpu = ProcessorSeconds() - cpuStart;
-    // The frames were what the figure claims, clears of the whole window: one more, read back.
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The frames were what the figure claims (clears of the whole window, or the quad over it):
+    // one more, read back.
+    glClear(cleared_buffers);
+    if (fill) glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     unsigned char pixel[4] = {};
     glReadPixels(width / 2, height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     const auto near = [](unsigned char got, float want) { return std::abs(got - want * 255) <= 1; };
-    const bool cleared = glGetError() == GL_NO_ERROR && near(pixel[0], 0.2f) &&
-                         near(pixel[1], 0.3f) && near(pixel[2], 0.4f);
+    const float want[3] = {fill ? 0.3f : 0.2f, fill ? 0.6f : 0.3f, fill ? 0.3f : 0.4f};
+    const bool cleared = glGetError() == GL_NO_ERROR && near(pixel[0], want[0]) &&
+                         near(pixel[1], want[1]) && near(pixel[2], want[2]);
     if (!cleared)
-        std::fprintf(stderr, "bench_bare_window: the window was not cleared (%d %d %d)\n", pixel[0],
-                     pixel[1], pixel[2]);
+        std::fprintf(stderr, "bench_bare_window: the window does not show its frame (%d %d %d)\n",
+                     pixel[0], pixel[1], pixel[2]);
     else if (frames > 1)
         std::printf(
             "frames=%d drawn=1.000 area=1.000 mean_ms=%.3f worst_ms=%.3f cpu_ms=%.3f "

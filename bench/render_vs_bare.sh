@@ -17,7 +17,10 @@
 #   start-up to the first frame with content: wall time of a one-frame run of the game (which
 #       quits once its first drawn frame is presented) against the bare program's one frame,
 #       seven alternating pairs a run;
-#   peak resident memory of ten seconds of play (600 paced frames).
+#   peak resident memory of ten seconds of play (600 paced frames);
+#   the floor of a whole frame: the bare program drawing one flat, depth-tested quad over the
+#       window in each frame (--fill), against it only clearing; a frame in which every pixel
+#       is new (the fight's camera moving) cannot cost less than that.
 # A sequence whose premise its dumps do not show (a home paying, a bomb in flight, an item
 # moved) is refused, with the reason, and no figure is given for it.
 #
@@ -115,6 +118,8 @@ for ((i = 0; i < runs; i++)); do
     for level in "${levels[@]}"; do measure "play $level" play "$level"; done
     measure fight script "$here/sequences/fight.json"
     measure drag script "$here/sequences/drag.json"
+    add "floor:game:mean_ms" "$("${bare[@]}" --frames 600 --fill | field mean_ms)"
+    add "floor:bare:mean_ms" "$("${bare[@]}" --frames 600 | field mean_ms)"
     paced_cpu "paced play"
     # A start is a quarter of a second and moves by a third from one to the next on a loaded
     # machine: several alternating pairs a run, so that the median stands on more than a few.
@@ -148,6 +153,7 @@ if [[ -n ${values["paced play:game:cpu_per_s"]:-} ]]; then
 else
     printf '%-46s refused: %s\n' "paced play" "${refusals["paced play"]:-}"
 fi
+row "floor: one flat quad over the window (ms)" "$(med "floor:game:mean_ms")" "$(med "floor:bare:mean_ms")" ""
 row "start-up to the first frame with content (ms)" "$(printf '%s\n' "${start_ms[@]}" | median)" "$(printf '%s\n' "${start_bare_ms[@]}" | median)" 1.25
 row "peak resident memory, 10 s of play (KiB)" "$(printf '%s\n' "${peak_kb[@]}" | median)" "$(printf '%s\n' "${peak_bare_kb[@]}" | median)" 1.30
 echo "load after: $(uptime)"
