@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/FontAtlasFile.h"
 
 namespace engine {
 
@@ -93,6 +94,9 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
 }
 
 std::shared_ptr<Font> Font::Bake(const std::string& path, float bakeSize, std::string& error) {
+    std::string notBaked;
+    if (std::shared_ptr<Font> baked = ReadFontAtlas(FontAtlasFile(path), bakeSize, notBaked))
+        return baked;
     // Read in one piece: a face is most of a megabyte, and byte by byte that took longer than
     // baking it.
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -112,14 +116,9 @@ std::shared_ptr<Font> Font::Bake(const std::string& path, float bakeSize, std::s
         return nullptr;
     }
 
-    std::shared_ptr<Font> font(new Font());
-    font->bakeSize_ = bakeSize;
     const float scale = stbtt_ScaleForPixelHeight(&info, bakeSize);
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-    font->ascent_ = ascent * scale;
-    font->descent_ = descent * scale;
-    font->lineGap_ = gap * scale;
 
     std::vector<std::vector<stbtt_packedchar>> chars;
     std::vector<stbtt_pack_range> ranges;
@@ -160,6 +159,7 @@ std::shared_ptr<Font> Font::Bake(const std::string& path, float bakeSize, std::s
         }
         stbtt_PackEnd(&pack);
     }
+    std::vector<Glyph> glyphs;
     for (size_t k = 0; k < ranges.size(); ++k) {
         for (int i = 0; i < ranges[k].num_chars; ++i) {
             const stbtt_packedchar& c = chars[k][static_cast<size_t>(i)];
@@ -178,27 +178,37 @@ std::shared_ptr<Font> Font::Bake(const std::string& path, float bakeSize, std::s
             g.v0 = 1.0f - static_cast<float>(c.y1) / height;
             g.v1 = 1.0f - static_cast<float>(c.y0) / height;
             g.advance = c.xadvance;
-            font->glyphs_.push_back(g);
+            glyphs.push_back(g);
         }
     }
-    std::sort(font->glyphs_.begin(), font->glyphs_.end(),
-              [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; });
-    if (font->glyphs_.empty()) {
-        error = "Font: " + path + " has no usable glyphs";
-        return nullptr;
-    }
-    auto question = std::find_if(font->glyphs_.begin(), font->glyphs_.end(),
-                                 [](const Glyph& g) { return g.codepoint == U'?'; });
-    font->fallback_ =
-        question == font->glyphs_.end() ? 0 : static_cast<size_t>(question - font->glyphs_.begin());
-
     // GL wants the bottom row first.
     for (int y = 0; y < height / 2; ++y)
         std::swap_ranges(pixels.begin() + static_cast<ptrdiff_t>(y) * kAtlasWidth,
                          pixels.begin() + static_cast<ptrdiff_t>(y + 1) * kAtlasWidth,
                          pixels.begin() + static_cast<ptrdiff_t>(height - 1 - y) * kAtlasWidth);
-    font->atlas_ =
-        std::make_unique<Texture>(kAtlasWidth, height, TextureFormat::R8, std::move(pixels));
+    std::shared_ptr<Font> font = FromAtlas(
+        bakeSize, ascent * scale, descent * scale, gap * scale, std::move(glyphs),
+        std::make_unique<Texture>(kAtlasWidth, height, TextureFormat::R8, std::move(pixels)));
+    if (!font) error = "Font: " + path + " has no usable glyphs";
+    return font;
+}
+
+std::shared_ptr<Font> Font::FromAtlas(float bakeSize, float ascent, float descent, float lineGap,
+                                      std::vector<Glyph> glyphs, std::unique_ptr<Texture> atlas) {
+    if (glyphs.empty() || !atlas) return nullptr;
+    std::shared_ptr<Font> font(new Font());
+    font->bakeSize_ = bakeSize;
+    font->ascent_ = ascent;
+    font->descent_ = descent;
+    font->lineGap_ = lineGap;
+    font->glyphs_ = std::move(glyphs);
+    std::sort(font->glyphs_.begin(), font->glyphs_.end(),
+              [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; });
+    auto question = std::find_if(font->glyphs_.begin(), font->glyphs_.end(),
+                                 [](const Glyph& g) { return g.codepoint == U'?'; });
+    font->fallback_ =
+        question == font->glyphs_.end() ? 0 : static_cast<size_t>(question - font->glyphs_.begin());
+    font->atlas_ = std::move(atlas);
     return font;
 }
 
