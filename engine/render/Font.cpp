@@ -61,7 +61,7 @@ std::vector<Ahead>& Baking() {
 void Font::BakeAhead(const std::string& path, float bakeSize) {
     auto bake = [path, bakeSize] {
         std::string error;
-        std::shared_ptr<Font> font = Bake(path, bakeSize, error);
+        std::shared_ptr<Font> font = Make(path, bakeSize, error);
         return std::make_pair(std::move(font), std::move(error));
     };
     const std::lock_guard<std::mutex> hold(AheadLock());
@@ -85,7 +85,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
     if (ahead.valid())
         result = ahead.get();
     else
-        result.first = Bake(path, bakeSize, result.second);
+        result.first = Make(path, bakeSize, result.second);
     if (!result.first)
         Log::Error(result.second);
     else if (!result.second.empty())
@@ -93,10 +93,14 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
     return result.first;
 }
 
-std::shared_ptr<Font> Font::Bake(const std::string& path, float bakeSize, std::string& error) {
+std::shared_ptr<Font> Font::Make(const std::string& path, float bakeSize, std::string& error) {
     std::string notBaked;
     if (std::shared_ptr<Font> baked = ReadFontAtlas(FontAtlasFile(path), bakeSize, notBaked))
         return baked;
+    return Bake(path, bakeSize, error);
+}
+
+std::shared_ptr<Font> Font::Bake(const std::string& path, float bakeSize, std::string& error) {
     // Read in one piece: a face is most of a megabyte, and byte by byte that took longer than
     // baking it.
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -202,8 +206,9 @@ std::shared_ptr<Font> Font::FromAtlas(float bakeSize, float ascent, float descen
     font->descent_ = descent;
     font->lineGap_ = lineGap;
     font->glyphs_ = std::move(glyphs);
-    std::sort(font->glyphs_.begin(), font->glyphs_.end(),
-              [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; });
+    const auto before = [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; };
+    if (!std::is_sorted(font->glyphs_.begin(), font->glyphs_.end(), before))
+        std::sort(font->glyphs_.begin(), font->glyphs_.end(), before);
     auto question = std::find_if(font->glyphs_.begin(), font->glyphs_.end(),
                                  [](const Glyph& g) { return g.codepoint == U'?'; });
     font->fallback_ =

@@ -61,7 +61,9 @@ class Font {
 
   private:
     Font() = default;
-    // Load without the log (it may run on another thread): the reason goes to `error`.
+    // Load without the log (it may run on another thread): the reason goes to `error`. Make
+    // reads the atlas baked ahead when there is one, and bakes the face only without it.
+    static std::shared_ptr<Font> Make(const std::string& path, float bakeSize, std::string& error);
     static std::shared_ptr<Font> Bake(const std::string& path, float bakeSize, std::string& error);
 
     float bakeSize_ = 0, ascent_ = 0, descent_ = 0, lineGap_ = 0;
