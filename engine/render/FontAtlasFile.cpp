@@ -14,7 +14,10 @@ namespace {
 // The layout: this magic (its last byte the layout's version), then little-endian 32-bit words:
 // the bake size, ascent, descent and line gap, the glyph count, per glyph its code point and its
 // nine floats (quad, atlas box, advance), the atlas's width and height; then its rows of bytes,
-// bottom row first.
+// bottom row first, as runs: the count of zero bytes and the count of the bytes that follow
+// them as they are (each count in seven-bit groups, low group first, the high bit set on all
+// but the last), those bytes, and so on to the last byte. An atlas is mostly empty: as runs it
+// takes a third of its bytes, which the page downloads and unpacks before its first frame.
 constexpr char kMagic[8] = {'G', 'S', 'A', 'T', 'L', 'A', 'S', '1'};
 constexpr uint32_t kMaxSide = 4096, kMaxGlyphs = 65536;
 
@@ -28,6 +31,23 @@ class Writer {
         uint32_t word = 0;
         std::memcpy(&word, &value, sizeof word);
         Word(word);
+    }
+    void Count(size_t value) {
+        for (; value >= 0x80; value >>= 7)
+            bytes.push_back(static_cast<char>(0x80 | (value & 0x7F)));
+        bytes.push_back(static_cast<char>(value));
+    }
+    void Runs(const std::vector<uint8_t>& pixels) {
+        for (size_t at = 0; at < pixels.size();) {
+            const size_t zeros = at;
+            while (at < pixels.size() && pixels[at] == 0) ++at;
+            const size_t kept = at;
+            while (at < pixels.size() && pixels[at] != 0) ++at;
+            Count(kept - zeros);
+            Count(at - kept);
+            bytes.insert(bytes.end(), pixels.begin() + static_cast<std::ptrdiff_t>(kept),
+                         pixels.begin() + static_cast<std::ptrdiff_t>(at));
+        }
     }
     std::vector<char> bytes;
 };
@@ -48,8 +68,31 @@ class Reader {
         std::memcpy(&value, &word, sizeof value);
         return true;
     }
-    size_t left() const { return bytes_.size() - at_; }
-    const char* here() const { return bytes_.data() + at_; }
+    bool Count(size_t& value) {
+        value = 0;
+        for (int shift = 0; shift < 35; shift += 7) {
+            if (at_ == bytes_.size()) return false;
+            const auto group = static_cast<unsigned char>(bytes_[at_++]);
+            value |= static_cast<size_t>(group & 0x7F) << shift;
+            if (!(group & 0x80)) return true;
+        }
+        return false;
+    }
+    // Fills `pixels` from the runs to the end of the file; false unless they fill it exactly.
+    bool Runs(std::vector<uint8_t>& pixels) {
+        size_t filled = 0;
+        while (at_ < bytes_.size()) {
+            size_t zeros = 0, kept = 0;
+            if (!Count(zeros) || !Count(kept) || zeros > pixels.size() - filled ||
+                kept > pixels.size() - filled - zeros || kept > bytes_.size() - at_)
+                return false;
+            filled += zeros;
+            std::memcpy(pixels.data() + filled, bytes_.data() + at_, kept);
+            filled += kept;
+            at_ += kept;
+        }
+        return filled == pixels.size();
+    }
     void Skip(size_t count) { at_ += count; }
 
   private:
@@ -86,7 +129,7 @@ bool WriteFontAtlas(const Font& font, const std::string& file, std::string& erro
     const Texture& atlas = font.atlas();
     out.Word(static_cast<uint32_t>(atlas.width()));
     out.Word(static_cast<uint32_t>(atlas.height()));
-    out.bytes.insert(out.bytes.end(), atlas.pixels().begin(), atlas.pixels().end());
+    out.Runs(atlas.pixels());
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
     if (!stream.write(out.bytes.data(), static_cast<std::streamsize>(out.bytes.size())) ||
         !stream.flush()) {
@@ -128,10 +171,10 @@ std::shared_ptr<Font> ReadFontAtlas(const std::string& file, float bakeSize, std
         if (!ReadGlyph(in, g)) return damaged();
     uint32_t width = 0, height = 0;
     if (!in.Word(width) || !in.Word(height) || width == 0 || height == 0 || width > kMaxSide ||
-        height > kMaxSide || in.left() != static_cast<size_t>(width) * height)
+        height > kMaxSide)
         return damaged();
-    std::vector<uint8_t> pixels(reinterpret_cast<const uint8_t*>(in.here()),
-                                reinterpret_cast<const uint8_t*>(in.here()) + in.left());
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height, 0);
+    if (!in.Runs(pixels)) return damaged();
     return Font::FromAtlas(
         bakeSize, ascent, descent, gap, std::move(glyphs),
         std::make_unique<Texture>(static_cast<int>(width), static_cast<int>(height),
