@@ -10,10 +10,13 @@
 //       unless a home of the player's stands and pays into the purse all along and the level
 //       is still being played when they end.
 //   bench_game_window script FILE [--level N] [--paced] [--seed N]
-//   (either with --no-scenery-layer: every frame draws its scenery itself, to compare; with
-//   --draw-list: every draw call's fragments are counted, which stalls the pipeline, so its
-//   times mean nothing; printed first: the fragments and calls of each pass over the measured
-//   frames, the fragments per pixel drawn, and the draw list of the heaviest frame)
+//   (either with --frame-log FILE: a line for each measured frame, what it cost and what it did
+//   (see MeasuredWindow::LogFrame), to find what the worst frames are; with
+//   --no-scenery-layer: every frame draws its scenery itself, to compare; with
+//   --draw-list: every draw call's fragments are counted and each call is timed alone, which
+//   stalls the pipeline, so the frame times mean nothing; printed first: the fragments, calls
+//   and call times of each pass over the measured frames, the fragments per pixel drawn, and the
+//   draw list of the heaviest frame)
 //       FILE is {"setup": [steps], "measure": [steps]} in the automation's step language: the
 //       setup runs unmeasured, then the frames of the measured steps are. The script states its
 //       own premise with "expect" steps (a bomb in flight, an item moved); a failed one refuses.
@@ -43,11 +46,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -102,6 +107,7 @@ class MeasuredWindow : public engine::Platform {
 
     std::function<void()> beforeFrame;
     bool profiling = false;
+    std::FILE* frameLog = nullptr;  // one line per measured frame (--frame-log)
     long listFrame = -1;  // the measured frame whose draw list is printed; -1 the heaviest
 
     void StartRecording() {
@@ -132,6 +138,7 @@ class MeasuredWindow : public engine::Platform {
             PassTotal& total = passes_[r.pass];
             total.fragments += r.fragments + r.pixels;
             total.calls += r.instances > 0 ? 1 : 0;
+            total.microseconds += r.microseconds;
             fragments += r.fragments;
         }
         profiledFragments_ += fragments;
@@ -152,24 +159,25 @@ class MeasuredWindow : public engine::Platform {
 
     void PrintProfile() const {
         const double pixels = static_cast<double>(pixels_);
-        std::printf("pass              calls/frame  fragments/pixel drawn\n");
+        std::printf("pass              calls/frame  fragments/pixel drawn  ms/frame\n");
         const double frames = static_cast<double>(std::max<uint64_t>(drawn_, 1));
         for (const auto& [pass, total] : passes_)
-            std::printf("%-17s %11.1f  %8.3f\n", pass.c_str(),
+            std::printf("%-17s %11.1f  %8.3f %21.3f\n", pass.c_str(),
                         static_cast<double>(total.calls) / frames,
-                        static_cast<double>(total.fragments) / pixels);
+                        static_cast<double>(total.fragments) / pixels,
+                        total.microseconds / 1000 / frames);
         std::printf("shaded fragments per pixel drawn: %.3f\n",
                     static_cast<double>(profiledFragments_) / pixels);
         std::printf("%s frame (area %dx%d at %d,%d): %.3f fragments per pixel\n",
                     listFrame >= 0 ? "chosen" : "heaviest", heaviestArea_.width,
                     heaviestArea_.height, heaviestArea_.x, heaviestArea_.y,
                     static_cast<double>(heaviestFragments_) / screen_);
-        std::printf("  %-15s %-14s %5s %6s %5s %5s %5s %9s\n", "pass", "program", "inst", "tris",
-                    "blend", "ztest", "zwrit", "fragments");
+        std::printf("  %-15s %-14s %5s %6s %5s %5s %5s %9s %6s\n", "pass", "program", "inst",
+                    "tris", "blend", "ztest", "zwrit", "fragments", "us");
         for (const engine::DrawRecord& r : heaviest_)
-            std::printf("  %-15s %-14s %5d %6d %5d %5d %5d %9llu\n", r.pass, r.program, r.instances,
-                        r.triangles, r.blend, r.depthTest, r.depthWrite,
-                        static_cast<unsigned long long>(r.fragments + r.pixels));
+            std::printf("  %-15s %-14s %5d %6d %5d %5d %5d %9llu %6.0f\n", r.pass, r.program,
+                        r.instances, r.triangles, r.blend, r.depthTest, r.depthWrite,
+                        static_cast<unsigned long long>(r.fragments + r.pixels), r.microseconds);
     }
 
     void Print() const {
@@ -208,6 +216,7 @@ class MeasuredWindow : public engine::Platform {
         const double ms =
             std::chrono::duration<double, std::milli>(clock_type::now() - begin_).count();
         times_.push_back(ms);
+        if (frameLog) LogFrame(ms, drawn);
         if (!drawn) {
             keptSum_ += ms;
             ++kept_;
@@ -237,6 +246,30 @@ class MeasuredWindow : public engine::Platform {
     }
 
   private:
+    // "index began ms drawn pixels calls scenery own_ms raster_ms": when the frame began (steady
+    // clock, s), its wall time, whether it drew, the pixels it drew, its draw calls, whether the
+    // scenery layer was drawn again, and the processor time of the game's thread and of the
+    // rasterizer's since the line before (the first measured frame has no line). Read outside
+    // the frame's stopwatch.
+    void LogFrame(double ms, bool drawn) {
+        const engine::GlRenderer& gl = window_.renderer();
+        const uint64_t pixels = gl.pixelsDrawn(), scenery = gl.sceneryDraws();
+        timespec thread{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread);
+        const double own = thread.tv_sec + thread.tv_nsec / 1e9, raster = RasterizerSeconds();
+        if (times_.size() > 1)
+            std::fprintf(frameLog, "%zu %.6f %.3f %d %llu %d %llu %.3f %.3f\n", times_.size() - 1,
+                         std::chrono::duration<double>(begin_.time_since_epoch()).count(), ms,
+                         drawn ? 1 : 0, static_cast<unsigned long long>(pixels - loggedPixels_),
+                         drawn ? gl.drawCalls() : 0,
+                         static_cast<unsigned long long>(scenery - loggedScenery_),
+                         (own - loggedOwn_) * 1000, (raster - loggedRaster_) * 1000);
+        loggedPixels_ = pixels;
+        loggedScenery_ = scenery;
+        loggedOwn_ = own;
+        loggedRaster_ = raster;
+    }
+
     engine::SdlPlatform& window_;
     bool paced_;
     bool recording_ = false;
@@ -248,12 +281,15 @@ class MeasuredWindow : public engine::Platform {
     double screen_ = 1;
     struct PassTotal {
         uint64_t fragments = 0, calls = 0;
+        double microseconds = 0;
     };
     std::map<std::string, PassTotal> passes_;
     std::vector<engine::DrawRecord> heaviest_;
     engine::PixelRect heaviestArea_;
     uint64_t profiledFragments_ = 0, heaviestFragments_ = 0;
     double cpuStart_ = 0, cpu_ = 0, wall_ = 0, rasterStart_ = 0, raster_ = 0;
+    uint64_t loggedPixels_ = 0, loggedScenery_ = 0;
+    double loggedOwn_ = 0, loggedRaster_ = 0;
 };
 
 struct Options {
@@ -266,6 +302,7 @@ struct Options {
     long drawFrame = -1;
     unsigned seed = 1;
     std::string screenshot;  // of the last measured frame of play
+    std::string frameLog;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -294,6 +331,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.seed = static_cast<unsigned>(std::atoi(argv[++i]));
         else if (a == "--screenshot" && value)
             o.screenshot = argv[++i];
+        else if (a == "--frame-log" && value)
+            o.frameLog = argv[++i];
         else
             return false;
     }
@@ -381,11 +420,11 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, o)) {
         std::fprintf(stderr,
                      "usage: bench_game_window play LEVEL [--from S] [--seconds T] [--paced] "
-                     "[--seed N] [--screenshot FILE] [--no-scenery-layer] [--draw-list "
-                     "[--draw-frame N]]\n       "
+                     "[--seed N] [--screenshot FILE] [--frame-log FILE] [--no-scenery-layer] "
+                     "[--draw-list [--draw-frame N]]\n       "
                      "bench_game_window script FILE "
-                     "[--level N] [--paced] [--seed N] [--no-scenery-layer] [--draw-list "
-                     "[--draw-frame N]]\n");
+                     "[--level N] [--paced] [--seed N] [--frame-log FILE] [--no-scenery-layer] "
+                     "[--draw-list [--draw-frame N]]\n");
         return 2;
     }
     engine::MemoryPreferenceStore prefs;
@@ -408,6 +447,9 @@ int main(int argc, char** argv) {
         MeasuredWindow window(sdl, o.paced);
         window.profiling = o.drawList;
         window.listFrame = o.drawFrame;
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> log(
+            o.frameLog.empty() ? nullptr : std::fopen(o.frameLog.c_str(), "w"), &std::fclose);
+        window.frameLog = log.get();
         engine::Scene scene;
         engine::Application app(window, scene);
         engine::automation::Runner runner(app);

@@ -1,6 +1,7 @@
 #include "content/scene/World.h"
 
 #include <cmath>
+#include <vector>
 
 #include "content/feedback/FeedbackPictures.h"
 #include "content/hud/HudKit.h"
@@ -74,23 +75,47 @@ engine::MaterialPtr BuildScenery(engine::Scene& scene, SceneObject& world) {
             .Build();
     const engine::MeshPtr rock = MeshBuilder().Sphere(0.35f, 10, 7).Build();
 
+    // An island under each grid, a stream between them with a plank bridge. Each island stands
+    // in the opening of its raised edge, and the edges and the stream lie on the ground: what
+    // they always cover (the ground under them, the edge's top under the island, with a margin
+    // inside their sides) is left out of the meshes rather than rasterized and hidden.
+    constexpr float kIslandZ[] = {-2.2f, 2.6f};
+    constexpr Vector3 kIsland{5.5f, 0.12f, 3.5f}, kIslandEdge{5.7f, 0.12f, 3.7f};
+    constexpr float kStreamZ = 0.2f, kStreamDepth = 0.9f;
+    constexpr float kCovered = 0.05f;  // how far inside what covers it a cut stays
     const engine::MaterialPtr ground = Lit("Ground", Color::Hex(0x7DBF5A));
     // Far wider than deep: a very wide window sees the ground run on to its sides, never its end.
-    Solid(scene, world, "Ground", plane, ground, {0, -0.32f, 40}, {0, 0, 0}, {600, 1, 140});
-    // An island under each grid, a stream between them with a plank bridge.
+    constexpr Vector3 kGroundCentre{0, -0.32f, 40};
+    constexpr float kGroundWidth = 600, kGroundDepth = 140;
+    std::vector<engine::Rect> covered;
+    for (float z : kIslandZ)
+        covered.push_back({-kIslandEdge.x * 0.5f + kCovered,
+                           z - kIslandEdge.z * 0.5f + kCovered - kGroundCentre.z,
+                           kIslandEdge.x - 2 * kCovered, kIslandEdge.z - 2 * kCovered});
+    covered.push_back({-kGroundWidth, kStreamZ - kStreamDepth * 0.5f + kCovered - kGroundCentre.z,
+                       2 * kGroundWidth, kStreamDepth - 2 * kCovered});
+    Solid(scene, world, "Ground",
+          MeshBuilder().PlaneWithHoles(kGroundWidth, kGroundDepth, covered).Build(), ground,
+          kGroundCentre);
     const auto sand = Lit("Island", Color::Hex(0xF2D49B));
     const auto edge = Lit("IslandEdge", Color::Hex(0xC9A26B));
-    for (float z : {-2.2f, 2.6f}) {
-        Solid(scene, world, "IslandEdge", box, edge, {0, -0.27f, z}, {0, 0, 0},
-              {5.7f, 0.12f, 3.7f});
-        Solid(scene, world, "Island", box, sand, {0, -0.2f, z}, {0, 0, 0}, {5.5f, 0.12f, 3.5f});
+    // In the edge's own units (the unit box scaled to its size).
+    const engine::MeshPtr rim = MeshBuilder()
+                                    .Rim({1, 1, 1}, {(kIsland.x - 2 * kCovered) / kIslandEdge.x,
+                                                     (kIsland.z - 2 * kCovered) / kIslandEdge.z})
+                                    .Build();
+    for (float z : kIslandZ) {
+        Solid(scene, world, "IslandEdge", rim, edge, {0, -0.27f, z}, {0, 0, 0}, kIslandEdge);
+        Solid(scene, world, "Island", box, sand, {0, -0.2f, z}, {0, 0, 0}, kIsland);
     }
-    Solid(scene, world, "Stream", plane, Lit("Water", Color::Hex(0x5DADE2)), {0, -0.3f, 0.2f},
-          {0, 0, 0}, {600, 1, 0.9f});
+    Solid(scene, world, "Stream", plane, Lit("Water", Color::Hex(0x5DADE2)), {0, -0.3f, kStreamZ},
+          {0, 0, 0}, {kGroundWidth, 1, kStreamDepth});
     const auto wood = Lit("Wood", Color::Hex(0xA47148));
+    // The planks' tops lie 0.001 under the edges' tops, which cover their ends: at the
+    // same height the two fought for each pixel, and thin stripes of wood showed through.
     for (int i = 0; i < 5; ++i)
         Solid(scene, world, "Plank", box, wood,
-              {-0.5f + 0.25f * static_cast<float>(i), -0.24f, 0.2f}, {0, 0, 0},
+              {-0.5f + 0.25f * static_cast<float>(i), -0.241f, 0.2f}, {0, 0, 0},
               {0.2f, 0.06f, 1.3f});
 
     const auto bark = Lit("Bark", Color::Hex(0x8E5B3A));

@@ -108,9 +108,10 @@ void PinLoadedLibraries() {
 // Mesa's software rasterizer starts a thread per processor and wakes all of them for every scene
 // it draws. The frames of play draw only the parts of a phone-sized screen that changed, too
 // little for more than one thread to share: measured in paced play, each thread beyond the first
-// cost processor time for its wake-ups (one 0.149 s a second, two 0.153, four 0.170, fifteen
-// 0.226) and no frame came out sooner, the fight's whole frames included. Read when the driver
-// loads, so set before the context; a value the user gave is kept, and other drivers ignore it.
+// cost processor time for its wake-ups (one 0.171 s a second, two 0.199, four 0.231, fifteen
+// 0.396); more threads shorten only the whole frames of the fight camera's moves. Read when the
+// driver loads, so set before the context; a value the user gave is kept, and other drivers
+// ignore it.
 void CapSoftwareRasterizerThreads() {
     constexpr unsigned kThreads = 1;
     if (SDL_getenv("LP_NUM_THREADS")) return;

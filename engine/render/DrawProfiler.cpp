@@ -17,6 +17,9 @@ void DrawProfiler::Begin() {
 #if !defined(GS_GLES)
     if (!enabled_) return;
     if (!query_) glGenQueries(1, &query_);
+    // What came before is finished first, so that the time is this call's alone.
+    glFinish();
+    begun_ = std::chrono::steady_clock::now();
     glBeginQuery(GL_SAMPLES_PASSED, query_);
 #endif
 }
@@ -38,6 +41,9 @@ void DrawProfiler::End(const char* pass, const char* program, int instances, int
     GLuint64 fragments = 0;
     glGetQueryObjectui64v(query_, GL_QUERY_RESULT, &fragments);
     record.fragments = fragments;
+    record.microseconds =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begun_)
+            .count();
     records_.push_back(record);
 #else
     (void)pass, (void)program, (void)instances, (void)triangles;

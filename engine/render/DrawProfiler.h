@@ -1,9 +1,12 @@
 #pragma once
 // Counts what each draw call of a frame cost the rasterizer, for the benchmarks' draw lists:
 // the fragments that passed its depth and stencil tests (an occlusion query, read back at once,
-// which stalls the pipeline: never on in play), with the state it drew under. Off, it costs a
+// which stalls the pipeline: never on in play), with the state it drew under, and the wall time
+// from the pipeline drained before the call to its result (on a software rasterizer, what
+// shading it cost, plus a flush's fixed cost). Off, it costs a
 // branch per call. Needs a GL context while on; the web's GL has no fragment count, so there
 // it records nothing.
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -15,8 +18,9 @@ struct DrawRecord {
     int instances = 1;
     int triangles = 0;
     bool blend = false, depthTest = false, depthWrite = false;
-    uint64_t fragments = 0;  // passed the depth and stencil tests: shaded and written
-    uint64_t pixels = 0;     // the copy's area (no fragments run for it)
+    uint64_t fragments = 0;   // passed the depth and stencil tests: shaded and written
+    uint64_t pixels = 0;      // the copy's area (no fragments run for it)
+    double microseconds = 0;  // the call alone, from an idle pipeline to its result
 };
 
 class DrawProfiler {
@@ -40,6 +44,7 @@ class DrawProfiler {
 
   private:
     bool enabled_ = false;
+    std::chrono::steady_clock::time_point begun_;
     unsigned query_ = 0;
     std::vector<DrawRecord> records_;
 };

@@ -31,29 +31,43 @@ void MeshBuilder::Place(const Matrix4& at) {
     flip_ = glm::determinant(glm::mat3(at)) < 0.0f;
 }
 
+void MeshBuilder::BoxFace(Vector3 half, Vector3 normal, Vector3 u, Vector3 v, const Matrix4& at) {
+    uint32_t first = 0;
+    const Vector2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        Vector3 p = normal + u * corners[i].x + v * corners[i].y;
+        uint32_t index = AddVertex(at, p * half, normal, (corners[i] + 1.0f) * 0.5f);
+        if (i == 0) first = index;
+    }
+    AddTriangle(first, first + 1, first + 2);
+    AddTriangle(first, first + 2, first + 3);
+}
+
+namespace {
+// A Box's faces: normal, then two in-plane axes whose cross product is the normal.
+struct BoxFaceAxes {
+    Vector3 n, u, v;
+};
+constexpr BoxFaceAxes kBoxFaces[] = {
+    {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+    {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+    {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+};
+}  // namespace
+
 MeshBuilder& MeshBuilder::Box(Vector3 size, const Matrix4& at) {
     Place(at);
+    for (const BoxFaceAxes& f : kBoxFaces) BoxFace(size * 0.5f, f.n, f.u, f.v, at);
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Rim(Vector3 size, Vector2 opening, const Matrix4& at) {
+    Place(at);
     const Vector3 h = size * 0.5f;
-    // Each face: its normal and two in-plane axes whose cross product is the normal.
-    struct Face {
-        Vector3 n, u, v;
-    };
-    const Face faces[] = {
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
-        {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
-    };
-    for (const Face& f : faces) {
-        uint32_t first = 0;
-        const Vector2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-        for (int i = 0; i < 4; ++i) {
-            Vector3 p = f.n + f.u * corners[i].x + f.v * corners[i].y;
-            uint32_t index = AddVertex(at, p * h, f.n, (corners[i] + 1.0f) * 0.5f);
-            if (i == 0) first = index;
-        }
-        AddTriangle(first, first + 1, first + 2);
-        AddTriangle(first, first + 2, first + 3);
-    }
+    for (const BoxFaceAxes& f : kBoxFaces)
+        if (f.n.y == 0) BoxFace(h, f.n, f.u, f.v, at);
+    const float ox = std::min(opening.x, size.x) * 0.5f, oz = std::min(opening.y, size.z) * 0.5f;
+    Grid({-h.x, -ox, ox, h.x}, {-h.z, -oz, oz, h.z}, h.y, {{-ox, -oz, 2 * ox, 2 * oz}}, at);
     return *this;
 }
 
@@ -187,6 +201,48 @@ MeshBuilder& MeshBuilder::Plane(float width, float depth, const Matrix4& at) {
     AddTriangle(a, a + 2, a + 1);
     AddTriangle(a, a + 3, a + 2);
     return *this;
+}
+
+MeshBuilder& MeshBuilder::PlaneWithHoles(float width, float depth, const std::vector<Rect>& holes,
+                                         const Matrix4& at) {
+    Place(at);
+    const float w = width * 0.5f, d = depth * 0.5f;
+    std::vector<float> xs{-w, w}, zs{-d, d};
+    for (const Rect& hole : holes) {
+        for (float x : {hole.x, hole.x + hole.width})
+            if (x > -w && x < w) xs.push_back(x);
+        for (float z : {hole.y, hole.y + hole.height})
+            if (z > -d && z < d) zs.push_back(z);
+    }
+    for (std::vector<float>* axis : {&xs, &zs}) {
+        std::sort(axis->begin(), axis->end());
+        axis->erase(std::unique(axis->begin(), axis->end()), axis->end());
+    }
+    Grid(xs, zs, 0, holes, at);
+    return *this;
+}
+
+void MeshBuilder::Grid(const std::vector<float>& xs, const std::vector<float>& zs, float y,
+                       const std::vector<Rect>& holes, const Matrix4& at) {
+    const Vector3 up{0, 1, 0};
+    const float x0 = xs.front(), z0 = zs.front();
+    const float width = xs.back() - x0, depth = zs.back() - z0;
+    const uint32_t first = static_cast<uint32_t>(vertices_.size());
+    for (float z : zs)
+        for (float x : xs) AddVertex(at, {x, y, z}, up, {(x - x0) / width, (z - z0) / depth});
+    const auto row = static_cast<uint32_t>(xs.size());
+    for (size_t j = 0; j + 1 < zs.size(); ++j)
+        for (size_t i = 0; i + 1 < xs.size(); ++i) {
+            // A cell lies wholly inside a hole or wholly outside it: its sides are on the grid.
+            const Vector2 centre{(xs[i] + xs[i + 1]) * 0.5f, (zs[j] + zs[j + 1]) * 0.5f};
+            if (std::any_of(holes.begin(), holes.end(),
+                            [&](const Rect& hole) { return hole.Contains(centre); }))
+                continue;
+            const uint32_t a = first + static_cast<uint32_t>(j) * row + static_cast<uint32_t>(i);
+            // Corners as Plane's: (x0, z0), (x0, z1), (x1, z1), (x1, z0).
+            AddTriangle(a, a + row + 1, a + row);
+            AddTriangle(a, a + 1, a + row + 1);
+        }
 }
 
 MeshBuilder& MeshBuilder::Quad(float width, float height, const Matrix4& at) {

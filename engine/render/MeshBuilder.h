@@ -31,6 +31,17 @@ class MeshBuilder {
                        const Matrix4& at = Matrix4(1.0f));
     // Flat quad in the XZ plane facing +Y.
     MeshBuilder& Plane(float width, float depth, const Matrix4& at = Matrix4(1.0f));
+    // The same plane without the rectangles `holes` (Rect x along X, y along Z, in the plane's
+    // own units; clipped to it, overlaps allowed): a ground with what always covers it left
+    // out, so that a software rasteriser does not test those parts against the depth buffer
+    // for nothing. Built as one grid through every hole's sides, each vertex shared by the
+    // cells that meet there, so that no crack opens along a seam.
+    MeshBuilder& PlaneWithHoles(float width, float depth, const std::vector<Rect>& holes,
+                                const Matrix4& at = Matrix4(1.0f));
+    // A Box with no bottom and a centred opening of `opening` (x, z) in its top: the raised
+    // border under something that fills the opening (and stands in it), whose inside no one
+    // sees. Its sides and its outer corners are the Box's.
+    MeshBuilder& Rim(Vector3 size, Vector2 opening, const Matrix4& at = Matrix4(1.0f));
     // Flat quad in the XY plane facing -Z (towards the default camera), uv 0..1: sprites, text.
     MeshBuilder& Quad(float width, float height, const Matrix4& at = Matrix4(1.0f));
     // Another mesh's triangles.
@@ -46,6 +57,13 @@ class MeshBuilder {
     // inside out, so AddTriangle swaps their order while one places the primitive.
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
     void Place(const Matrix4& at);
+    // One face of a Box of half size `half`: its normal and two in-plane axes whose cross
+    // product is the normal.
+    void BoxFace(Vector3 half, Vector3 normal, Vector3 u, Vector3 v, const Matrix4& at);
+    // The cells of the grid through `xs` by `zs` (ascending) at height `y` facing +Y, all but
+    // those inside a hole.
+    void Grid(const std::vector<float>& xs, const std::vector<float>& zs, float y,
+              const std::vector<Rect>& holes, const Matrix4& at);
 
     std::vector<MeshVertex> vertices_;
     std::vector<uint32_t> indices_;

@@ -6,6 +6,7 @@
 #include "board/EventManager.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/content/GameScenario.h"
 
 namespace scenario {
@@ -28,12 +29,16 @@ class WorldEdge : public GameScenario, public ::testing::WithParamInterface<Shap
         const engine::SceneObject* ground = h.scene().FindObject("Ground");
         const engine::Camera* camera = engine::Camera::main();
         std::vector<engine::Vector2> past;
-        if (!ground || !camera) {
+        const auto* renderer = ground ? ground->GetComponent<engine::MeshRenderer>() : nullptr;
+        if (!renderer || !renderer->mesh() || !camera) {
             ADD_FAILURE() << "no ground or camera";
             return past;
         }
-        const engine::Vector3 centre = ground->transform().position();
-        const engine::Vector3 half = ground->transform().localScale() * 0.5f;
+        // The ground's rectangle: its mesh's box, placed and scaled (never turned).
+        const engine::Bounds& box = renderer->mesh()->bounds();
+        const engine::Vector3 scale = ground->transform().localScale();
+        const engine::Vector3 centre = ground->transform().position() + box.center * scale;
+        const engine::Vector3 half = box.extents * scale;
         const float w = static_cast<float>(GetParam().width),
                     hgt = static_cast<float>(GetParam().height);
         for (int i = 0; i <= 20; ++i) {
