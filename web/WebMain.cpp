@@ -120,6 +120,15 @@ struct Page {
 
 Page* page = nullptr;
 
+// The saves the first screen's build asked for, written once it is shown.
+void SaveHeldPreferences() {
+    try {
+        page->prefs->ReleaseSaves();
+    } catch (const engine::PreferenceStoreError& e) {
+        engine::Log::Warning(std::string("Preferences not saved: ") + e.what());
+    }
+}
+
 void Frame() {
     if (page->platform.paused()) return;
     const double start = emscripten_get_now();
@@ -129,12 +138,14 @@ void Frame() {
     if (!page->shown) {
         page->shown = true;
         AnnounceFirstFrame();
+        SaveHeldPreferences();
     }
 }
 
 // A page can be dropped by the browser any time after it is hidden: what is stored is kept then.
 void OnHidden(void*) {
     try {
+        page->prefs->ReleaseSaves();
         engine::PreferenceStore::Current().Save();
     } catch (const engine::PreferenceStoreError& e) {
         engine::Log::Error(std::string("Preferences not saved: ") + e.what());
@@ -150,6 +161,7 @@ void Start(void*) {
         return;
     }
     engine::PreferenceStore::SetCurrent(page->prefs.get());
+    page->prefs->HoldSaves();
     std::optional<unsigned> level, seed;
     if (!QueryNumber("level", 1'000'000, level) || !QueryNumber("seed", UINT32_MAX, seed)) return;
     if (level) page->prefs->SetInt("CurrentLevel", static_cast<int>(*level));

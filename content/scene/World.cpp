@@ -170,8 +170,8 @@ WorldRefs BuildWorld(engine::Scene& scene) {
     brain.SetDefaultBlend({engine::CameraBrain::BlendStyle::EaseInOut, kBlendSeconds});
     // The interface canvases, drawn over the camera's view (the renderer takes the main camera
     // on its own).
-    cameraObject.AddComponent<engine::CanvasRenderer>().SetSprite(hud::kHandSprite,
-                                                                  FeedbackPictures::Hand());
+    cameraObject.AddComponent<engine::CanvasRenderer>().SetSprite(
+        hud::kHandSprite, std::function<engine::TexturePtr()>(&FeedbackPictures::Hand));
 
     View(scene, world, "DefaultView", kDefaultEye, kDefaultTarget, kDefaultFov, 10,
          refs.defaultView);

@@ -23,6 +23,10 @@ EM_JS(void, TellNotKept, (const char* reason), { Module.gsStore.tell(UTF8ToStrin
 }  // namespace
 
 void Html5PreferenceStore::Save() {
+    if (held_) {
+        wanted_ = true;
+        return;
+    }
     FilePreferenceStore::Save();
     // A newer game's file is neither loaded nor written here, nor in the browser: the player
     // hears that this page keeps nothing (once, however often it saves).
@@ -30,6 +34,13 @@ void Html5PreferenceStore::Save() {
         TellNotKept("the stored preferences come from a newer version of the game");
     else
         Persist();
+}
+
+void Html5PreferenceStore::ReleaseSaves() {
+    held_ = false;
+    if (!wanted_) return;
+    wanted_ = false;
+    Save();
 }
 
 void Html5PreferenceStore::MountAndLoad(const std::filesystem::path& folder, void (*ready)(void*),

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/FontAtlasFile.h"
 
 namespace engine {
 
@@ -60,7 +61,7 @@ std::vector<Ahead>& Baking() {
 void Font::BakeAhead(const std::string& path, float bakeSize) {
     auto bake = [path, bakeSize] {
         std::string error;
-        std::shared_ptr<Font> font = Bake(path, bakeSize, error);
+        std::shared_ptr<Font> font = Make(path, bakeSize, error);
         return std::make_pair(std::move(font), std::move(error));
     };
     const std::lock_guard<std::mutex> hold(AheadLock());
@@ -84,12 +85,19 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize) {
     if (ahead.valid())
         result = ahead.get();
     else
-        result.first = Bake(path, bakeSize, result.second);
+        result.first = Make(path, bakeSize, result.second);
     if (!result.first)
         Log::Error(result.second);
     else if (!result.second.empty())
         Log::Warning(result.second);
     return result.first;
+}
+
+std::shared_ptr<Font> Font::Make(const std::string& path, float bakeSize, std::string& error) {
+    std::string notBaked;
+    if (std::shared_ptr<Font> baked = ReadFontAtlas(FontAtlasFile(path), bakeSize, notBaked))
+        return baked;
+    return Bake(path, bakeSize, error);
 }
 
 std::shared_ptr<Font> Font::Bake(const std::string& path, float bakeSize, std::string& error) {
@@ -112,14 +120,9 @@ std::shared_ptr<Font> Font::Bake(const std::string& path, float bakeSize, std::s
         return nullptr;
     }
 
-    std::shared_ptr<Font> font(new Font());
-    font->bakeSize_ = bakeSize;
     const float scale = stbtt_ScaleForPixelHeight(&info, bakeSize);
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-    font->ascent_ = ascent * scale;
-    font->descent_ = descent * scale;
-    font->lineGap_ = gap * scale;
 
     std::vector<std::vector<stbtt_packedchar>> chars;
     std::vector<stbtt_pack_range> ranges;
@@ -160,6 +163,7 @@ std::shared_ptr<Font> Font::Bake(const std::string& path, float bakeSize, std::s
         }
         stbtt_PackEnd(&pack);
     }
+    std::vector<Glyph> glyphs;
     for (size_t k = 0; k < ranges.size(); ++k) {
         for (int i = 0; i < ranges[k].num_chars; ++i) {
             const stbtt_packedchar& c = chars[k][static_cast<size_t>(i)];
@@ -178,27 +182,38 @@ std::shared_ptr<Font> Font::Bake(const std::string& path, float bakeSize, std::s
             g.v0 = 1.0f - static_cast<float>(c.y1) / height;
             g.v1 = 1.0f - static_cast<float>(c.y0) / height;
             g.advance = c.xadvance;
-            font->glyphs_.push_back(g);
+            glyphs.push_back(g);
         }
     }
-    std::sort(font->glyphs_.begin(), font->glyphs_.end(),
-              [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; });
-    if (font->glyphs_.empty()) {
-        error = "Font: " + path + " has no usable glyphs";
-        return nullptr;
-    }
-    auto question = std::find_if(font->glyphs_.begin(), font->glyphs_.end(),
-                                 [](const Glyph& g) { return g.codepoint == U'?'; });
-    font->fallback_ =
-        question == font->glyphs_.end() ? 0 : static_cast<size_t>(question - font->glyphs_.begin());
-
     // GL wants the bottom row first.
     for (int y = 0; y < height / 2; ++y)
         std::swap_ranges(pixels.begin() + static_cast<ptrdiff_t>(y) * kAtlasWidth,
                          pixels.begin() + static_cast<ptrdiff_t>(y + 1) * kAtlasWidth,
                          pixels.begin() + static_cast<ptrdiff_t>(height - 1 - y) * kAtlasWidth);
-    font->atlas_ =
-        std::make_unique<Texture>(kAtlasWidth, height, TextureFormat::R8, std::move(pixels));
+    std::shared_ptr<Font> font = FromAtlas(
+        bakeSize, ascent * scale, descent * scale, gap * scale, std::move(glyphs),
+        std::make_unique<Texture>(kAtlasWidth, height, TextureFormat::R8, std::move(pixels)));
+    if (!font) error = "Font: " + path + " has no usable glyphs";
+    return font;
+}
+
+std::shared_ptr<Font> Font::FromAtlas(float bakeSize, float ascent, float descent, float lineGap,
+                                      std::vector<Glyph> glyphs, std::unique_ptr<Texture> atlas) {
+    if (glyphs.empty() || !atlas) return nullptr;
+    std::shared_ptr<Font> font(new Font());
+    font->bakeSize_ = bakeSize;
+    font->ascent_ = ascent;
+    font->descent_ = descent;
+    font->lineGap_ = lineGap;
+    font->glyphs_ = std::move(glyphs);
+    const auto before = [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; };
+    if (!std::is_sorted(font->glyphs_.begin(), font->glyphs_.end(), before))
+        std::sort(font->glyphs_.begin(), font->glyphs_.end(), before);
+    auto question = std::find_if(font->glyphs_.begin(), font->glyphs_.end(),
+                                 [](const Glyph& g) { return g.codepoint == U'?'; });
+    font->fallback_ =
+        question == font->glyphs_.end() ? 0 : static_cast<size_t>(question - font->glyphs_.begin());
+    font->atlas_ = std::move(atlas);
     return font;
 }
 

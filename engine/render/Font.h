@@ -22,8 +22,15 @@ class Font {
         float advance = 0;
     };
 
-    // Nullptr (with a logged message naming the file) when the file is missing or no font.
+    // Nullptr (with a logged message naming the file) when the file is missing or no font. An
+    // atlas baked ahead beside the face (engine/render/FontAtlasFile.h) at this size is read
+    // instead of baking the face.
     static std::shared_ptr<Font> Load(const std::string& path, float bakeSize = 48.0f);
+    // A face from metrics, glyphs (in any order) and an atlas baked elsewhere; nullptr without
+    // glyphs.
+    static std::shared_ptr<Font> FromAtlas(float bakeSize, float ascent, float descent,
+                                           float lineGap, std::vector<Glyph> glyphs,
+                                           std::unique_ptr<Texture> atlas);
     // Starts baking the face at `path` on a thread of its own; the next Load of that face at
     // that size takes the result (waiting for it if need be) instead of baking it again. A
     // program calls it before its first frame, whose other work then runs while the atlases
@@ -54,7 +61,9 @@ class Font {
 
   private:
     Font() = default;
-    // Load without the log (it may run on another thread): the reason goes to `error`.
+    // Load without the log (it may run on another thread): the reason goes to `error`. Make
+    // reads the atlas baked ahead when there is one, and bakes the face only without it.
+    static std::shared_ptr<Font> Make(const std::string& path, float bakeSize, std::string& error);
     static std::shared_ptr<Font> Bake(const std::string& path, float bakeSize, std::string& error);
 
     float bakeSize_ = 0, ascent_ = 0, descent_ = 0, lineGap_ = 0;

@@ -347,19 +347,52 @@ void GlRenderer::BeginPrograms() {
     for (int variant : {0, 1, 2, 3})
         Begin(canvas_[variant], canvasBuilt_[variant], CanvasProgram(variant));
     Begin(particles_, particlesBuilt_, ParticleProgram());
+    programsBegun_ = true;
     // Sent now, so that the driver works on them while the caller goes on.
     glFlush();
 }
 
-bool GlRenderer::UseSurface(int k) {
+// Programs begun early are finished before the frame's first draw: each finish waits for the
+// driver, which then has nothing of this frame queued before it (a browser's GPU process would
+// otherwise answer only once it has worked through the draws sent so far).
+void GlRenderer::FinishBegunPrograms() {
+    if (!programsBegun_) return;
+    programsBegun_ = false;
+    for (int k = 0; k < kSurfaceVariants; ++k)
+        if (surface_[k].pending()) PrepareSurface(k);
+    for (int variant = 0; variant < kCanvasVariants; ++variant)
+        if (canvas_[variant].pending()) PrepareCanvas(variant);
+    if (particles_.pending()) PrepareParticles();
+}
+
+bool GlRenderer::PrepareSurface(int k) {
     ShaderProgram& p = surface_[k];
     const bool fresh = surfaceBuilt_[k] == 0;
-    if (fresh && !Ready(p, surfaceBuilt_[k], SurfaceProgram(k))) return false;
-    if (surfaceBuilt_[k] < 0) return false;
+    if (!Ready(p, surfaceBuilt_[k], SurfaceProgram(k))) return false;
     if (fresh)
         su_[k] = {p.Uniform("uViewProjection"), p.Uniform("uLit"),     p.Uniform("uLightDirection"),
                   p.Uniform("uLightColor"),     p.Uniform("uAmbient"), p.Uniform("uRingInner"),
                   p.Uniform("uArcEmpty")};
+    return true;
+}
+
+bool GlRenderer::PrepareCanvas(int variant) {
+    const bool fresh = canvasBuilt_[variant] == 0;
+    if (!Ready(canvas_[variant], canvasBuilt_[variant], CanvasProgram(variant))) return false;
+    if (fresh) canvasTransform_[variant] = canvas_[variant].Uniform("uTransform");
+    return true;
+}
+
+bool GlRenderer::PrepareParticles() {
+    const bool fresh = particlesBuilt_ == 0;
+    if (!Ready(particles_, particlesBuilt_, ParticleProgram())) return false;
+    if (fresh) particleViewProjection_ = particles_.Uniform("uViewProjection");
+    return true;
+}
+
+bool GlRenderer::UseSurface(int k) {
+    if (!PrepareSurface(k)) return false;
+    ShaderProgram& p = surface_[k];
     p.Use();
     if (worldVersion_ != uploadedWorld_[k]) {
         const SurfaceUniforms& u = su_[k];
@@ -373,20 +406,14 @@ bool GlRenderer::UseSurface(int k) {
 }
 
 bool GlRenderer::UseCanvas(int variant, const Matrix4& transform) {
-    ShaderProgram& p = canvas_[variant];
-    const bool fresh = canvasBuilt_[variant] == 0;
-    if (fresh && !Ready(p, canvasBuilt_[variant], CanvasProgram(variant))) return false;
-    if (canvasBuilt_[variant] < 0) return false;
-    if (fresh) canvasTransform_[variant] = p.Uniform("uTransform");
-    p.Use();
+    if (!PrepareCanvas(variant)) return false;
+    canvas_[variant].Use();
     glUniformMatrix4fv(canvasTransform_[variant], 1, GL_FALSE, glm::value_ptr(transform));
     return true;
 }
 
 bool GlRenderer::UseParticles(const Matrix4& viewProjection) {
-    const bool fresh = particlesBuilt_ == 0;
-    if (!Ready(particles_, particlesBuilt_, ParticleProgram())) return false;
-    if (fresh) particleViewProjection_ = particles_.Uniform("uViewProjection");
+    if (!PrepareParticles()) return false;
     particles_.Use();
     glUniformMatrix4fv(particleViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     return true;
@@ -496,6 +523,7 @@ void GlRenderer::Shutdown() {
     std::fill(std::begin(surfaceBuilt_), std::end(surfaceBuilt_), 0);
     std::fill(std::begin(canvasBuilt_), std::end(canvasBuilt_), 0);
     particlesBuilt_ = 0;
+    programsBegun_ = false;
     std::fill(std::begin(uploadedWorld_), std::end(uploadedWorld_), 0);
     initialized_ = false;
 }
@@ -621,6 +649,7 @@ void GlRenderer::StartFrame(int width, int height, bool more) {
         drawnArea_ = {0, 0, width, height};
         profiler_.StartFrame();
         ReleaseDestroyed();
+        FinishBegunPrograms();
     }
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);

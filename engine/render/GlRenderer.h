@@ -182,6 +182,12 @@ class GlRenderer {
     // Each builds its program on first use, makes it current with this frame's uniforms; false
     // when it does not build.
     bool UseSurface(int variant);
+    // Each builds its program (finishing it when begun early) and reads its uniforms' places
+    // once; false when it does not build.
+    bool PrepareSurface(int variant);
+    bool PrepareCanvas(int variant);
+    bool PrepareParticles();
+    void FinishBegunPrograms();
     bool UseCanvas(int variant, const Matrix4& transform);
     bool UseParticles(const Matrix4& viewProjection);
     void DrawOpaque(const std::vector<DrawItem>& items, const char* pass);
@@ -203,6 +209,7 @@ class GlRenderer {
     // Per program: 0 not built yet, 1 built, -1 failed.
     int surfaceBuilt_[kSurfaceVariants] = {}, canvasBuilt_[kCanvasVariants] = {};
     int particlesBuilt_ = 0;
+    bool programsBegun_ = false;  // BeginPrograms ran and the next frame has not finished them
     std::unique_ptr<ProgramBinaryCache> programCache_;
     int programsLoaded_ = 0;
     struct WorldUniforms {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
@@ -79,10 +80,16 @@ GlyphOutline::GlyphOutline(const Font& font, float width)
         rects.push_back({static_cast<int>(rects.size()), bitmap.width + 2 * margin + 1,
                          bitmap.height + 2 * margin + 1, 0, 0, 0});
     }
+    size_t area = 0;
+    for (const stbrp_rect& r : rects) area += static_cast<size_t>(r.w) * static_cast<size_t>(r.h);
     int height = 0;
     std::vector<stbrp_node> nodes(kAtlasWidth);
     for (const int h : kAtlasHeights) {
         height = h;
+        // A height whose area is short of the glyphs' is not tried: the packer sorts each time.
+        if (area > static_cast<size_t>(kAtlasWidth) * h &&
+            h != kAtlasHeights[std::size(kAtlasHeights) - 1])
+            continue;
         stbrp_context pack;
         stbrp_init_target(&pack, kAtlasWidth, h, nodes.data(), static_cast<int>(nodes.size()));
         if (stbrp_pack_rects(&pack, rects.data(), static_cast<int>(rects.size()))) break;

@@ -53,15 +53,22 @@ void CanvasRenderer::SetFonts(FontPtr regular, FontPtr bold) {
     VisibleChanges::Count();
 }
 
-void CanvasRenderer::SetSprite(std::string name, TexturePtr texture, Rect uv) {
+CanvasRenderer::SpriteEntry& CanvasRenderer::Sprite(std::string name) {
     VisibleChanges::Count();
     for (SpriteEntry& entry : sprites_)
-        if (entry.name == name) {
-            entry.texture = std::move(texture);
-            entry.uv = uv;
-            return;
-        }
-    sprites_.push_back({std::move(name), std::move(texture), uv});
+        if (entry.name == name) return entry;
+    sprites_.push_back({std::move(name), nullptr, {}, nullptr});
+    return sprites_.back();
+}
+
+void CanvasRenderer::SetSprite(std::string name, TexturePtr texture, Rect uv) {
+    SpriteEntry& entry = Sprite(std::move(name));
+    entry = {std::move(entry.name), std::move(texture), uv, nullptr};
+}
+
+void CanvasRenderer::SetSprite(std::string name, std::function<TexturePtr()> paint, Rect uv) {
+    SpriteEntry& entry = Sprite(std::move(name));
+    entry = {std::move(entry.name), nullptr, uv, std::move(paint)};
 }
 
 void CanvasRenderer::LoadFonts() {
@@ -106,10 +113,15 @@ void CanvasRenderer::BuildCanvas(CanvasBatch& batch, int, int) {
     }
 }
 
-void CanvasRenderer::DrawImage(CanvasBatch& batch, const CanvasDrawItem& item) const {
+void CanvasRenderer::DrawImage(CanvasBatch& batch, const CanvasDrawItem& item) {
     if (!item.sprite.empty()) {
-        for (const SpriteEntry& entry : sprites_) {
-            if (entry.name != item.sprite || !entry.texture) continue;
+        for (SpriteEntry& entry : sprites_) {
+            if (entry.name != item.sprite) continue;
+            if (entry.paint) {
+                entry.texture = entry.paint();
+                entry.paint = nullptr;
+            }
+            if (!entry.texture) continue;
             batch.AddImage(item.rect, *entry.texture, item.color, item.cornerRadius, FillOf(item),
                            entry.uv);
             return;

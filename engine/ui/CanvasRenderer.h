@@ -8,6 +8,7 @@
 //
 // Joins the scene's RenderSystem while enabled; one per scene. Text layouts are kept from frame
 // to frame, one per text drawn, so that steady frames allocate nothing.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,9 @@ class CanvasRenderer : public Component, public CanvasSource {
     // Images whose sprite is `name` draw the part `uv` of `texture`; other sprite names draw
     // the plain shape.
     void SetSprite(std::string name, TexturePtr texture, Rect uv = {0, 0, 1, 1});
+    // The same with a texture painted by `paint` when an image first draws it: a sprite that the
+    // first screen does not show costs the start-up nothing.
+    void SetSprite(std::string name, std::function<TexturePtr()> paint, Rect uv = {0, 0, 1, 1});
 
     // Lays out a text item as it is drawn: at its size, or smaller until it fits its
     // rectangle when it shrinks to fit.
@@ -50,9 +54,12 @@ class CanvasRenderer : public Component, public CanvasSource {
         std::string name;
         TexturePtr texture;
         Rect uv;
+        std::function<TexturePtr()> paint;  // until the texture is painted
     };
 
-    void DrawImage(CanvasBatch& batch, const CanvasDrawItem& item) const;
+    // The entry of sprite `name`, added when there is none.
+    SpriteEntry& Sprite(std::string name);
+    void DrawImage(CanvasBatch& batch, const CanvasDrawItem& item);
     void DrawText(CanvasBatch& batch, const CanvasDrawItem& item, CanvasTextLayout& layout);
     void LoadFonts();
 

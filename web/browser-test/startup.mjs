@@ -6,14 +6,27 @@
 // announced (gridsiege.ready, the figure figures.mjs reports).
 //
 //   node web/browser-test/startup.mjs [ROUNDS] [PAGE]     after scripts/build-web.sh
+//
+// PAGE "bare" or "game" measures that page alone. To set a change against the build before it,
+// serve a folder that holds both builds' page folders and name the pages in it, alternated in
+// that order (a game's page plays the same level as the game's row):
+//
+//   GS_WEB_PAGE_DIR=DIR node web/browser-test/startup.mjs 9 before/bare.html before/index.html after/index.html
+//
+// GS_STARTUP_TRACE=FILE also writes a DevTools trace of the last page's last load, with the
+// JavaScript and WebAssembly profiler's samples (a build linked with --profiling-funcs names its
+// functions), for chrome://tracing or the DevTools' performance panel.
 import { openBrowser, openPage, loadGame } from './browser.mjs';
 
 const rounds = Number(process.argv[2] || 5);
-const only = process.argv[3];
-const pages = [
-  { name: 'bare page', path: 'bare.html' },
-  { name: 'game', path: 'index.html?level=2&seed=7&mute' },
-].filter((entry) => !only || entry.name.startsWith(only));
+const named = process.argv.slice(3);
+const level = '?level=2&seed=7&mute';
+const pages = named.some((name) => name.endsWith('.html'))
+  ? named.map((path) => ({ name: path, path: /(^|\/)bare\.html$/.test(path) ? path : `${path}${level}` }))
+  : [
+    { name: 'bare page', path: 'bare.html' },
+    { name: 'game', path: `index.html${level}` },
+  ].filter((entry) => !named.length || entry.name.startsWith(named[0]));
 
 // Runs in the page before its scripts: wraps what start-up calls and notes when (ms after the
 // navigation began).
@@ -80,7 +93,14 @@ try {
       const context = await browser.createBrowserContext();
       const { page } = await openPage(context);
       await page.evaluateOnNewDocument(recordStartup);
+      const traced = process.env.GS_STARTUP_TRACE && round === rounds - 1 && entry === pages[pages.length - 1];
+      if (traced) {
+        await page.tracing.start({ path: process.env.GS_STARTUP_TRACE, categories: [
+          'devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8.execute', 'v8', 'v8.wasm', 'blink',
+          'gpu', 'toplevel', 'loading', 'blink.user_timing', 'disabled-by-default-v8.cpu_profiler'] });
+      }
       const firstFrame = await loadGame(page, `${url}${entry.path}`);
+      if (traced) await page.tracing.stop();
       const record = await page.evaluate(() => {
         const resources = performance.getEntriesByType('resource').map((r) => ({
           name: r.name.replace(/^.*\//, '').replace(/\?.*$/, ''), start: r.startTime, end: r.responseEnd }));

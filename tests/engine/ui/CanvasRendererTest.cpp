@@ -165,5 +165,39 @@ TEST_F(CanvasRendererTest, ASpriteDrawsItsRegisteredTextureAndAnUnknownOneItsSha
     EXPECT_EQ(batch.commands()[0].texture, texture.get());
 }
 
+TEST_F(CanvasRendererTest, ASpritePaintedOnDemandIsPaintedOnceAtTheFirstFrameThatDrawsIt) {
+    auto texture = std::make_shared<Texture>(1, 1, TextureFormat::RGBA8,
+                                             std::vector<uint8_t>{255, 255, 255, 255});
+    int painted = 0;
+    renderer.SetSprite("Hand", std::function<TexturePtr()>([&] {
+                           ++painted;
+                           return texture;
+                       }));
+    Image& hand = Painted("Hand", {0, 0}, {100, 100}, kRed);
+    hand.SetSprite("Hand");
+    hand.gameObject().SetActive(false);
+    game.Step();
+    EXPECT_TRUE(Build().empty());
+    EXPECT_EQ(painted, 0) << "nothing drew it yet";
+
+    hand.gameObject().SetActive(true);
+    game.Step();
+    for (int frame = 0; frame < 2; ++frame) {
+        const std::vector<Quad> quads = Build();
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_EQ(quads[0].kind, 2.0f) << "an image, never the plain shape";
+        EXPECT_EQ(batch.commands()[0].texture, texture.get());
+    }
+    EXPECT_EQ(painted, 1);
+
+    // Set again with a texture, the sprite draws that one and is never painted again.
+    auto other =
+        std::make_shared<Texture>(1, 1, TextureFormat::RGBA8, std::vector<uint8_t>{0, 0, 0, 255});
+    renderer.SetSprite("Hand", other);
+    Build();
+    EXPECT_EQ(batch.commands()[0].texture, other.get());
+    EXPECT_EQ(painted, 1);
+}
+
 }  // namespace
 }  // namespace engine::testing
