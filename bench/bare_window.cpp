@@ -15,7 +15,8 @@
 //
 // With --fill each frame also draws one flat, depth-tested quad over the whole window after the
 // clear: the least a frame whose every pixel is new (a camera in motion) has to rasterize, and
-// so the floor of the game's whole frames.
+// so the floor of the game's whole frames. --fill-share S draws it over the bottom S (0 to 1) of
+// the window only: the floor of frames that draw that share of the screen.
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -41,11 +42,15 @@ double ProcessorSeconds() {
 }
 
 // A window-covering quad of one colour, its depth written; returns false if the driver refused.
-bool PrepareFill() {
+bool PrepareFill(float share) {
     static const char* const kVertex =
         "#version 330 core\n"
+        "uniform float top;\n"
         "const vec2 corners[4] = vec2[](vec2(-1, -1), vec2(1, -1), vec2(-1, 1), vec2(1, 1));\n"
-        "void main() { gl_Position = vec4(corners[gl_VertexID], 0.5, 1); }\n";
+        "void main() {\n"
+        "    vec2 corner = corners[gl_VertexID];\n"
+        "    gl_Position = vec4(corner.x, corner.y > 0.0 ? top : -1.0, 0.5, 1);\n"
+        "}\n";
     static const char* const kFragment =
         "#version 330 core\n"
         "out vec4 colour;\n"
@@ -67,6 +72,7 @@ bool PrepareFill() {
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glUseProgram(program);
+    glUniform1f(glGetUniformLocation(program, "top"), 2 * share - 1);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     return glGetError() == GL_NO_ERROR;
@@ -78,10 +84,15 @@ int main(int argc, char** argv) {
     int frames = 1;
     bool paced = false;
     bool fill = false;
+    float share = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atoi(argv[++i]);
         if (std::strcmp(argv[i], "--paced") == 0) paced = true;
         if (std::strcmp(argv[i], "--fill") == 0) fill = true;
+        if (std::strcmp(argv[i], "--fill-share") == 0 && i + 1 < argc) {
+            fill = true;
+            share = std::clamp(static_cast<float>(std::atof(argv[++i])), 0.01f, 1.0f);
+        }
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
@@ -110,7 +121,7 @@ int main(int argc, char** argv) {
     SDL_GL_GetDrawableSize(window, &width, &height);
     glViewport(0, 0, width, height);
     glClearColor(0.2f, 0.3f, 0.4f, 1.0f);  // read back below
-    if (fill && !PrepareFill()) {
+    if (fill && !PrepareFill(share)) {
         std::fprintf(stderr, "bench_bare_window: the quad's program was refused\n");
         return 1;
     }
@@ -142,7 +153,8 @@ int main(int argc, char** argv) {
     glClear(cleared_buffers);
     if (fill) glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     unsigned char pixel[4] = {};
-    glReadPixels(width / 2, height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    const int probeRow = fill ? static_cast<int>(height * share / 2) : height / 2;
+    glReadPixels(width / 2, probeRow, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     const auto near = [](unsigned char got, float want) { return std::abs(got - want * 255) <= 1; };
     const float want[3] = {fill ? 0.3f : 0.2f, fill ? 0.6f : 0.3f, fill ? 0.3f : 0.4f};
     const bool cleared = glGetError() == GL_NO_ERROR && near(pixel[0], want[0]) &&
@@ -152,9 +164,10 @@ int main(int argc, char** argv) {
                      pixel[0], pixel[1], pixel[2]);
     else if (frames > 1)
         std::printf(
-            "frames=%d drawn=1.000 area=1.000 mean_ms=%.3f worst_ms=%.3f cpu_ms=%.3f "
+            "frames=%d drawn=1.000 area=%.3f mean_ms=%.3f worst_ms=%.3f cpu_ms=%.3f "
             "cpu_per_s=%.4f\n",
-            frames, seconds * 1000.0 / frames, worst, cpu * 1000.0 / frames, cpu / seconds);
+            frames, fill ? share : 1.0f, seconds * 1000.0 / frames, worst, cpu * 1000.0 / frames,
+            cpu / seconds);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -18,9 +18,10 @@
 #       quits once its first drawn frame is presented) against the bare program's one frame,
 #       seven alternating pairs a run;
 #   peak resident memory of ten seconds of play (600 paced frames);
-#   the floor of a whole frame: the bare program drawing one flat, depth-tested quad over the
-#       window in each frame (--fill), against it only clearing; a frame in which every pixel
-#       is new (the fight's camera moving) cannot cost less than that.
+#   the floors: the bare program drawing one flat, depth-tested quad in each frame, against it
+#       only clearing: over the whole window (--fill; a frame in which every pixel is new, the
+#       fight's camera moving, cannot cost less), over the share of it that the last level's
+#       drawn frames cover in play (--fill-share), unpaced and paced.
 # A sequence whose premise its dumps do not show (a home paying, a bomb in flight, an item
 # moved) is refused, with the reason, and no figure is given for it.
 #
@@ -120,6 +121,11 @@ for ((i = 0; i < runs; i++)); do
     measure drag script "$here/sequences/drag.json"
     add "floor:game:mean_ms" "$("${bare[@]}" --frames 600 --fill | field mean_ms)"
     add "floor:bare:mean_ms" "$("${bare[@]}" --frames 600 | field mean_ms)"
+    share=$(printf '%s' "${values["play ${levels[-1]}:game:area"]:-1}" | grep . | tail -1)
+    add "share floor:game:mean_ms" "$("${bare[@]}" --frames 600 --fill-share "$share" | field mean_ms)"
+    add "share floor:bare:mean_ms" "$("${bare[@]}" --frames 600 | field mean_ms)"
+    add "paced floor:game:cpu_per_s" "$("${bare[@]}" --frames 600 --paced --fill-share "$share" | field cpu_per_s)"
+    add "paced floor:bare:cpu_per_s" "$("${bare[@]}" --frames 600 --paced | field cpu_per_s)"
     paced_cpu "paced play"
     # A start is a quarter of a second and moves by a third from one to the next on a loaded
     # machine: several alternating pairs a run, so that the median stands on more than a few.
@@ -153,7 +159,9 @@ if [[ -n ${values["paced play:game:cpu_per_s"]:-} ]]; then
 else
     printf '%-46s refused: %s\n' "paced play" "${refusals["paced play"]:-}"
 fi
-row "floor: one flat quad over the window (ms)" "$(med "floor:game:mean_ms")" "$(med "floor:bare:mean_ms")" ""
+row "floor: a flat quad over the window (ms)" "$(med "floor:game:mean_ms")" "$(med "floor:bare:mean_ms")" ""
+row "floor: a flat quad over level ${levels[-1]}'s share (ms)" "$(med "share floor:game:mean_ms")" "$(med "share floor:bare:mean_ms")" ""
+row "floor: the same, CPU per second paced (s)" "$(med "paced floor:game:cpu_per_s")" "$(med "paced floor:bare:cpu_per_s")" ""
 row "start-up to the first frame with content (ms)" "$(printf '%s\n' "${start_ms[@]}" | median)" "$(printf '%s\n' "${start_bare_ms[@]}" | median)" 1.25
 row "peak resident memory, 10 s of play (KiB)" "$(printf '%s\n' "${peak_kb[@]}" | median)" "$(printf '%s\n' "${peak_bare_kb[@]}" | median)" 1.30
 echo "load after: $(uptime)"
