@@ -34,6 +34,10 @@
 
 namespace {
 
+// The colours of a frame, read back at the end to check that the frames were what was asked.
+constexpr float kClear[3] = {0.2f, 0.3f, 0.4f};
+constexpr float kFill[3] = {0.3f, 0.6f, 0.3f};
+
 double ProcessorSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -53,8 +57,9 @@ bool PrepareFill(float share) {
         "}\n";
     static const char* const kFragment =
         "#version 330 core\n"
+        "uniform vec3 fill;\n"
         "out vec4 colour;\n"
-        "void main() { colour = vec4(0.3, 0.6, 0.3, 1); }\n";
+        "void main() { colour = vec4(fill, 1); }\n";
     const GLuint program = glCreateProgram();
     for (const auto& [kind, source] :
          {std::pair{GL_VERTEX_SHADER, kVertex}, std::pair{GL_FRAGMENT_SHADER, kFragment}}) {
@@ -73,6 +78,7 @@ bool PrepareFill(float share) {
     glBindVertexArray(vertexArray);
     glUseProgram(program);
     glUniform1f(glGetUniformLocation(program, "top"), 2 * share - 1);
+    glUniform3fv(glGetUniformLocation(program, "fill"), 1, kFill);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     return glGetError() == GL_NO_ERROR;
@@ -120,13 +126,17 @@ int main(int argc, char** argv) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
     glViewport(0, 0, width, height);
-    glClearColor(0.2f, 0.3f, 0.4f, 1.0f);  // read back below
+    glClearColor(kClear[0], kClear[1], kClear[2], 1.0f);
     if (fill && !PrepareFill(share)) {
         std::fprintf(stderr, "bench_bare_window: the quad's program was refused\n");
         return 1;
     }
     const GLbitfield cleared_buffers =
         fill ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT;
+    const auto drawFrame = [&] {
+        glClear(cleared_buffers);
+        if (fill) glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    };
     using clock = std::chrono::steady_clock;
     const auto period = std::chrono::microseconds(1000000 / 60);
     const clock::time_point start = clock::now();
@@ -139,8 +149,7 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_until(next);
         }
         const clock::time_point begin = clock::now();
-        glClear(cleared_buffers);
-        if (fill) glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        drawFrame();
         SDL_GL_SwapWindow(window);
         const clock::time_point end = clock::now();
         worst = std::max(worst, std::chrono::duration<double, std::milli>(end - begin).count());
@@ -150,13 +159,12 @@ int main(int argc, char** argv) {
     const double cpu = ProcessorSeconds() - cpuStart;
     // The frames were what the figure claims (clears of the whole window, or the quad over it):
     // one more, read back.
-    glClear(cleared_buffers);
-    if (fill) glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    drawFrame();
     unsigned char pixel[4] = {};
     const int probeRow = fill ? static_cast<int>(height * share / 2) : height / 2;
     glReadPixels(width / 2, probeRow, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     const auto near = [](unsigned char got, float want) { return std::abs(got - want * 255) <= 1; };
-    const float want[3] = {fill ? 0.3f : 0.2f, fill ? 0.6f : 0.3f, fill ? 0.3f : 0.4f};
+    const float* want = fill ? kFill : kClear;
     const bool cleared = glGetError() == GL_NO_ERROR && near(pixel[0], want[0]) &&
                          near(pixel[1], want[1]) && near(pixel[2], want[2]);
     if (!cleared)

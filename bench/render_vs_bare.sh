@@ -119,14 +119,13 @@ for ((i = 0; i < runs; i++)); do
     for level in "${levels[@]}"; do measure "play $level" play "$level"; done
     measure fight script "$here/sequences/fight.json"
     measure drag script "$here/sequences/drag.json"
-    add "floor:game:mean_ms" "$("${bare[@]}" --frames 600 --fill | field mean_ms)"
+    paced_cpu "paced play"
+    # The floors, beside one bare run of the same length (paced: the paced play's bare run).
     add "floor:bare:mean_ms" "$("${bare[@]}" --frames 600 | field mean_ms)"
+    add "floor:game:mean_ms" "$("${bare[@]}" --frames 600 --fill | field mean_ms)"
     share=$(printf '%s' "${values["play ${levels[-1]}:game:area"]:-1}" | grep . | tail -1)
     add "share floor:game:mean_ms" "$("${bare[@]}" --frames 600 --fill-share "$share" | field mean_ms)"
-    add "share floor:bare:mean_ms" "$("${bare[@]}" --frames 600 | field mean_ms)"
     add "paced floor:game:cpu_per_s" "$("${bare[@]}" --frames 600 --paced --fill-share "$share" | field cpu_per_s)"
-    add "paced floor:bare:cpu_per_s" "$("${bare[@]}" --frames 600 --paced | field cpu_per_s)"
-    paced_cpu "paced play"
     # A start is a quarter of a second and moves by a third from one to the next on a loaded
     # machine: several alternating pairs a run, so that the median stands on more than a few.
     for ((s = 0; s < starts_per_run; s++)); do
@@ -160,8 +159,8 @@ else
     printf '%-46s refused: %s\n' "paced play" "${refusals["paced play"]:-}"
 fi
 row "floor: a flat quad over the window (ms)" "$(med "floor:game:mean_ms")" "$(med "floor:bare:mean_ms")" ""
-row "floor: a flat quad over level ${levels[-1]}'s share (ms)" "$(med "share floor:game:mean_ms")" "$(med "share floor:bare:mean_ms")" ""
-row "floor: the same, CPU per second paced (s)" "$(med "paced floor:game:cpu_per_s")" "$(med "paced floor:bare:cpu_per_s")" ""
+row "floor: a flat quad over level ${levels[-1]}'s share (ms)" "$(med "share floor:game:mean_ms")" "$(med "floor:bare:mean_ms")" ""
+row "floor: the same, CPU per second paced (s)" "$(med "paced floor:game:cpu_per_s")" "$(med "paced play:bare:cpu_per_s")" ""
 row "start-up to the first frame with content (ms)" "$(printf '%s\n' "${start_ms[@]}" | median)" "$(printf '%s\n' "${start_bare_ms[@]}" | median)" 1.25
 row "peak resident memory, 10 s of play (KiB)" "$(printf '%s\n' "${peak_kb[@]}" | median)" "$(printf '%s\n' "${peak_bare_kb[@]}" | median)" 1.30
 echo "load after: $(uptime)"

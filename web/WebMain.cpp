@@ -120,12 +120,13 @@ struct Page {
 
 Page* page = nullptr;
 
-// The saves the first screen's build asked for, written once it is shown.
-void SaveHeldPreferences() {
+// The saves the first screen's build held are written once it is shown; when the page is hidden
+// (the browser may drop it any time after), what is stored is written whether held or not, once.
+void SavePreferences(bool whatever) {
     try {
-        page->prefs->ReleaseSaves();
+        if (!page->prefs->ReleaseSaves() && whatever) engine::PreferenceStore::Current().Save();
     } catch (const engine::PreferenceStoreError& e) {
-        engine::Log::Warning(std::string("Preferences not saved: ") + e.what());
+        engine::Log::Error(std::string("Preferences not saved: ") + e.what());
     }
 }
 
@@ -138,18 +139,12 @@ void Frame() {
     if (!page->shown) {
         page->shown = true;
         AnnounceFirstFrame();
-        SaveHeldPreferences();
+        SavePreferences(/*whatever=*/false);
     }
 }
 
-// A page can be dropped by the browser any time after it is hidden: what is stored is kept then.
 void OnHidden(void*) {
-    try {
-        page->prefs->ReleaseSaves();
-        engine::PreferenceStore::Current().Save();
-    } catch (const engine::PreferenceStoreError& e) {
-        engine::Log::Error(std::string("Preferences not saved: ") + e.what());
-    }
+    SavePreferences(/*whatever=*/true);
 }
 
 void Start(void*) {

@@ -36,11 +36,12 @@ void Html5PreferenceStore::Save() {
         Persist();
 }
 
-void Html5PreferenceStore::ReleaseSaves() {
+bool Html5PreferenceStore::ReleaseSaves() {
     held_ = false;
-    if (!wanted_) return;
+    if (!wanted_) return false;
     wanted_ = false;
     Save();
+    return true;
 }
 
 void Html5PreferenceStore::MountAndLoad(const std::filesystem::path& folder, void (*ready)(void*),

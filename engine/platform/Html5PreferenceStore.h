@@ -21,9 +21,10 @@ class Html5PreferenceStore : public FilePreferenceStore {
     void Save() override;
     // While held, a save only notes that one is wanted; ReleaseSaves then writes once what all
     // of them would have (the page holds them while it builds its first screen, which asks for
-    // three: a first visit's retention date and two switches). Throws as Save does.
+    // three: a first visit's retention date and two switches). Whether it wrote; throws as Save
+    // does.
     void HoldSaves() { held_ = true; }
-    void ReleaseSaves();
+    bool ReleaseSaves();
 
     // Reads the browser's copy into `folder`; then calls ready(user).
     static void MountAndLoad(const std::filesystem::path& folder, void (*ready)(void*), void* user);

@@ -225,9 +225,13 @@ constexpr const char* kSurfaceNames[] = {"solid",    "textured", "disc",
 int SurfaceVariant(const DrawItem& item) {
     return (item.texture ? 1 : 0) | static_cast<int>(item.shape) << 1;
 }
+// Canvas variants: bit 0 textured, bits 1 and 2 what the command cuts (rounded corners, radial).
 constexpr const char* kCanvasNames[] = {
     "flat",   "textured",   "rounded",        "rounded tex",
     "radial", "radial tex", "rounded radial", "rounded radial tex"};
+int CanvasVariant(const CanvasBatch::Command& command) {
+    return (command.texture ? 1 : 0) | command.cuts << 1;
+}
 std::string SurfaceSource(int variant) {
     return Variant(kSurfaceFragment, variant == 0 ? 0 : variant | 8,
                    {"TEXTURED", "DISC", "RING", "CUTOUT"});
@@ -321,8 +325,7 @@ bool GlRenderer::Initialize() {
 // once and its kind draws nothing.
 bool GlRenderer::Ready(ShaderProgram& program, int& state, const ProgramSource& source) {
     if (state == 0) {
-        if (!program.pending())
-            program.Begin(source.name, source.vertex, source.fragment.c_str(), programCache_.get());
+        Begin(program, state, source);
         state = program.Finish() ? 1 : -1;
         if (program.loaded()) ++programsLoaded_;
         if (state < 0) Log::Error("Renderer: the " + source.name + " shader did not build");
@@ -1021,7 +1024,7 @@ void GlRenderer::DrawCanvas(const CanvasBatch& batch, const Matrix4& transform, 
     Stream(GL_ELEMENT_ARRAY_BUFFER, *indices);
     int current = -1;
     for (const CanvasBatch::Command& command : *commands) {
-        const int variant = (command.texture ? 1 : 0) | command.cuts << 1;
+        const int variant = CanvasVariant(command);
         if (variant != current) {
             if (!UseCanvas(variant, transform)) continue;
             current = variant;

@@ -193,13 +193,7 @@ MeshBuilder& MeshBuilder::Torus(float majorRadius, float minorRadius, int segmen
 MeshBuilder& MeshBuilder::Plane(float width, float depth, const Matrix4& at) {
     Place(at);
     const float w = width * 0.5f, d = depth * 0.5f;
-    const Vector3 up{0, 1, 0};
-    uint32_t a = AddVertex(at, {-w, 0, -d}, up, {0, 0});
-    AddVertex(at, {-w, 0, d}, up, {0, 1});
-    AddVertex(at, {w, 0, d}, up, {1, 1});
-    AddVertex(at, {w, 0, -d}, up, {1, 0});
-    AddTriangle(a, a + 2, a + 1);
-    AddTriangle(a, a + 3, a + 2);
+    Grid({-w, w}, {-d, d}, 0, {}, at);
     return *this;
 }
 
@@ -239,7 +233,7 @@ void MeshBuilder::Grid(const std::vector<float>& xs, const std::vector<float>& z
                             [&](const Rect& hole) { return hole.Contains(centre); }))
                 continue;
             const uint32_t a = first + static_cast<uint32_t>(j) * row + static_cast<uint32_t>(i);
-            // Corners as Plane's: (x0, z0), (x0, z1), (x1, z1), (x1, z0).
+            // Wound to face up: (x0, z0), (x1, z1), (x0, z1), then (x0, z0), (x1, z0), (x1, z1).
             AddTriangle(a, a + row + 1, a + row);
             AddTriangle(a, a + 1, a + row + 1);
         }

@@ -71,12 +71,6 @@ void ShaderProgram::Destroy() {
     program_ = 0;
 }
 
-bool ShaderProgram::Build(const std::string& name, const char* vertexSource,
-                          const char* fragmentSource, ProgramBinaryCache* cache) {
-    Begin(name, vertexSource, fragmentSource, cache);
-    return Finish();
-}
-
 void ShaderProgram::Begin(const std::string& name, const char* vertexSource,
                           const char* fragmentSource, ProgramBinaryCache* cache) {
     Destroy();

@@ -16,20 +16,17 @@ class ShaderProgram {
     ShaderProgram& operator=(const ShaderProgram&) = delete;
     ~ShaderProgram();
 
-    // Needs a current GL context. Returns false (and logs) on a compile or link error.
-    bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource,
-               ProgramBinaryCache* cache = nullptr);
-    // Build in two halves: Begin hands the sources to the driver and asks for the link without
-    // waiting for either; Finish waits, logs what failed and answers as Build does. A driver that
-    // compiles beside the caller (a browser's GPU process) does it meanwhile. The sources must
-    // outlive Finish.
+    // Needs a current GL context. Built in two halves: Begin hands the sources to the driver and
+    // asks for the link without waiting for either; Finish waits and returns false (and logs) on a
+    // compile or link error. A driver that compiles beside the caller (a browser's GPU process)
+    // does it meanwhile. The sources must outlive Finish.
     void Begin(const std::string& name, const char* vertexSource, const char* fragmentSource,
                ProgramBinaryCache* cache = nullptr);
     bool Finish();
     bool pending() const { return pending_; }
     void Destroy();
     bool valid() const { return program_ != 0; }
-    // Whether the last Build took the program from its cache rather than compiling it.
+    // Whether the last Begin took the program from its cache rather than compiling it.
     bool loaded() const { return loaded_; }
     unsigned id() const { return program_; }
     void Use() const;

@@ -63,12 +63,16 @@ CanvasRenderer::SpriteEntry& CanvasRenderer::Sprite(std::string name) {
 
 void CanvasRenderer::SetSprite(std::string name, TexturePtr texture, Rect uv) {
     SpriteEntry& entry = Sprite(std::move(name));
-    entry = {std::move(entry.name), std::move(texture), uv, nullptr};
+    entry.texture = std::move(texture);
+    entry.uv = uv;
+    entry.paint = nullptr;
 }
 
 void CanvasRenderer::SetSprite(std::string name, std::function<TexturePtr()> paint, Rect uv) {
     SpriteEntry& entry = Sprite(std::move(name));
-    entry = {std::move(entry.name), nullptr, uv, std::move(paint)};
+    entry.texture = nullptr;
+    entry.uv = uv;
+    entry.paint = std::move(paint);
 }
 
 void CanvasRenderer::LoadFonts() {
