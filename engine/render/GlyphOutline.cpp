@@ -102,23 +102,23 @@ GlyphOutline::GlyphOutline(const Font& font, float width)
             static_cast<float>(r.x) / kAtlasWidth, static_cast<float>(r.y) / height,
             static_cast<float>(r.w - 1) / kAtlasWidth, static_cast<float>(r.h - 1) / height};
     }
-    pixels_.assign(static_cast<size_t>(kAtlasWidth) * height, 0);
-    atlas_ = std::make_unique<Texture>(kAtlasWidth, height, TextureFormat::R8, pixels_);
+    atlas_ =
+        std::make_unique<Texture>(kAtlasWidth, height, TextureFormat::R8,
+                                  std::vector<uint8_t>(static_cast<size_t>(kAtlasWidth) * height));
 }
 
 void GlyphOutline::Bake(const TextLayout& layout) {
-    bool added = false;
+    std::vector<uint8_t>* pixels = nullptr;  // the atlas's, once a glyph is added
     for (const TextLayout::Quad& q : layout.quads()) {
         if (baked_[q.glyph]) continue;
         baked_[q.glyph] = true;
         const Rect& uv = uvs_[q.glyph];
         if (uv.width <= 0) continue;  // not packed
+        if (!pixels) pixels = &atlas_->EditPixels();
         BakeRim(GlyphBitmap(font_, font_.glyphs()[q.glyph]), width_, static_cast<int>(margin_),
-                pixels_, static_cast<int>(std::lround(uv.x * kAtlasWidth)),
+                *pixels, static_cast<int>(std::lround(uv.x * kAtlasWidth)),
                 static_cast<int>(std::lround(uv.y * atlas_->height())));
-        added = true;
     }
-    if (added) atlas_->SetPixels(pixels_);
 }
 
 }  // namespace engine

@@ -33,7 +33,6 @@ class GlyphOutline {
     float width_, margin_;
     std::vector<Rect> uvs_;
     std::vector<bool> baked_;
-    std::vector<uint8_t> pixels_;  // the atlas's, kept to add glyphs to
     std::unique_ptr<Texture> atlas_;
 };
 

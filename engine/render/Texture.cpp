@@ -30,6 +30,12 @@ void Texture::SetPixels(std::vector<uint8_t> pixels) {
     ++version_;
 }
 
+std::vector<uint8_t>& Texture::EditPixels() {
+    VisibleChanges::Count();
+    ++version_;
+    return pixels_;
+}
+
 void Texture::TakeReleased(std::vector<GpuTexture>& out) {
     auto& list = ReleaseList();
     out.insert(out.end(), list.begin(), list.end());

@@ -27,6 +27,9 @@ class Texture {
     // Rows bottom to top, as GL reads them.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     void SetPixels(std::vector<uint8_t> pixels);
+    // The pixels to change in place (their size stays): counted as a change and uploaded again,
+    // as SetPixels is, without a copy of the whole picture. Not to be kept past the edit.
+    std::vector<uint8_t>& EditPixels();
     uint32_t version() const { return version_; }
 
     struct GpuTexture {
