@@ -19,6 +19,13 @@
 namespace engine {
 
 namespace {
+// The glyphs a world text shows, or none while it is empty or faded past what a pixel can show
+// (which is then no change on screen either).
+const CanvasBatch* ShownGlyphs(WorldText& text) {
+    const CanvasBatch& batch = text.Batch();
+    return batch.empty() || Invisible(text.color().a) ? nullptr : &batch;
+}
+
 GlRenderer* gBackend = nullptr;
 RenderSystem* gLastDrawn = nullptr;
 
@@ -206,11 +213,10 @@ void RenderSystem::WalkDrawn(Sink& sink, int width, int height, const ViewSetup&
     for (const bool overInterface : {false, true}) {
         AddQuads(sink, particleBatches_[overInterface].vertices(), viewProjection, size);
         for (WorldText* text : texts_) {
-            const CanvasBatch& batch = text->Batch();
-            if (text->drawsOverInterface() != overInterface || batch.empty() ||
-                Invisible(text->color().a))
-                continue;
-            AddQuads(sink, batch.vertices(),
+            if (text->drawsOverInterface() != overInterface) continue;
+            const CanvasBatch* glyphs = ShownGlyphs(*text);
+            if (!glyphs) continue;
+            AddQuads(sink, glyphs->vertices(),
                      viewProjection * text->transform().localToWorldMatrix(), size);
         }
         if (!overInterface)
@@ -299,9 +305,9 @@ void RenderSystem::DrawEffects(GlRenderer& gl, const CameraMatrices& camera, boo
     const Matrix4 viewProjection = camera.projection * camera.view;
     for (WorldText* text : texts_) {
         if (text->drawsOverInterface() != overInterface) continue;
-        const CanvasBatch& batch = text->Batch();
-        if (batch.empty() || Invisible(text->color().a)) continue;
-        gl.DrawCanvas(batch, viewProjection * text->transform().localToWorldMatrix(), true);
+        const CanvasBatch* glyphs = ShownGlyphs(*text);
+        if (!glyphs) continue;
+        gl.DrawCanvas(*glyphs, viewProjection * text->transform().localToWorldMatrix(), true);
     }
 }
 
